@@ -1,0 +1,127 @@
+#pragma once
+// Program-wide state of the rating program: working folders, module switches, the object-code
+// counter, the data-check lists, the engine's array limits and the flags that coordinate editors.
+// It lives in one context reachable from everywhere; tests reset it.
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zor {
+
+enum TConstructionType {
+    ctExternalWall,
+    ctWindow,
+    ctDoor,
+    ctFloorCeiling,
+    ctInternalWall,
+    ctRoof,
+    ctSkylight,
+    ctRoofWindow
+};
+extern const std::array<const char*, 8> gConstructionTypeNames;
+
+enum TSimpleRoofTypes { srtNone, srtHip, srtGable, srtSingleSlope };
+extern const std::array<const char*, 4> gSimpleRoofTypeNames;
+
+extern const std::array<const char*, 2> gNoYesNames;
+extern const std::array<const char*, 12> gMonthNames;
+
+// The engine's array limits, in the order of the limits file.
+struct EngineLimits {
+    int MaxWin = 0, MaxSky = 0, MaxEWall = 0, MaxRoof = 0, MaxEFloor = 0, MaxFloor = 0, MaxCeil = 0,
+        MaxIZWall = 0, MaxIntWall = 0, MaxFloorNeib = 0, MaxCeilNeib = 0, MaxWallNeib = 0, MaxRoofPaths = 0,
+        MaxWallPaths = 0, MaxZoneBS = 0, MaxWindowNo = 0, MaxSkyNo = 0, MaxOpenings = 0;
+};
+
+// The loaders of the modules' reference tables. Each module installs its own when it is built;
+// a loader that is not installed does nothing, so start-up works without the module.
+struct ModuleLibraryLoaders {
+    std::function<void()> LoadLightingLibrary, FreeLightingLibrary;
+    std::function<void()> LoadLightingZoneTypes, LoadLightingLampTypes, LoadLightingLuminousEfficacies;
+    std::function<void()> FreeLightingZoneTypes, FreeLightingLampTypes, FreeLightingLuminousEfficacies;
+    std::function<void()> LoadHotwaterLibrary, FreeHotwaterLibrary;
+    std::function<void()> LoadWaterLibrary, FreeWaterLibrary;
+    std::function<void()> LoadCO2EmissionsLibrary, FreeCO2EmissionsLibrary;
+};
+ModuleLibraryLoaders& ModuleLoaders();
+
+struct ProgramContext {
+    // Working folders; each ends with "/".
+    std::string ProgramDirectory, LibraryDirectory, WindowLibDirectory, WeatherDirectory, RainfallDirectory,
+        ProjectDirectory, ReportDirectory, TemperatureDirectory, HelpDirectory, ClientDetailsDirectory,
+        SiteDetailsDirectory, AssessorDetailsDirectory, OutputDirectory, DebugDirectory;
+
+    // Module switches.
+    bool UsingLighting = true, UsingHotwater = true, UsingWater = true, UsingHeating = true, UsingOccupants = true,
+         UsingEmbodied = true, UsingZEH_Appliance = true, UsingZEH_Lighting = true, UsingZEH_Cooling = true,
+         ProjectFeedback = true;
+    bool NFRCGlazing = false, UsingThermostat = false, ProjectHevzo = false, Scratch2Enabled = false,
+         RemoveUnusedModules = false, IsAuditor = false;
+
+    int gbLastCode = 0;
+    bool IsLoading = false;
+    bool DataChanged = false;
+    int DialogResult = 0;
+    std::vector<std::string> DataCheckMessages;
+    std::vector<std::string> DataCheckWarnings;
+    std::ofstream ScratchFile;
+    std::ofstream Scratch2File;
+    EngineLimits Limits;
+    float UpDownResistanceThreshold = 0.05f;
+    bool CustomWindowLibValid = false, CustomRoofWindowLibValid = false;
+    std::vector<std::string> ExpiredLibraries;
+    bool NewInternalWallPending = false;
+    int NewInternalWallRow = 0;
+    bool CtrlClicked = false;
+    float gLastEmbodiedTotal = 0.0f;
+    unsigned char gEmbodiedFactorMode = 0;
+    bool IsWin95 = false, IsWin98 = false, IsWinNT4 = false, IsWin2000 = false, IsWinXP = false;
+
+    // The program's date separator, made equal to the system's by GetDateOrder.
+    char DateSeparator = '/';
+};
+
+// The one program context.
+ProgramContext& Program();
+// Puts every program-wide value back to its start value (tests).
+void ResetProgram();
+
+// The folder of the running program file, with its trailing "/".
+std::string RunningProgramFolder();
+
+// Sets ProgramDirectory (the running program's folder unless one is given) and every other folder
+// to its default; empties the data-check lists; creates no folder on disk.
+void InitializeFolders(const std::string& programDirectory = std::string());
+void FreeDataCheckLists();
+
+// TemperatureDirectory + the project file's name without folder, cut before its first full stop,
+// + "_" + VariationName + ".tem".
+std::string TemperatureFileName(const std::string& ProjectFile, const std::string& VariationName);
+
+// Adds to Strings the names of the files (not folders) of Folder that match Mask, sorted without
+// regard to case; WithoutExtension drops each name's extension. A missing folder adds nothing.
+void ListFiles(const std::string& Folder, const std::string& Mask, std::vector<std::string>& Strings,
+               bool WithoutExtension);
+
+// From the clock: "9:05", "7/3/2009", "7/3/09".
+void GetDateTimeStrings(std::string& Time, std::string& Date, std::string& ShortDate);
+
+// The system's short date settings the program depends on.
+struct FormatSettings {
+    std::string ShortDateFormat = "dd/MM/yyyy";
+    char DateSeparator = '/';
+    char DecimalSeparator = '.';
+};
+// The settings the program actually formats with (its own C-locale formatting).
+FormatSettings ProgramFormatSettings();
+
+// 0 month first, 1 day first, 2 year-month, 3 year-day; an unknown order shows "Date Format" and
+// gives 1. Makes the program's date separator equal to the settings'.
+int GetDateOrder(const FormatSettings& settings);
+
+void LoadModuleLibraries();
+void FreeModuleLibraries();
+
+}  // namespace zor

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "foundation/clock.h"
+#include "foundation/configuration.h"
 #include "foundation/paths.h"
 #include "foundation/userinterface.h"
 
@@ -30,6 +31,9 @@ void callIf(const std::function<void()>& f) {
     if (f) f();
 }
 }  // namespace
+
+ProgramContext::ProgramContext() = default;
+ProgramContext::~ProgramContext() = default;
 
 ModuleLibraryLoaders& ModuleLoaders() {
     static ModuleLibraryLoaders loaders;

@@ -5,10 +5,15 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace zor {
+
+class TConfiguration;
+class TSpecialConfig;
+class TConfigLibrary;
 
 enum TConstructionType {
     ctExternalWall,
@@ -48,6 +53,11 @@ struct ModuleLibraryLoaders {
 ModuleLibraryLoaders& ModuleLoaders();
 
 struct ProgramContext {
+    ProgramContext();
+    ~ProgramContext();
+    ProgramContext(const ProgramContext&) = delete;
+    ProgramContext& operator=(const ProgramContext&) = delete;
+
     // Working folders; each ends with "/".
     std::string ProgramDirectory, LibraryDirectory, WindowLibDirectory, WeatherDirectory, RainfallDirectory,
         ProjectDirectory, ReportDirectory, TemperatureDirectory, HelpDirectory, ClientDetailsDirectory,
@@ -78,6 +88,11 @@ struct ProgramContext {
     float gLastEmbodiedTotal = 0.0f;
     unsigned char gEmbodiedFactorMode = 0;
     bool IsWin95 = false, IsWin98 = false, IsWinNT4 = false, IsWin2000 = false, IsWinXP = false;
+
+    // Settings objects made by the start-up configuration.
+    std::unique_ptr<TConfiguration> Configuration;
+    std::unique_ptr<TSpecialConfig> SpecialConfig;
+    std::unique_ptr<TConfigLibrary> ConfigLibrary;
 
     // The program's date separator, made equal to the system's by GetDateOrder.
     char DateSeparator = '/';

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/configuration.h"
+#include "foundation/messages.h"
 #include "foundation/errors.h"
 #include "foundation/userinterface.h"
 #include "tempdir.h"
@@ -114,4 +115,32 @@ TEST(Startup, LocaleDecision) {
     }
     ScopedRecordingUI ui;
     EXPECT_TRUE(LocaleSettingsAcceptable(ProgramFormatSettings()));
+}
+
+TEST(ShippedProgramFolder, StartsUpWithoutMessages) {
+    ResetProgram();
+    ScopedRecordingUI ui;
+    InitializeConfiguration(ZOR_PROGRAM_DIR);
+    EXPECT_TRUE(ui.ui.messages.empty()) << ui.ui.messages[0].message;
+    EXPECT_EQ(Program().Limits.MaxWin, 10);
+    EXPECT_EQ(Program().Limits.MaxWallNeib, 20);
+    EXPECT_EQ(Program().ConfigLibrary->libMatdata, "MATDATA.DAT");
+    TSpecialConfig special(Program().ProgramDirectory + "special.ini");
+    special.Load();
+    EXPECT_EQ(special.OpeningStick, 3);
+    ResetProgram();
+}
+
+TEST(ShippedProgramFolder, NumberedMessagesExist) {
+    ResetProgram();
+    InitializeFolders(ZOR_PROGRAM_DIR);
+    for (int n : {407, 411, 412, 413}) {
+        ScopedRecordingUI ui;
+        std::string text;
+        EXPECT_TRUE(LookupErrorText(n, text)) << n;
+        EXPECT_NO_THROW(ErrorMessage(n, MsgDlgType::Warning, {""}));
+        ASSERT_EQ(ui.ui.messages.size(), 1u);
+        EXPECT_EQ(ui.ui.messages[0].message.find('|'), std::string::npos);
+    }
+    ResetProgram();
 }

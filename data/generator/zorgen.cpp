@@ -1,0 +1,89 @@
+// zorgen KIND SOURCE OUTPUT: writes one shipped file of the program folder from its readable source.
+//   library-ini    SOURCE: lines "Key,file name" for every key of Library.ini, in any order
+//   engine-limits  SOURCE: lines "Name,value"; OUTPUT: the engine's limits file (PARAMETER lines)
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foundation/configuration.h"
+#include "foundation/errors.h"
+#include "foundation/paths.h"
+#include "foundation/toolkit.h"
+
+using namespace zor;
+
+namespace {
+
+// Rows of a comma-separated source; "#" starts a comment line, blank lines are skipped.
+std::vector<std::vector<std::string>> readCsv(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(ReadFileBytes(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = Trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        std::vector<std::string> fields;
+        size_t start = 0;
+        while (true) {
+            const size_t comma = line.find(',', start);
+            fields.push_back(Trim(line.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+void libraryIni(const std::string& source, const std::string& output) {
+    TConfigLibrary lib;
+    std::map<std::string, bool> seen;
+    for (const auto& row : readCsv(source)) {
+        if (row.size() != 2) throw ZorError(source + ": expected \"Key,file name\": " + row[0]);
+        lib.ValueOf(row[0]) = row[1];
+        seen[row[0]] = true;
+    }
+    for (const auto& key : TConfigLibrary::Keys())
+        if (!seen[key.name]) throw ZorError(source + ": no file named for key " + key.name);
+    WriteFileAtomically(output, lib.LibraryIniText());
+}
+
+void engineLimits(const std::string& source, const std::string& output) {
+    std::string text = "C     Array limits of the simulation engine, read by the rating program at start-up.\r\n";
+    EngineLimits limits;
+    for (const auto& row : readCsv(source)) {
+        if (row.size() != 2) throw ZorError(source + ": expected \"Name,value\": " + row[0]);
+        const std::string line = "      PARAMETER (" + row[0] + " = " + std::to_string(TextToInt(row[1])) + ")";
+        text += line + "\r\n";
+        ParseEngineLimits(line, limits);
+    }
+    const std::string problem = CheckEngineLimits(limits);
+    if (!problem.empty()) throw ZorError(source + ": " + problem);
+    WriteFileAtomically(output, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: zorgen KIND SOURCE OUTPUT\n";
+        return 2;
+    }
+    const std::string kind = argv[1], source = argv[2], output = argv[3];
+    try {
+        if (kind == "library-ini")
+            libraryIni(source, output);
+        else if (kind == "engine-limits")
+            engineLimits(source, output);
+        else
+            throw ZorError("unknown kind " + kind);
+    } catch (const std::exception& e) {
+        std::cerr << "zorgen: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -20,12 +20,6 @@ std::string printable(std::string_view text) {
   return end == std::string::npos ? std::string() : out.substr(0, end + 1);
 }
 
-// Indexes read from cards select table entries: anything outside 1..limit is illegal data.
-int checkedIndex(int value, int limit) {
-  if (value < 1 || value > limit) throw IllegalData("index " + std::to_string(value) + " outside 1.." + std::to_string(limit));
-  return value;
-}
-
 // A card index of 1 or more; above the limit the card's own stop message applies.
 int indexOrStop(const EngineState& s, int value, int limit, const std::string& stopMessage) {
   if (value < 1) throw IllegalData("index below 1");
@@ -118,6 +112,11 @@ void readFields(const Card& c, int first, int count, int width, float* out) {
 }
 
 }  // namespace
+
+int checkedIndex(int value, int limit) {
+  if (value < 1 || value > limit) throw IllegalData("index " + std::to_string(value) + " outside 1.." + std::to_string(limit));
+  return value;
+}
 
 [[noreturn]] void stopForDeck(const EngineState& s, const ListLine& listForm, const std::string& plain) {
   throw EngineStop(listForm.str(), plain, s.deckPath, kDeckFaultText);
@@ -388,12 +387,14 @@ void requireName(const EngineState& s, const std::string& name, int cardNumber, 
 }
 
 void reportHeading(TextFile& report) {
+  std::string stars(67, '*');
+  stars[0] = ' ';
   report.line("1");
-  report.line(" " + repeatChar('*', 66));
+  report.line(stars);
   report.line(" KELVRA ENGINE   HOURLY THERMAL SIMULATION OF HOUSES");
   report.line(" RESPONSE-FACTOR ZONE MODEL, SOLAR GAINS AND SHADING,");
   report.line(" NATURAL VENTILATION BY AN AIRFLOW NETWORK, HVAC LOADS");
-  report.line(" " + repeatChar('*', 66));
+  report.line(stars);
   report.emptyLine();
 }
 

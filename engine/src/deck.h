@@ -25,6 +25,10 @@ void readProjectCard(EngineState& s, const Card& card);
 // derived tables.
 void finishDeck(EngineState& s);
 
+// An index read from a card (zone, construction, scheme, file, curtain, blind number) that selects
+// a table entry: anything outside 1..limit is illegal data, never an access past the table.
+int checkedIndex(int value, int limit);
+
 // Orderly stops caused by the deck: the message in list form and in one line for the report.
 [[noreturn]] void stopForDeck(const EngineState& s, const ListLine& listForm, const std::string& plain);
 [[noreturn]] void stopForDeck(const EngineState& s, const std::string& message);

@@ -141,6 +141,17 @@ TEST(Driver, MissingWeatherFileIsNamedAndNotCreated) {
   EXPECT_FALSE(f.exists("WEATHER"));
 }
 
+TEST(Driver, OutputFileThatCannotBeCreatedStopsTheRun) {
+  TestFolder f;
+  writeWeather(f, 24);
+  f.write("scratch", deckOf(cleanDeck()));  // no Temperatures folder
+  runEngine(f.path());
+  const auto err = f.lines("errorrpt.txt");
+  ASSERT_EQ(err.size(), 3u);
+  EXPECT_EQ(err[0], "Cannot create file Temperatures/temps.tem");
+  EXPECT_EQ(err[1], f.path() + "Temperatures/temps.tem");
+}
+
 TEST(Driver, MissingRequiredCardsStopTheRun) {
   struct Case {
     std::string drop, add, message;

@@ -1,0 +1,332 @@
+#pragma once
+// The engine's whole state: one sub-structure per data group. Every phase reads and writes the
+// groups directly. The groups the deck fills are sized to the limits before the first card; the
+// large tables of the later phases are sized once the deck has been read (sizeAfterDeck).
+#include <string>
+#include <vector>
+
+#include "airflow_state.h"
+#include "array.h"
+#include "io.h"
+#include "enginelimits.h"
+#include "matrix.h"
+
+namespace kelvra {
+
+struct Zones {
+  int nzones = 1;    // the highest zone number on an element card
+  Vec1<float> zvol;  // (z) zone volume, m3
+};
+
+struct Names {
+  Vec1<std::string> zoneName;          // (z) 15 characters
+  Vec1<std::string> constructionName;  // (c) 80 characters
+  Vec1<std::string> zoneType;          // (z) 6 characters
+  Vec1<std::string> glazingName;       // (c = 1..20) glazing system names
+};
+
+struct Ch {
+  std::string jobName;   // 36 characters
+  std::string date;      // 10
+  std::string location;  // 12
+};
+
+struct Tim {
+  int year = 0;
+  int tday = 0;
+  int tmonth = 0;
+};
+
+struct Time {
+  int recordInterval = 0;  // minutes between weather records
+  int stepLength = 0;      // minutes
+  int nstep = 0;           // time steps per hour
+  int recordsPerHour = 0;
+};
+
+struct Where {
+  float latitude = 0.0f;         // radians
+  float longitude = 0.0f;        // radians
+  float refLongitude = 0.0f;     // degrees
+  float clockCorrection = 0.0f;  // hours
+};
+
+struct Wshum {
+  int wshum = 0;  // 1: wind speed and moisture in the hourly temperature file
+};
+
+struct Numerics {
+  int maxItV = 0, maxIVI = 0, maxItT = 0, maxItG = 0;
+  float urfV = 0.0f, urfT = 0.0f, convV = 0.0f, convVI = 0.0f, convT = 0.0f, convG = 0.0f;
+};
+
+struct Ventfactors {
+  float shielding = 0.0f;
+};
+
+struct Groundr {
+  float reflectance = 0.0f;
+};
+
+struct Gground {
+  float slabArea = 0.0f, perimeter = 0.0f, wallThickness = 0.0f, conductivity = 0.0f, diffusivity = 0.0f,
+        edgeInsulation = 0.0f;
+};
+
+struct Condfa {
+  float condarea = 0.0f;
+};
+
+struct Grid {
+  int grid = limits::kShadingGridDefault;  // cells along each side of a shaded surface
+};
+
+struct Solarcut {
+  float solarcut = 0.0f;  // cut-off solar altitude, degrees
+};
+
+struct Flowfile {
+  int flowrep = 0;  // 1: write the flow report
+};
+
+struct Additionalcontrol {
+  float openLowTemp = 19.0f;   // opening-fraction rule thresholds
+  float openHighTemp = 20.0f;
+  float openFactor = 0.8f;
+  int openIterations = 50;
+  float coolCutOff = -99.0f;   // plant
+  float heatCutOff = 99.0f;
+  Vec1<int> heatMonths;        // (1..12) switch table 1
+  Vec1<int> coolMonths;        // (1..12) switch table 2
+  int stickiness = 1;          // steps a controlled opening keeps its state
+  float coolLeeway = 2.5f;
+  int airSpeedMethod = 0;
+};
+
+struct Prin2 {
+  std::string extraResultsName;  // card 1 8, "None" for no file
+  int ntempz = 0;
+  Vec1<int> tempz;  // zones listed in the hourly temperature file
+};
+
+struct Wind {
+  Vec1<float> wsred;     // (z) wind speed reduction factor
+  float wsredMax = 0.0f;
+  Vec2<float> cpval;     // (set position 1..999, sector 1..8)
+  int ncpset = 0;
+};
+
+// Glazing of window and roof-window constructions (numbers 1..20) and the covering tables.
+struct Wind41 {
+  Vec1<float> uval;                 // (c) overall U-value
+  Vec1<float> frameU, glassFraction, frameA;  // (c)
+  Vec2<float> replacement;          // (c, 1..4)
+  Vec2<float> curtain;              // (1..20, 1..3) AddedR, Trans, Abs of window curtains
+  Vec1<float> windowBlind;          // (1..20) outdoor-blind shading factor of windows
+  Vec1<float> skylightBlind;        // (1..20) of skylights and roof windows
+};
+
+struct Skylight {
+  Vec1<int> kind;             // (n = 1..10) 3 roof window, else skylight
+  Vec1<float> uval, frameF;   // (n)
+  Vec2<float> replacement;    // (n, 1..4)
+  Vec2<float> roofCurtain;    // (1..20, 1..3) curtains of roof windows
+};
+
+struct Shad {
+  Vec2<float> horizontal;       // (scheme, 1..4) EaveP, EaveO, PergP, PergO
+  Vec2<float> horizontalTrans;  // (scheme, 1..12) monthly transmission of the pergola
+  Vec2<float> vertical;         // (scheme, 1..4) LeftP, LeftO, RightP, RightO
+  Vec2<float> screen;           // (scheme, 1..5) Height, Width, Dist, OffH, OffV
+  Vec2<float> screenTrans;      // (scheme, 1..12)
+};
+
+struct Cr {
+  Vec1<float> mcap, mres, mres2;  // (m)
+  Vec1<int> mthick;               // (m) 1: resistance per metre of thickness
+};
+
+struct Mat {
+  Vec1<std::string> name;  // (m) 60 characters
+};
+
+struct Bss {
+  Vec1<int> iuse, nlay;      // (c)
+  Vec2<int> lmat;            // (c, layer)
+  Vec2<float> lthick;        // (c, layer) mm
+  Vec1<float> uval;          // (c)
+  float rfilm[3] = {0.0f, 0.0f, 0.0f};
+  int inputerror = 0;        // 1 after any card with illegal data
+};
+
+struct Sysa {
+  Vec2<float> cool;  // (step 0..1439, z) upper limit, 99 none
+  Vec2<float> heat;  // (step 0..1439, z) lower limit, -99 none
+  Vec1<int> heated, cooled;  // (z)
+  int hvac = 0;      // 1 once any heating or cooling thermostat card was read
+  int ncondz = 0;
+  Vec1<int> condz;
+};
+
+struct Var {
+  Vec2<float> v;  // (1..18, z) control values of zone cards 601..605
+};
+
+struct Valu {
+  Vec1<float> w1, w2, w3;  // (1..193) interpolation weights of the stretched time grid
+  float s1 = 0.0f, s2 = 0.0f, s3 = 0.0f;
+  int offset = 0;
+};
+
+struct Mixc {
+  float rungeK = 0.0f;
+};
+
+struct Data {
+  float degToRad = 0.017453292f;
+};
+
+struct Temp {
+  Vec1<float> tzone;  // (z) air temperature handed to the airflow network
+};
+
+struct Linear {
+  FMatrix amat{limits::kMatrixDim, limits::kMatrixDim};
+  FMatrix bvec{limits::kMatrixDim, 1};
+};
+
+struct Ceilingfans {
+  float fanenergy = 0.0f;
+};
+
+// Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
+struct Specialzones {};
+struct Airgaps {};
+struct Roofspaces {};
+struct Subflspaces {};
+struct Wininf {};
+struct Zn {};
+struct Stuff {};
+struct Sysb {};
+struct En1 {};
+struct Exchange {};
+struct Cord {};
+struct Win {};
+struct Latent {};
+struct Gor {};
+struct Hp {};
+struct Hz {};
+struct Rf {};
+struct Psa {};
+struct Psb {};
+struct Clim {};
+struct Dates {};
+struct Sky {};
+struct Diffuseshad {};
+struct Conc {};
+struct Val {};
+
+// The group without a name: report switches and shared working values.
+struct Common {
+  Vec1<int> reportSwitch;  // (1..10) of card 1 1
+  std::string weatherName;       // card 1 2 as written
+  std::string weatherPath;       // the file found for it
+  std::string weatherBaseName;   // 12 characters, heads the hourly temperature file
+  float meanOutdoor = 0.0f;
+  float startTemperature = 0.0f;  // card 1 23 (default 0.7 x mean + 7.2)
+  int repeatsDay1 = 0;
+  int repeatFlag = 0;
+  float latitudeDegrees = 0.0f;
+  Vec1<std::string> windowGlassFile, roofWindowGlassFile, skylightGlassFile;  // (1..20)
+  std::string reportName, temperatureName, loadsName, flowName, materialName;
+  Vec1<int> nb;  // (1..752) zone coupling table, listed with the tape52 listing
+};
+
+// One entry of the error report for the rating program.
+struct ErrorEntry {
+  std::string message, file, text;
+};
+
+struct EngineFiles {
+  TextFile report, temperatures, loads, zorrep, totals, flow;
+  RecordFile tape52;
+  MessageOutput messages;
+  void closeAll();
+};
+
+struct EngineState {
+  std::string folder;    // the program folder, ending with "/"
+  std::string deckPath;  // the deck "scratch" in it
+  int runstatus = 0;
+
+  Zones zones;
+  Names names;
+  Ch ch;
+  Tim tim;
+  Time time;
+  Where where;
+  Wshum wshum;
+  Numerics numerics;
+  Ventfactors ventfactors;
+  Groundr groundr;
+  Gground gground;
+  Condfa condfa;
+  Grid grid;
+  Solarcut solarcut;
+  Flowfile flowfile;
+  Additionalcontrol additionalcontrol;
+  Prin2 prin2;
+  Wind wind;
+  Wind41 wind41;
+  Skylight skylight;
+  Shad shad;
+  Cr cr;
+  Mat mat;
+  Bss bss;
+  Sysa sysa;
+  Var var;
+  Valu valu;
+  Mixc mixc;
+  Data data;
+  Temp temp;
+  Linear linear;
+  Ceilingfans ceilingfans;
+  Specialzones specialzones;
+  Airgaps airgaps;
+  Roofspaces roofspaces;
+  Subflspaces subflspaces;
+  Wininf wininf;
+  Zn zn;
+  Stuff stuff;
+  Sysb sysb;
+  En1 en1;
+  Exchange exchange;
+  Cord cord;
+  Win win;
+  Latent latent;
+  Gor gor;
+  Hp hp;
+  Hz hz;
+  Rf rf;
+  Psa psa;
+  Psb psb;
+  Clim clim;
+  Dates dates;
+  Sky sky;
+  Diffuseshad diffuseshad;
+  Conc conc;
+  Val val;
+  Common common;
+  AirflowState airflow;
+
+  EngineFiles files;
+  std::vector<ErrorEntry> errors;  // for the error report, in the order they arose
+
+  explicit EngineState(std::string programFolder);
+  // Sizes every group the deck fills to the limits, all values 0.
+  void sizeForDeck();
+  // Sizes the tables of the later phases for the zones the deck described.
+  void sizeAfterDeck();
+};
+
+}  // namespace kelvra

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "matrix.h"
+
+using namespace kelvra;
+
+namespace {
+
+FMatrix sample(int n) {
+  FMatrix a;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) a(i, j) = static_cast<float>(1.0 / (i + j) + (i == j ? 2.0 : 0.0) + 0.1 * ((i * 7 + j * 3) % 5));
+  return a;
+}
+
+void expectIdentity(const FMatrix& p, int n, double tol) {
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_NEAR(p(i, j), i == j ? 1.0 : 0.0, tol) << i << "," << j;
+}
+
+TEST(Matrix, InverseTimesMatrixIsIdentity) {
+  for (int n : {1, 2, 5, 12}) {
+    SCOPED_TRACE(n);
+    FMatrix a = sample(n), inv = sample(n), p;
+    float det = 0;
+    int flag = -1;
+    matinv(inv, n, det, flag);
+    ASSERT_EQ(flag, 0);
+    matmpb(a, inv, p, n, n, n);
+    expectIdentity(p, n, 2e-5);
+    matmpb(inv, a, p, n, n, n);
+    expectIdentity(p, n, 2e-5);
+  }
+}
+
+TEST(Matrix, DeterminantAndRightHandSides) {
+  // Needs a row exchange: the determinant changes sign with it.
+  FMatrix a(3, 3), b(3, 2);
+  const float m[3][3] = {{0, 2, 1}, {1, 1, 0}, {3, 0, 1}};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a(i + 1, j + 1) = m[i][j];
+  // Right-hand sides built from the solutions x1 = (1,2,3) and x2 = (-1,0,2).
+  const float x[2][3] = {{1, 2, 3}, {-1, 0, 2}};
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 3; ++i) b(i + 1, k + 1) = m[i][0] * x[k][0] + m[i][1] * x[k][1] + m[i][2] * x[k][2];
+  float det = 0;
+  int flag = -1;
+  matinv(a, 3, b, 2, det, flag);
+  ASSERT_EQ(flag, 0);
+  EXPECT_NEAR(det, -5.0, 1e-5);  // 0(1-0) - 2(1-0) + 1(0-3)
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(b(i + 1, k + 1), x[k][i], 1e-5);
+}
+
+TEST(Matrix, SingularMatrixIsFlagged) {
+  FMatrix a = sample(4);
+  for (int j = 1; j <= 4; ++j) a(3, j) = 0.0f;  // a zero row
+  float det = 1;
+  int flag = 0;
+  matinv(a, 4, det, flag);
+  EXPECT_EQ(flag, 1);
+  FMatrix dependent;  // the second row is half the first
+  dependent(1, 1) = 2; dependent(1, 2) = 4;
+  dependent(2, 1) = 1; dependent(2, 2) = 2;
+  matinv(dependent, 2, det, flag);
+  EXPECT_EQ(flag, 1);
+  FMatrix b;
+  b(1, 1) = 1; b(2, 2) = 0;  // a zero second column
+  matinv(b, 2, det, flag);
+  EXPECT_EQ(flag, 1);
+}
+
+TEST(Matrix, ProductMayOverwriteItsRightFactor) {
+  const int n = 6;
+  FMatrix a = sample(n), b = sample(n), c;
+  for (int i = 1; i <= n; ++i) b(i, 2) += static_cast<float>(i);
+  matmpb(a, b, c, n, n, n);
+  matmpb(a, b, b, n, n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) EXPECT_EQ(b(i, j), c(i, j));
+}
+
+// (re + i im) * (inverse) must give the identity.
+void expectComplexIdentity(const FMatrix& re, const FMatrix& im, const FMatrix& ire, const FMatrix& iim, int n) {
+  FMatrix p1, p2, p3, p4;
+  matmpb(re, ire, p1, n, n, n);
+  matmpb(im, iim, p2, n, n, n);
+  matmpb(re, iim, p3, n, n, n);
+  matmpb(im, ire, p4, n, n, n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      EXPECT_NEAR(p1(i, j) - p2(i, j), i == j ? 1.0 : 0.0, 1e-4);
+      EXPECT_NEAR(p3(i, j) + p4(i, j), 0.0, 1e-4);
+    }
+}
+
+TEST(Matrix, ComplexInverse) {
+  const int n = 4;
+  FMatrix re = sample(n), im;
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) im(i, j) = static_cast<float>(0.3 * std::sin(i + 2.0 * j));
+  FMatrix ire = re, iim = im;
+  int flag = -1;
+  cmtinv(n, flag, ire, iim);
+  ASSERT_EQ(flag, 0);
+  expectComplexIdentity(re, im, ire, iim, n);
+}
+
+TEST(Matrix, PurelyImaginaryMatrixInvertsThroughTheExchange) {
+  const int n = 3;
+  FMatrix re, b = sample(n);
+  FMatrix ire = re, iim = b;
+  int flag = -1;
+  cmtinv(n, flag, ire, iim);
+  ASSERT_EQ(flag, 0);
+  FMatrix binv = b;
+  float det;
+  int f;
+  matinv(binv, n, det, f);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      EXPECT_NEAR(ire(i, j), 0.0, 1e-6);
+      EXPECT_NEAR(iim(i, j), -binv(i, j), 1e-5);  // (iB)^-1 = -i B^-1
+    }
+}
+
+TEST(Matrix, ComplexInverseFailuresLeaveTheMatrix) {
+  const int n = 2;
+  FMatrix re, im;  // all zero: neither part can be inverted
+  int flag = 0;
+  cmtinv(n, flag, re, im);
+  EXPECT_EQ(flag, 1);
+  // A invertible but A + B A^-1 B singular: A = I, B = I gives C = 2I (fine); A = I, B = i-like
+  // rotation [[0,1],[-1,0]] gives C = I + B B = 0.
+  FMatrix a, b;
+  a(1, 1) = 1; a(2, 2) = 1;
+  b(1, 2) = 1; b(2, 1) = -1;
+  FMatrix a0 = a, b0 = b;
+  cmtinv(n, flag, a, b);
+  EXPECT_EQ(flag, 2);
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= n; ++j) {
+      EXPECT_EQ(a(i, j), a0(i, j));
+      EXPECT_EQ(b(i, j), b0(i, j));
+    }
+}
+
+}  // namespace

@@ -449,8 +449,8 @@ std::string GenerateYear(const Site& site) {
 
     // Cloud: a daily and an hourly anomaly on a logistic scale, centred on each month so that the
     // month's mean cover equals its normal.
-    const auto cloudDay = Ar1(StreamFor(loc.zone, kCloudDaily), nDays, 0.6, 1.6);
-    const auto cloudHour = Ar1(StreamFor(loc.zone, kCloudHourly), nHours, 0.8, 0.8);
+    const auto cloudDay = Ar1(StreamFor(loc.zone, kCloudDaily), nDays, 0.6, 1.2);
+    const auto cloudHour = Ar1(StreamFor(loc.zone, kCloudHourly), nHours, 0.8, 0.6);
     std::vector<double> cloud(nHours);
     for (int m = 0; m < 12; ++m) {
         const int first = cal.firstDay[m] * 24, last = cal.firstDay[m + 1] * 24;

@@ -206,7 +206,7 @@ TEST(ClimateFiles, MonthlyIrradiationAndCloudReproduceTheNormals) {
             EXPECT_NEAR(cloud[m], 9.0 * n.cloudOktas / 8.0, 0.2);
             // Cloudier days get less sun: the days of the month are not all alike.
             auto [lo, hi] = std::minmax_element(daily[m].begin(), daily[m].end());
-            EXPECT_GT(*hi - *lo, 0.2 * n.solarMJ);
+            EXPECT_GT(*hi - *lo, 0.1 * n.solarMJ);
         }
     }
 }

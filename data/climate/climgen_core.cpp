@@ -2,6 +2,7 @@
 #include "climgen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>

@@ -53,13 +53,13 @@ inline std::optional<Record> ParseRecord(const std::string& line, std::string& w
         why = "record of " + std::to_string(line.size()) + " characters";
         return std::nullopt;
     }
-    struct Spec {
+    struct FieldLayout {
         const char* name;
         int first, last;
         bool isSigned;
         int Record::*field;
     };
-    static const Spec specs[] = {
+    static const FieldLayout layouts[] = {
         {"year", 1, 4, false, &Record::year},          {"month", 5, 6, false, &Record::month},
         {"day", 7, 8, false, &Record::day},            {"hour", 9, 10, false, &Record::hour},
         {"dry bulb", 11, 14, true, &Record::temperature}, {"moisture", 15, 17, false, &Record::moisture},
@@ -67,7 +67,7 @@ inline std::optional<Record> ParseRecord(const std::string& line, std::string& w
         {"cloud", 27, 27, false, &Record::cloud},      {"diffuse", 38, 40, false, &Record::diffuse},
         {"direct", 41, 44, false, &Record::direct},
     };
-    for (const auto& s : specs) {
+    for (const auto& s : layouts) {
         if (!IntegerField(line, s.first, s.last, s.isSigned, r.*(s.field))) {
             why = std::string(s.name) + " field \"" + line.substr(s.first - 1, s.last - s.first + 1) + "\"";
             return std::nullopt;

@@ -173,20 +173,21 @@ void ResetToDefault(Component& obj, const PropInfo& prop) {
 
 ClassInfo::ClassInfo(const char* name, const ClassInfo* parent, ComponentFactory factory)
     : name_(name), parent_(parent), factory_(factory) {
-    if (parent_) properties_ = parent_->properties_;
+    if (parent_)
+        for (const PropInfo& p : parent_->properties_) AddProperty(p);
     ownStart_ = properties_.size();
 }
 
 void ClassInfo::AddProperty(PropInfo prop) {
     if (prop.name.empty() || FindProperty(prop.name) != nullptr)
         throw InternalError("Internal error: " + name_ + " - property \"" + prop.name + "\" declared twice");
+    byLowerName_.emplace(LowerCase(prop.name), properties_.size());
     properties_.push_back(std::move(prop));
 }
 
 const PropInfo* ClassInfo::FindProperty(std::string_view propName) const {
-    for (const PropInfo& p : properties_)
-        if (SameText(p.name, propName)) return &p;
-    return nullptr;
+    auto it = byLowerName_.find(LowerCase(propName));
+    return it == byLowerName_.end() ? nullptr : &properties_[it->second];
 }
 
 bool ClassInfo::InheritsFrom(const ClassInfo& other) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,7 @@ private:
     std::string name_;
     const ClassInfo* parent_ = nullptr;
     std::vector<PropInfo> properties_;
+    std::unordered_map<std::string, std::size_t> byLowerName_;  // look-up of properties_
     std::size_t ownStart_ = 0;
     ComponentFactory factory_ = nullptr;
 };
@@ -473,7 +475,7 @@ private:
 
 template <class T>
 ClassInfo::ClassInfo(const char* name, For<T>) : name_(name), parent_(&T::inherited::StaticClassInfo()) {
-    properties_ = parent_->properties_;  // accessors are shared; declaredIn keeps the ancestor
+    for (const PropInfo& p : parent_->properties_) AddProperty(p);  // declaredIn keeps the ancestor
     ownStart_ = properties_.size();
     PropertyBuilder<T> builder(*this);
     T::DescribeProperties(builder);

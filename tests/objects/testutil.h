@@ -18,8 +18,9 @@ inline Bytes B(std::initializer_list<int> values) {
 inline Bytes S(std::string_view text) { return Bytes(text.begin(), text.end()); }
 // A short string: length byte and characters.
 inline Bytes Short(std::string_view text) {
-    Bytes out{static_cast<std::uint8_t>(text.size())};
-    out.insert(out.end(), text.begin(), text.end());
+    Bytes out(text.size() + 1);
+    out[0] = static_cast<std::uint8_t>(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) out[i + 1] = static_cast<std::uint8_t>(text[i]);
     return out;
 }
 inline Bytes Cat(std::initializer_list<Bytes> parts) {

@@ -1,6 +1,7 @@
 // zorgen KIND SOURCE OUTPUT: writes one shipped file of the program folder from its readable source.
 //   library-ini    SOURCE: lines "Key,file name" for every key of Library.ini, in any order
 //   engine-limits  SOURCE: lines "Name,value"; OUTPUT: the engine's limits file (PARAMETER lines)
+// Further kinds live in gen_*.cpp files and are listed in kinds() below.
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -12,12 +13,12 @@
 #include "foundation/errors.h"
 #include "foundation/paths.h"
 #include "foundation/toolkit.h"
+#include "zorgen.h"
 
 using namespace zor;
 
-namespace {
+namespace zorgen {
 
-// Rows of a comma-separated source; "#" starts a comment line, blank lines are skipped.
 std::vector<std::vector<std::string>> readCsv(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
     std::istringstream in(ReadFileBytes(path));
@@ -38,6 +39,12 @@ std::vector<std::vector<std::string>> readCsv(const std::string& path) {
     }
     return rows;
 }
+
+}  // namespace zorgen
+
+namespace {
+
+using zorgen::readCsv;
 
 void libraryIni(const std::string& source, const std::string& output) {
     TConfigLibrary lib;
@@ -68,6 +75,14 @@ void engineLimits(const std::string& source, const std::string& output) {
 
 }  // namespace
 
+const std::map<std::string, zorgen::Generator>& kinds() {
+    static const std::map<std::string, zorgen::Generator> all = {
+        {"library-ini", libraryIni},
+        {"engine-limits", engineLimits},
+    };
+    return all;
+}
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: zorgen KIND SOURCE OUTPUT\n";
@@ -75,12 +90,10 @@ int main(int argc, char** argv) {
     }
     const std::string kind = argv[1], source = argv[2], output = argv[3];
     try {
-        if (kind == "library-ini")
-            libraryIni(source, output);
-        else if (kind == "engine-limits")
-            engineLimits(source, output);
-        else
-            throw ZorError("unknown kind " + kind);
+        const auto& all = kinds();
+        const auto it = all.find(kind);
+        if (it == all.end()) throw ZorError("unknown kind " + kind);
+        it->second(source, output);
     } catch (const std::exception& e) {
         std::cerr << "zorgen: " << e.what() << '\n';
         return 1;

@@ -146,6 +146,8 @@ void TBunList::AddReference(TBunObject* item) {
 }
 
 std::unique_ptr<TBunObject> TBunList::Extract(int index) {
+    if (!ownsObjects_)
+        throw InternalError("Internal error: " + ClassName() + ".Extract - the list does not own its items");
     TBunObject* item = GetItem(index);
     items_.erase(items_.begin() + index);
     return std::unique_ptr<TBunObject>(item);

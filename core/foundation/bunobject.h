@@ -110,7 +110,8 @@ public:
     Component* GetProject() const;
 
 protected:
-    void Construct(bool init) override;
+    // InitObject when init, then AfterCreate; classes extend those two, not this.
+    void Construct(bool init) final;
     // What the class adds after its published properties; default nothing.
     virtual void WriteExtras(MemoryStream& Stream, bool Deep) { (void)Stream, (void)Deep; }
     virtual void ReadExtras(MemoryStream& Stream, bool Deep) { (void)Stream, (void)Deep; }
@@ -159,7 +160,7 @@ public:
     // Appends an object owned elsewhere; InternalError for a list that owns its items.
     void AddReference(TBunObject* item);
     // Removes the item without freeing it and hands it to the caller (its owner pointer is kept).
-    // For a list that does not own its items the result must be released, not freed.
+    // InternalError for a list that does not own its items (use Delete there).
     std::unique_ptr<TBunObject> Extract(int index);
     // Removes the item, freeing it while the list owns its items.
     void Delete(int index);

@@ -203,6 +203,7 @@ TEST_F(ObjectsTest, NonOwningListLeavesItsItemsAlone) {
         refs->AddReference(a.get());
         refs->AddReference(b.get());
         EXPECT_THROW(refs->Add(TTestThing::make(nullptr, true)), zor::InternalError);
+        EXPECT_THROW(refs->Extract(0), zor::InternalError);
         refs->DeleteByBoCode(a->boCode);
         EXPECT_EQ(refs->GetCount(), 1);
     }
@@ -310,4 +311,32 @@ TEST_F(ObjectsTest, CopyComponentCopiesPublishedPropertiesThroughTheStream) {
     const Bytes before = ObjectStream(*derived, true);
     EXPECT_THROW(zor::CopyComponent(*source, *derived), ComponentError);
     EXPECT_EQ(ObjectStream(*derived, true), before);
+}
+
+TEST_F(ObjectsTest, OlderStreamVersionReadsWithoutTheNewerExtras) {
+    auto old = ThingWithChildren(1, "Old");
+    old->boExtCode = 0;  // as written before the numbers were added
+    const Bytes bytes = ObjectStream(*old, true);
+    MemoryStream s(bytes);
+    auto back = TTestThing::make(nullptr, false);
+    back->ReadFromStream(s, true);
+    EXPECT_TRUE(s.AtEnd());
+    EXPECT_TRUE(back->extraNumbers.empty());
+    EXPECT_EQ(back->Children->GetCount(), 1);
+}
+
+TEST_F(ObjectsTest, PlainComponentRowsStreamTheSameWay) {
+    auto row = TTestRow::make(nullptr);
+    row->rowStars = 6;
+    row->rowLimit = 42.5f;
+    MemoryStream s;
+    zor::WriteComponent(s, *row);
+    EXPECT_EQ(s.Bytes(), Cat({S("TPF0"), Short("TTestRow"), B({0}), Short("rowStars"), B({2, 6}), Short("rowLimit"),
+                             B({5, 0, 0, 0, 0, 0, 0, 0, 0xAA, 0x04, 0x40}), B({0, 0})}));
+    auto copy = TTestRow::make(nullptr);
+    zor::CopyComponent(*row, *copy);
+    EXPECT_EQ(copy->rowStars, 6);
+    EXPECT_EQ(copy->rowLimit, 42.5f);
+    auto thing = TTestThing::make(nullptr, true);
+    EXPECT_THROW(zor::CopyComponent(*row, *thing), ComponentError);
 }

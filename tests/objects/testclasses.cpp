@@ -88,6 +88,11 @@ void TTestDerived::AfterCreate(bool init) {
 
 ZOR_REGISTER_CLASS(TTestThings) {}
 
+ZOR_REGISTER_CLASS(TTestRow) {
+    p.Integer("rowStars", &TTestRow::rowStars);
+    p.Float("rowLimit", &TTestRow::rowLimit);
+}
+
 // Not registered: the library's own TProject registers under that name.
 const zor::ClassInfo& TProject::StaticClassInfo() {
     static const zor::ClassInfo info("TProject", zor::ClassInfo::For<TProject>{});

@@ -88,6 +88,14 @@ public:
     std::unique_ptr<zor::TBunObject> NewItem(bool AInit) override { return TTestThing::make(this, AInit); }
 };
 
+// A reference-table row: a plain streamed component, not a model object.
+class TTestRow : public zor::Component {
+    ZOR_CLASS(TTestRow, zor::Component)
+public:
+    int rowStars = 0;
+    float rowLimit = 0;
+};
+
 // Stands for the project at the top of an owner chain (not registered).
 class TProject : public zor::TBunObject {
     ZOR_CLASS(TProject, zor::TBunObject)

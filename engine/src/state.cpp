@@ -1,6 +1,7 @@
 #include "state.h"
 
 #include "enginepaths.h"
+#include "decktables.h"
 
 namespace kelvra {
 
@@ -103,6 +104,7 @@ void EngineState::sizeForDeck() {
   common.nb.resize(1, 752);
 
   airflow.sizeForDeck();
+  sizeDeckTables(*this);
 }
 
 void EngineState::sizeAfterDeck() {

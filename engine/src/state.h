@@ -107,6 +107,8 @@ struct Prin2 {
   std::string extraResultsName;  // card 1 8, "None" for no file
   int ntempz = 0;
   Vec1<int> tempz;  // zones listed in the hourly temperature file
+  int ndist = 0;    // temperature-distribution requests
+  Vec1<int> distZone, distFirst, distLast;  // (1..150) zone, first hour, last hour (24 as 0)
 };
 
 struct Wind {
@@ -124,6 +126,14 @@ struct Wind41 {
   Vec2<float> curtain;              // (1..20, 1..3) AddedR, Trans, Abs of window curtains
   Vec1<float> windowBlind;          // (1..20) outdoor-blind shading factor of windows
   Vec1<float> skylightBlind;        // (1..20) of skylights and roof windows
+  // Glazing data of the glass data file, per window or roof-window construction (1..20).
+  Vec1<std::string> glazingCode;    // (c) 11 characters
+  Vec1<int> npanes;                 // (c) 1..3
+  Vec1<float> ucg, emisOut, emisIn, hoStd, hiStd, sref;  // (c)
+  Vec2<float> rnode;                // (c, 1..n+1) resistances between the nodes
+  Vec2<float> rpane;                // (c, 1..n) resistance of each pane
+  Vec2<float> tau;                  // (c, 1..10) solar transmittance at 0, 10, .. 90 degrees
+  Vec3<float> absorp;               // (c, pane 1..3, 1..10) solar absorptance of each pane
 };
 
 struct Skylight {
@@ -131,6 +141,10 @@ struct Skylight {
   Vec1<float> uval, frameF;   // (n)
   Vec2<float> replacement;    // (n, 1..4)
   Vec2<float> roofCurtain;    // (1..20, 1..3) curtains of roof windows
+  Vec1<float> frameU;         // (n)
+  Vec1<float> glassU;         // (n) U-value of the glazing from the skylight glass file
+  Vec2<float> trans;          // (n, 1..10) transmittance at 0, 10, .. 90 degrees
+  Vec1<float> diffuserU, diffuserFactor;  // (n)
 };
 
 struct Shad {
@@ -139,6 +153,28 @@ struct Shad {
   Vec2<float> vertical;         // (scheme, 1..4) LeftP, LeftO, RightP, RightO
   Vec2<float> screen;           // (scheme, 1..5) Height, Width, Dist, OffH, OffV
   Vec2<float> screenTrans;      // (scheme, 1..12)
+  // Windows of each zone (w = 1..30).
+  Vec1<int> nwin;                     // (z)
+  Vec2<int> winCons;                  // (w, z) window construction 1..10
+  Vec2<float> winHeight, winWidth, winArea, winAzim;  // (w, z)
+  Vec3<int> winSchemes;               // (1..6, w, z) HSSch1, HSSch2, VShSch, ScSch1, ScSch2, ScSch3; 0 none
+  Vec2<int> winCurtain, winBlind;     // (w, z) 0 none
+  // Skylights and roof windows of each zone (k = 1..10).
+  Vec1<int> nsky;                     // (z)
+  Vec2<int> skyCons;                  // (k, z) construction 11..20
+  Vec2<float> skyArea, skyAzim, skySlope;                      // (k, z)
+  Vec2<int> skyCurtain, skyBlind, skyZonlit, skyDiff, skyVType;  // (k, z) 0 none
+  Vec2<float> skyShLen, skyShArea, skyShRefl, skyShRes, skyVArea;  // (k, z)
+  // Wall sol-air paths (p = 1..200), one per wall card.
+  int nwallPaths = 0;
+  Vec1<float> wallHeight, wallWidth, wallAzim, wallAbsE, wallEmiss;  // (p)
+  Vec2<int> wallSchemes;              // (p, 1..5) HShSch, VShSch, ScSch1, ScSch2, ScSch3; 0 none
+  // Roof sol-air paths (p = 1..100), shared by roofs of equal orientation and surface.
+  int nroofPaths = 0;
+  Vec1<float> roofAzim, roofSlope, roofAbsE, roofEmiss;  // (p)
+  // Opaque louvres of each zone, in card order, and how many openings are bound to them.
+  Vec1<int> nlouvre, louvreBound;     // (z)
+  Vec2<int> louvrePath, louvreCons;   // (i, z)
 };
 
 struct Cr {
@@ -157,6 +193,12 @@ struct Bss {
   Vec1<float> uval;          // (c)
   float rfilm[3] = {0.0f, 0.0f, 0.0f};
   int inputerror = 0;        // 1 after any card with illegal data
+  // Element table of each zone (e = 1..200), in card order.
+  Vec1<int> nel;             // (z)
+  Vec2<int> elCons;          // (e, z) construction number
+  Vec2<float> elArea, elAbsI, elSolar;  // (e, z) area, inside absorptance, solar fraction
+  Vec2<int> elAdj;           // (e, z) zone on the other side (constructions 51..140)
+  Vec2<int> elPath;          // (e, z) sol-air path of walls and roofs
 };
 
 struct Sysa {
@@ -197,15 +239,35 @@ struct Linear {
 
 struct Ceilingfans {
   float fanenergy = 0.0f;
+  Vec1<float> speed, power;  // (z) air speed m/s, total fan power W
+  Vec1<int> coolFlag;        // (z) 1: the cooling benefit counts
+  Vec1<int> effective;       // (z) 1 when the air speed is above 0.2 m/s
+  Vec1<float> benefit;       // (z) cooling temperature benefit, K
 };
 
 // Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
-struct Specialzones {};
-struct Airgaps {};
+struct Specialzones {
+  // Zone numbers named on the zone cards of special zones (0 none) and the roof or floor emissivity.
+  Vec1<int> botZ, ceilZ, roofZ, florZ, grndZ;  // (z)
+  Vec1<float> remis;                           // (z)
+};
+struct Airgaps {
+  // (z) of an air gap: the two resistances of the second layer's material of the partition to
+  // its bottom zone, and that partition's area.
+  Vec1<float> res1, res2, area;
+};
 struct Roofspaces {};
 struct Subflspaces {};
 struct Wininf {};
-struct Zn {};
+struct Zn {
+  Vec1<float> infA, infB;      // (z) infiltration data of the zone card
+  Vec1<int> estsg;             // (z) 1: the engine estimates the solar distribution
+  Vec1<int> infiltration;      // (z) 1 when A is not 0
+  Vec1<int> glazed;            // (z) 1 when the zone has a window or roof window
+  Vec1<int> heatSlot;          // (z) 1 when the zone's own heat-input path is used
+  Vec2<float> gainS, gainL;    // (hour 0..23, z) sensible and latent internal gains, W
+  Vec1<float> floorSolar, ceilingSolar;  // (z) sums of the solar fractions of floors and ceilings
+};
 struct Stuff {};
 struct Sysb {};
 struct En1 {};

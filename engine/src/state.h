@@ -121,6 +121,16 @@ struct Wind41 {
   Vec1<float> uval;                 // (c) overall U-value
   Vec1<float> frameU, glassFraction, frameA;  // (c)
   Vec2<float> replacement;          // (c, 1..4)
+  // The glazing system of the glass data file, per construction (1..20; roof windows under their
+  // own number): panes, centre-of-glass U-value, outer and inner emissivity, standard outside
+  // and inside films, reference solar value, node and pane resistances, transmittance and pane
+  // absorptances at incidence 0, 10, ..., 90 degrees.
+  Vec1<int> npanes;                 // (c) 1..3
+  Vec1<float> ucg, emisOut, emisIn, hoStd, hiStd, sref;  // (c)
+  Vec2<float> rnode;                // (c, 1..4) resistances between the nodes
+  Vec2<float> rpane;                // (c, 1..3)
+  Vec2<float> trans;                // (c, 1..10)
+  Vec3<float> absorb;               // (c, pane 1..3, 1..10)
   Vec2<float> curtain;              // (1..20, 1..3) AddedR, Trans, Abs of window curtains
   Vec1<float> windowBlind;          // (1..20) outdoor-blind shading factor of windows
   Vec1<float> skylightBlind;        // (1..20) of skylights and roof windows
@@ -131,6 +141,10 @@ struct Skylight {
   Vec1<float> uval, frameF;   // (n)
   Vec2<float> replacement;    // (n, 1..4)
   Vec2<float> roofCurtain;    // (1..20, 1..3) curtains of roof windows
+  // Skylight glass data (types 1 and 2): transmittance at incidence 0, 10, ..., 90 degrees, the
+  // conductance used with a diffuser and the diffuser factor.
+  Vec2<float> trans;          // (n, 1..10)
+  Vec1<float> udiff, diffuser;  // (n)
 };
 
 struct Shad {
@@ -139,6 +153,22 @@ struct Shad {
   Vec2<float> vertical;         // (scheme, 1..4) LeftP, LeftO, RightP, RightO
   Vec2<float> screen;           // (scheme, 1..5) Height, Width, Dist, OffH, OffV
   Vec2<float> screenTrans;      // (scheme, 1..12)
+
+  // Per zone, in card order: its windows (1..30) and its skylights and roof windows (1..10).
+  Vec1<int> nwin, nsky;                                  // (z)
+  Vec2<int> winCons;                                     // (z, i) construction 1..10
+  Vec2<float> winHeight, winWidth, winArea, winAzim;     // (z, i) m, m, m2, degrees
+  Vec2<int> winHSSch1, winHSSch2, winVShSch, winScSch1, winScSch2, winScSch3, winCurtn, winBlind;
+  Vec2<int> skyCons;                                     // (z, j) construction 11..20
+  Vec2<float> skyArea, skyAzim, skySlope;                // (z, j) m2, degrees, degrees
+  Vec2<int> skyShadI, skyShadE, skyZonlit, skyDiff;      // curtain, blind, zone lit, diffuser
+  Vec2<float> skyShLen, skyShArea, skyShRefl, skyShRes;  // shaft length, area, reflectance, resistance
+  // Sol-air paths of the whole building.
+  int nroof = 0;
+  Vec1<float> roofAzim, roofSlope, roofAbsE, roofEmiss;  // (p) degrees, degrees
+  int nwall = 0;
+  Vec1<float> wallHeight, wallWidth, wallAzim, wallAbsE, wallEmiss;  // (w)
+  Vec1<int> wallHShSch, wallVShSch, wallScSch1, wallScSch2, wallScSch3;  // (w)
 };
 
 struct Cr {
@@ -206,7 +236,16 @@ struct Roofspaces {};
 struct Subflspaces {};
 struct Wininf {};
 struct Zn {};
-struct Stuff {};
+// The heat excitations of every step of the day and what the solar gains need of the hourly loop.
+struct Stuff {
+  Vec2<float> hexc;         // (path 0..600, step 1..1440)
+  float umax = 0.0f;        // the highest and lowest glazing U-value of the run
+  float umin = 100.0f;
+  Vec2<int> winCover;       // (step, z) indoor covering of windows: 0 open, 1 drawn, 2 by the sun
+  Vec2<int> roofCover;      // (step, z) the same for roof windows
+  Vec1<int> thermoOn;       // (z) thermostat switch-on flag of the step
+  Vec1<float> tlast;        // (z) zone air temperature at the end of the previous step
+};
 struct Sysb {};
 struct En1 {};
 struct Exchange {};
@@ -219,10 +258,30 @@ struct Hz {};
 struct Rf {};
 struct Psa {};
 struct Psb {};
-struct Clim {};
-struct Dates {};
-struct Sky {};
-struct Diffuseshad {};
+// Day arrays over the steps 1..1440 of the day.
+struct Clim {
+  Vec1<float> salt, sazi;   // solar altitude and azimuth, radians (azimuth clockwise from north)
+  Vec1<float> dhor, dnor;   // diffuse horizontal and direct normal irradiance, W/m2
+  Vec1<int> cloud;          // cloud digit 0..9
+  Vec1<float> tdb, wspd, moist, wdir;  // dry bulb C, wind m/s, moisture g/kg, wind direction degrees
+  Vec1<float> gbeam, rso;   // effective beam irradiance W/m2, outside surface resistance m2K/W
+};
+
+struct Dates {
+  int day = 0, month = 0;          // the current day
+  int firstDay = 0, firstMonth = 0;
+};
+
+// The surface and the screen of one sky-view calculation.
+struct Sky {
+  double w = 0.0, h = 0.0, ws = 0.0, hs = 0.0, x = 0.0, y = 0.0, d = 0.0;
+};
+
+// Diffuse shading factors of the current month (1 = unshaded): screens, horizontal, vertical.
+struct Diffuseshad {
+  Vec2<float> winKs, winKh, winKv;     // (z, i) zone windows
+  Vec1<float> wallKs, wallKh, wallKv;  // (w) wall sol-air paths
+};
 struct Conc {};
 struct Val {};
 
@@ -240,6 +299,7 @@ struct Common {
   Vec1<std::string> windowGlassFile, roofWindowGlassFile, skylightGlassFile;  // (1..20)
   std::string reportName, temperatureName, loadsName, flowName, materialName;
   Vec1<int> nb;  // (1..752) zone coupling table, listed with the tape52 listing
+  Vec2<float> texc;  // (path 0..600, step 1..1440) temperature excitations of the day's steps
 };
 
 // One entry of the error report for the rating program.

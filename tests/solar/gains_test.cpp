@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solar_fixture.h"
+#include "testfolder.h"
 
 using namespace kelvra;
 using namespace solartest;
@@ -201,6 +202,34 @@ TEST_F(Gains, RoofWindowsUseTheirOwnCurtainsAndBlinds) {
   s.var.v(11, 1) = 10.0f;
   s.var.v(12, 1) = 0.0f;
   EXPECT_NEAR(gain(), 0.2f * open, 1e-2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SolarTrace, SolarControlAboveOneListsTheDaysWeather) {
+  EngineState s("/tmp");
+  prepare(s);
+  TestFolder folder;
+  ASSERT_TRUE(s.files.report.create(folder.path() + "output.txt"));
+  addRoofPath(s, 0.0f, 20.0f, 0.5f, 0.9f);
+  for (int step = 1; step <= 24; ++step) weather(s, step, 0.0, 0.0, 0.0f, 0.0f, 10.0f + step * 0.5f);
+  s.dates.day = 3;
+  s.dates.month = 7;
+  s.common.reportSwitch(7) = 1;
+  solahf(s, 1, 0.01f, 1.0f);
+  s.common.reportSwitch(7) = 2;
+  solahf(s, 2, 0.01f, 1.0f);
+  s.files.report.close();
+  const auto lines = folder.lines("output.txt");
+  ASSERT_GT(lines.size(), 10u);
+  EXPECT_EQ(lines[1], " WEATHER DATA FOR  3  7");
+  EXPECT_EQ(lines[2].rfind(" AIR TEMPERATURE=", 0), 0u);
+  EXPECT_NE(lines[2].find("    10.5    11.0"), std::string::npos);
+  std::size_t count = 0;
+  for (const auto& l : lines) count += l.rfind(" SOLAR AZIMUTH  =", 0) == 0;
+  EXPECT_EQ(count, 2u);  // one block of two rows, written by the second call only
 }
 
 }  // namespace

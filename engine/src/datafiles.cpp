@@ -122,16 +122,16 @@ void readWindowGlazing(EngineState& s, int c, const std::string& path, const std
     for (int k = 1; k <= 4; ++k) w.rnode(c, k) = 0.0f;
     for (int k = 1; k <= 3; ++k) w.rpane(c, k) = 0.0f;
     for (int p = 1; p <= 3; ++p)
-      for (int k = 1; k <= 10; ++k) w.absorp(c, p, k) = 0.0f;
+      for (int k = 1; k <= 10; ++k) w.absorb(c, p, k) = 0.0f;
     RecordReader r3 = f.next(static_cast<std::size_t>(4 * (n + 1)));
     for (int k = 1; k <= n + 1; ++k) w.rnode(c, k) = r3.getFloat();
     RecordReader r4 = f.next(static_cast<std::size_t>(4 * n));
     for (int k = 1; k <= n; ++k) w.rpane(c, k) = r4.getFloat();
     RecordReader r5 = f.next(40);
-    for (int k = 1; k <= 10; ++k) w.tau(c, k) = r5.getFloat();
+    for (int k = 1; k <= 10; ++k) w.trans(c, k) = r5.getFloat();
     for (int p = 1; p <= n; ++p) {
       RecordReader ra = f.next(40);
-      for (int k = 1; k <= 10; ++k) w.absorp(c, p, k) = ra.getFloat();
+      for (int k = 1; k <= 10; ++k) w.absorb(c, p, k) = ra.getFloat();
     }
     return;
   }
@@ -153,8 +153,8 @@ void readSkylightGlazing(EngineState& s, int n, const std::string& path, const s
     RecordReader r3 = f.next(40);
     for (int i = 1; i <= 10; ++i) k.trans(n, i) = r3.getFloat();
     RecordReader r4 = f.next(8);
-    k.diffuserU(n) = r4.getFloat();
-    k.diffuserFactor(n) = r4.getFloat();
+    k.udiff(n) = r4.getFloat();
+    k.diffuser(n) = r4.getFloat();
     return;
   }
 }

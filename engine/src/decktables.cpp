@@ -7,40 +7,17 @@ namespace kelvra {
 void sizeDeckTables(EngineState& s) {
   constexpr int Z = limits::kZones, E = limits::kElementsPerZone;
   constexpr int G = limits::kWindowConstructions + limits::kSkylightConstructions, K = limits::kSkylightConstructions;
-  auto& w = s.wind41;
-  w.glazingCode.resize(1, G);
-  for (auto* v : {&w.ucg, &w.emisOut, &w.emisIn, &w.hoStd, &w.hiStd, &w.sref}) v->resize(1, G);
-  w.npanes.resize(1, G);
-  w.rnode.resize(1, G, 1, 4);
-  w.rpane.resize(1, G, 1, 3);
-  w.tau.resize(1, G, 1, 10);
-  w.absorp.resize(1, G, 1, 3, 1, 10);
-
-  auto& k = s.skylight;
-  for (auto* v : {&k.frameU, &k.glassU, &k.diffuserU, &k.diffuserFactor}) v->resize(1, K);
-  k.trans.resize(1, K, 1, 10);
-
+  // The glazing, window, skylight and sol-air path tables are sized with the solar tables; these are
+  // what only the deck reader keeps.
+  s.wind41.glazingCode.resize(1, G);
+  for (auto* v : {&s.skylight.frameU, &s.skylight.glassU}) v->resize(1, K);
   auto& h = s.shad;
-  h.nwin.resize(1, Z);
-  h.winCons.resize(1, limits::kWindowsPerZone, 1, Z);
-  for (auto* v : {&h.winHeight, &h.winWidth, &h.winArea, &h.winAzim}) v->resize(1, limits::kWindowsPerZone, 1, Z);
-  h.winSchemes.resize(1, 6, 1, limits::kWindowsPerZone, 1, Z);
-  h.winCurtain.resize(1, limits::kWindowsPerZone, 1, Z);
-  h.winBlind.resize(1, limits::kWindowsPerZone, 1, Z);
-  h.nsky.resize(1, Z);
-  for (auto* v : {&h.skyCons, &h.skyCurtain, &h.skyBlind, &h.skyZonlit, &h.skyDiff, &h.skyVType})
-    v->resize(1, limits::kSkylightsPerZone, 1, Z);
-  for (auto* v : {&h.skyArea, &h.skyAzim, &h.skySlope, &h.skyShLen, &h.skyShArea, &h.skyShRefl, &h.skyShRes, &h.skyVArea})
-    v->resize(1, limits::kSkylightsPerZone, 1, Z);
-  h.nwallPaths = 0;
-  for (auto* v : {&h.wallHeight, &h.wallWidth, &h.wallAzim, &h.wallAbsE, &h.wallEmiss}) v->resize(1, limits::kWallPaths);
-  h.wallSchemes.resize(1, limits::kWallPaths, 1, 5);
-  h.nroofPaths = 0;
-  for (auto* v : {&h.roofAzim, &h.roofSlope, &h.roofAbsE, &h.roofEmiss}) v->resize(1, limits::kRoofPaths);
+  h.skyVType.resize(1, Z, 1, limits::kSkylightsPerZone);
+  h.skyVArea.resize(1, Z, 1, limits::kSkylightsPerZone);
   h.nlouvre.resize(1, Z);
   h.louvreBound.resize(1, Z);
-  h.louvrePath.resize(1, E, 1, Z);
-  h.louvreCons.resize(1, E, 1, Z);
+  h.louvrePath.resize(1, Z, 1, E);
+  h.louvreCons.resize(1, Z, 1, E);
 
   auto& b = s.bss;
   b.nel.resize(1, Z);

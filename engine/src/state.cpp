@@ -2,6 +2,7 @@
 
 #include "enginepaths.h"
 #include "decktables.h"
+#include "solar.h"
 
 namespace kelvra {
 
@@ -64,6 +65,7 @@ void EngineState::sizeForDeck() {
   shad.vertical.resize(1, S, 1, 4);
   shad.screen.resize(1, S, 1, 5);
   shad.screenTrans.resize(1, S, 1, 12);
+  sizeSolarDeckTables(*this);
 
   cr = Cr{};
   cr.mcap.resize(1, M);
@@ -109,6 +111,7 @@ void EngineState::sizeForDeck() {
 
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
+  sizeSolarTables(*this);
 }
 
 }  // namespace kelvra

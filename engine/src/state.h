@@ -123,17 +123,20 @@ struct Wind41 {
   Vec1<float> uval;                 // (c) overall U-value
   Vec1<float> frameU, glassFraction, frameA;  // (c)
   Vec2<float> replacement;          // (c, 1..4)
+  // The glazing system of the glass data file, per construction (1..20; roof windows under their
+  // own number): panes, centre-of-glass U-value, outer and inner emissivity, standard outside
+  // and inside films, reference solar value, node and pane resistances, transmittance and pane
+  // absorptances at incidence 0, 10, ..., 90 degrees.
+  Vec1<int> npanes;                 // (c) 1..3
+  Vec1<float> ucg, emisOut, emisIn, hoStd, hiStd, sref;  // (c)
+  Vec2<float> rnode;                // (c, 1..4) resistances between the nodes
+  Vec2<float> rpane;                // (c, 1..3)
+  Vec2<float> trans;                // (c, 1..10)
+  Vec3<float> absorb;               // (c, pane 1..3, 1..10)
   Vec2<float> curtain;              // (1..20, 1..3) AddedR, Trans, Abs of window curtains
   Vec1<float> windowBlind;          // (1..20) outdoor-blind shading factor of windows
   Vec1<float> skylightBlind;        // (1..20) of skylights and roof windows
-  // Glazing data of the glass data file, per window or roof-window construction (1..20).
-  Vec1<std::string> glazingCode;    // (c) 11 characters
-  Vec1<int> npanes;                 // (c) 1..3
-  Vec1<float> ucg, emisOut, emisIn, hoStd, hiStd, sref;  // (c)
-  Vec2<float> rnode;                // (c, 1..n+1) resistances between the nodes
-  Vec2<float> rpane;                // (c, 1..n) resistance of each pane
-  Vec2<float> tau;                  // (c, 1..10) solar transmittance at 0, 10, .. 90 degrees
-  Vec3<float> absorp;               // (c, pane 1..3, 1..10) solar absorptance of each pane
+  Vec1<std::string> glazingCode;    // (c) 11 characters, as found in the glass data file
 };
 
 struct Skylight {
@@ -143,8 +146,10 @@ struct Skylight {
   Vec2<float> roofCurtain;    // (1..20, 1..3) curtains of roof windows
   Vec1<float> frameU;         // (n)
   Vec1<float> glassU;         // (n) U-value of the glazing from the skylight glass file
-  Vec2<float> trans;          // (n, 1..10) transmittance at 0, 10, .. 90 degrees
-  Vec1<float> diffuserU, diffuserFactor;  // (n)
+  // Skylight glass data (types 1 and 2): transmittance at incidence 0, 10, ..., 90 degrees, the
+  // conductance used with a diffuser and the diffuser factor.
+  Vec2<float> trans;          // (n, 1..10)
+  Vec1<float> udiff, diffuser;  // (n)
 };
 
 struct Shad {
@@ -153,28 +158,28 @@ struct Shad {
   Vec2<float> vertical;         // (scheme, 1..4) LeftP, LeftO, RightP, RightO
   Vec2<float> screen;           // (scheme, 1..5) Height, Width, Dist, OffH, OffV
   Vec2<float> screenTrans;      // (scheme, 1..12)
-  // Windows of each zone (w = 1..30).
-  Vec1<int> nwin;                     // (z)
-  Vec2<int> winCons;                  // (w, z) window construction 1..10
-  Vec2<float> winHeight, winWidth, winArea, winAzim;  // (w, z)
-  Vec3<int> winSchemes;               // (1..6, w, z) HSSch1, HSSch2, VShSch, ScSch1, ScSch2, ScSch3; 0 none
-  Vec2<int> winCurtain, winBlind;     // (w, z) 0 none
-  // Skylights and roof windows of each zone (k = 1..10).
-  Vec1<int> nsky;                     // (z)
-  Vec2<int> skyCons;                  // (k, z) construction 11..20
-  Vec2<float> skyArea, skyAzim, skySlope;                      // (k, z)
-  Vec2<int> skyCurtain, skyBlind, skyZonlit, skyDiff, skyVType;  // (k, z) 0 none
-  Vec2<float> skyShLen, skyShArea, skyShRefl, skyShRes, skyVArea;  // (k, z)
-  // Wall sol-air paths (p = 1..200), one per wall card.
-  int nwallPaths = 0;
-  Vec1<float> wallHeight, wallWidth, wallAzim, wallAbsE, wallEmiss;  // (p)
-  Vec2<int> wallSchemes;              // (p, 1..5) HShSch, VShSch, ScSch1, ScSch2, ScSch3; 0 none
-  // Roof sol-air paths (p = 1..100), shared by roofs of equal orientation and surface.
-  int nroofPaths = 0;
-  Vec1<float> roofAzim, roofSlope, roofAbsE, roofEmiss;  // (p)
+
+  // Per zone, in card order: its windows (1..30) and its skylights and roof windows (1..10).
+  Vec1<int> nwin, nsky;                                  // (z)
+  Vec2<int> winCons;                                     // (z, i) construction 1..10
+  Vec2<float> winHeight, winWidth, winArea, winAzim;     // (z, i) m, m, m2, degrees
+  Vec2<int> winHSSch1, winHSSch2, winVShSch, winScSch1, winScSch2, winScSch3, winCurtn, winBlind;
+  Vec2<int> skyCons;                                     // (z, j) construction 11..20
+  Vec2<float> skyArea, skyAzim, skySlope;                // (z, j) m2, degrees, degrees
+  Vec2<int> skyShadI, skyShadE, skyZonlit, skyDiff;      // curtain, blind, zone lit, diffuser
+  Vec2<float> skyShLen, skyShArea, skyShRefl, skyShRes;  // shaft length, area, reflectance, resistance
+  // Sol-air paths of the whole building.
+  int nroof = 0;
+  Vec1<float> roofAzim, roofSlope, roofAbsE, roofEmiss;  // (p) degrees, degrees
+  int nwall = 0;
+  Vec1<float> wallHeight, wallWidth, wallAzim, wallAbsE, wallEmiss;  // (w)
+  Vec1<int> wallHShSch, wallVShSch, wallScSch1, wallScSch2, wallScSch3;  // (w)
+  // What the deck gives of skylights beyond the solar gains: the vertical-shaft type and area.
+  Vec2<int> skyVType;                                    // (z, j)
+  Vec2<float> skyVArea;                                  // (z, j)
   // Opaque louvres of each zone, in card order, and how many openings are bound to them.
-  Vec1<int> nlouvre, louvreBound;     // (z)
-  Vec2<int> louvrePath, louvreCons;   // (i, z)
+  Vec1<int> nlouvre, louvreBound;                        // (z)
+  Vec2<int> louvrePath, louvreCons;                      // (z, i)
 };
 
 struct Cr {
@@ -268,7 +273,16 @@ struct Zn {
   Vec2<float> gainS, gainL;    // (hour 0..23, z) sensible and latent internal gains, W
   Vec1<float> floorSolar, ceilingSolar;  // (z) sums of the solar fractions of floors and ceilings
 };
-struct Stuff {};
+// The heat excitations of every step of the day and what the solar gains need of the hourly loop.
+struct Stuff {
+  Vec2<float> hexc;         // (path 0..600, step 1..1440)
+  float umax = 0.0f;        // the highest and lowest glazing U-value of the run
+  float umin = 100.0f;
+  Vec2<int> winCover;       // (step, z) indoor covering of windows: 0 open, 1 drawn, 2 by the sun
+  Vec2<int> roofCover;      // (step, z) the same for roof windows
+  Vec1<int> thermoOn;       // (z) thermostat switch-on flag of the step
+  Vec1<float> tlast;        // (z) zone air temperature at the end of the previous step
+};
 struct Sysb {};
 struct En1 {};
 struct Exchange {};
@@ -281,10 +295,30 @@ struct Hz {};
 struct Rf {};
 struct Psa {};
 struct Psb {};
-struct Clim {};
-struct Dates {};
-struct Sky {};
-struct Diffuseshad {};
+// Day arrays over the steps 1..1440 of the day.
+struct Clim {
+  Vec1<float> salt, sazi;   // solar altitude and azimuth, radians (azimuth clockwise from north)
+  Vec1<float> dhor, dnor;   // diffuse horizontal and direct normal irradiance, W/m2
+  Vec1<int> cloud;          // cloud digit 0..9
+  Vec1<float> tdb, wspd, moist, wdir;  // dry bulb C, wind m/s, moisture g/kg, wind direction degrees
+  Vec1<float> gbeam, rso;   // effective beam irradiance W/m2, outside surface resistance m2K/W
+};
+
+struct Dates {
+  int day = 0, month = 0;          // the current day
+  int firstDay = 0, firstMonth = 0;
+};
+
+// The surface and the screen of one sky-view calculation.
+struct Sky {
+  double w = 0.0, h = 0.0, ws = 0.0, hs = 0.0, x = 0.0, y = 0.0, d = 0.0;
+};
+
+// Diffuse shading factors of the current month (1 = unshaded): screens, horizontal, vertical.
+struct Diffuseshad {
+  Vec2<float> winKs, winKh, winKv;     // (z, i) zone windows
+  Vec1<float> wallKs, wallKh, wallKv;  // (w) wall sol-air paths
+};
 struct Conc {};
 struct Val {};
 
@@ -302,6 +336,7 @@ struct Common {
   Vec1<std::string> windowGlassFile, roofWindowGlassFile, skylightGlassFile;  // (1..20)
   std::string reportName, temperatureName, loadsName, flowName, materialName;
   Vec1<int> nb;  // (1..752) zone coupling table, listed with the tape52 listing
+  Vec2<float> texc;  // (path 0..600, step 1..1440) temperature excitations of the day's steps
 };
 
 // One entry of the error report for the rating program.

@@ -112,14 +112,19 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     if (h.nwin(z) >= limits::kWindowsPerZone) stopWithZone(s, "TOO MANY WINDOWS IN ZONE ", z);
     addElement(s, z, c, static_cast<float>(static_cast<double>(f[0]) * f[1]), 0.0f, 0.0f);
     const int w = ++h.nwin(z);
-    h.winCons(w, z) = c;
-    h.winHeight(w, z) = f[0];
-    h.winWidth(w, z) = f[1];
-    h.winArea(w, z) = static_cast<float>(static_cast<double>(f[0]) * f[1]);
-    h.winAzim(w, z) = f[2];
-    for (int k = 1; k <= 6; ++k) h.winSchemes(k, w, z) = sch[k - 1];
-    h.winCurtain(w, z) = curtain;
-    h.winBlind(w, z) = blind;
+    h.winCons(z, w) = c;
+    h.winHeight(z, w) = f[0];
+    h.winWidth(z, w) = f[1];
+    h.winArea(z, w) = static_cast<float>(static_cast<double>(f[0]) * f[1]);
+    h.winAzim(z, w) = f[2];
+    h.winHSSch1(z, w) = sch[0];
+    h.winHSSch2(z, w) = sch[1];
+    h.winVShSch(z, w) = sch[2];
+    h.winScSch1(z, w) = sch[3];
+    h.winScSch2(z, w) = sch[4];
+    h.winScSch3(z, w) = sch[5];
+    h.winCurtn(z, w) = curtain;
+    h.winBlind(z, w) = blind;
     zn.glazed(z) = 1;
     markHeatSlot(s, z);
     return;
@@ -136,20 +141,20 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     if (h.nsky(z) >= limits::kSkylightsPerZone) stopWithZone(s, "TOO MANY SKYLIGHTS IN ZONE ", z);
     addElement(s, z, c, f[0], 0.0f, 0.0f);
     const int k = ++h.nsky(z);
-    h.skyCons(k, z) = c;
-    h.skyArea(k, z) = f[0];
-    h.skyAzim(k, z) = f[1];
-    h.skySlope(k, z) = f[2];
-    h.skyCurtain(k, z) = curtain;
-    h.skyBlind(k, z) = blind;
-    h.skyZonlit(k, z) = zonlit;
-    h.skyDiff(k, z) = diff;
-    h.skyVType(k, z) = vtype;
-    h.skyShLen(k, z) = roofWindow ? 0.0f : f[6];
-    h.skyShArea(k, z) = roofWindow ? 0.0f : f[7];
-    h.skyShRefl(k, z) = roofWindow ? 0.0f : f[8];
-    h.skyShRes(k, z) = roofWindow ? 0.0f : f[9];
-    h.skyVArea(k, z) = roofWindow ? 0.0f : f[11];
+    h.skyCons(z, k) = c;
+    h.skyArea(z, k) = f[0];
+    h.skyAzim(z, k) = f[1];
+    h.skySlope(z, k) = f[2];
+    h.skyShadI(z, k) = curtain;
+    h.skyShadE(z, k) = blind;
+    h.skyZonlit(z, k) = zonlit;
+    h.skyDiff(z, k) = diff;
+    h.skyVType(z, k) = vtype;
+    h.skyShLen(z, k) = roofWindow ? 0.0f : f[6];
+    h.skyShArea(z, k) = roofWindow ? 0.0f : f[7];
+    h.skyShRefl(z, k) = roofWindow ? 0.0f : f[8];
+    h.skyShRes(z, k) = roofWindow ? 0.0f : f[9];
+    h.skyVArea(z, k) = roofWindow ? 0.0f : f[11];
     if (roofWindow) zn.glazed(z) = 1;
     markHeatSlot(s, z);
     return;
@@ -158,29 +163,33 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     int sch[5];
     for (int k = 0; k < 5; ++k) sch[k] = optionalIndex(f[7 + k], limits::kSchemes);
     const int louvre = cutToInteger(f[13]);
-    if (h.nwallPaths >= limits::kWallPaths) stopForDeck(s, "TOO MANY WALL SOL-AIR PATHS");
-    const int p = ++h.nwallPaths;
+    if (h.nwall >= limits::kWallPaths) stopForDeck(s, "TOO MANY WALL SOL-AIR PATHS");
+    const int p = ++h.nwall;
     h.wallHeight(p) = f[0];
     h.wallWidth(p) = f[1];
     h.wallAzim(p) = f[3];
     h.wallAbsE(p) = f[4];
     h.wallEmiss(p) = f[6];
-    for (int k = 1; k <= 5; ++k) h.wallSchemes(p, k) = sch[k - 1];
+    h.wallHShSch(p) = sch[0];
+    h.wallVShSch(p) = sch[1];
+    h.wallScSch1(p) = sch[2];
+    h.wallScSch2(p) = sch[3];
+    h.wallScSch3(p) = sch[4];
     addElement(s, z, c, f[2], f[5], f[12], 0, p);
     if (louvre == 1) {
       const int i = ++h.nlouvre(z);
-      h.louvrePath(i, z) = p;
-      h.louvreCons(i, z) = c;
+      h.louvrePath(z, i) = p;
+      h.louvreCons(z, i) = c;
     }
     return;
   }
   if (c <= 40) {  // roofs share a path with roofs of the same orientation and surface
     int p = 0;
-    for (int q = 1; q <= h.nroofPaths && p == 0; ++q)
+    for (int q = 1; q <= h.nroof && p == 0; ++q)
       if (h.roofAzim(q) == f[1] && h.roofSlope(q) == f[2] && h.roofAbsE(q) == f[3] && h.roofEmiss(q) == f[5]) p = q;
     if (p == 0) {
-      if (h.nroofPaths >= limits::kRoofPaths) stopForDeck(s, "TOO MANY ROOF SOL-AIR PATHS");
-      p = ++h.nroofPaths;
+      if (h.nroof >= limits::kRoofPaths) stopForDeck(s, "TOO MANY ROOF SOL-AIR PATHS");
+      p = ++h.nroof;
       h.roofAzim(p) = f[1];
       h.roofSlope(p) = f[2];
       h.roofAbsE(p) = f[3];
@@ -276,8 +285,9 @@ void openingCard(EngineState& s, int z, int item, const Card& card) {
     // The opening belongs to the next opaque louvre of the zone; none left binds nothing.
     auto& h = s.shad;
     const int i = ++h.louvreBound(z);
-    a.type.olouvrePath(z, n) = i <= h.nlouvre(z) ? h.louvrePath(i, z) : 0;
-    a.type.olouvreConstruction(z, n) = i <= h.nlouvre(z) ? h.louvreCons(i, z) : 0;
+    a.type.olouvrePath(z, n) = i <= h.nlouvre(z) ? h.louvrePath(z, i) : 0;
+    a.type.olouvreConstruction(z, n) = i <= h.nlouvre(z) ? h.louvreCons(z, i) : 0;
+    if (a.type.olouvrePath(z, n) != 0) a.type.zlouvre(z) = 1;
   }
 }
 

@@ -70,8 +70,8 @@ TEST(BoxDeck, ReadsCleanlyAndTheReportListsConstructionsAndZones) {
 
   EXPECT_EQ(s.zones.nzones, 1);
   EXPECT_EQ(s.bss.nel(1), 7);
-  EXPECT_EQ(s.shad.nwallPaths, 4);
-  EXPECT_EQ(s.shad.nroofPaths, 1);
+  EXPECT_EQ(s.shad.nwall, 4);
+  EXPECT_EQ(s.shad.nroof, 1);
   EXPECT_EQ(s.sysa.ncondz, 1);
   EXPECT_NEAR(s.wind41.uval(1), 5.8 * 0.8 + 0.2 * 6.0, 1e-5);
   EXPECT_EQ(s.bss.nlay(31), 3);

@@ -47,7 +47,7 @@ TEST_F(ConstructionCards, WindowWithoutListedLayersIsOneEquivalentLayer) {
   // The glazing data of the file belong to the construction.
   EXPECT_EQ(s.wind41.npanes(4), 1);
   EXPECT_FLOAT_EQ(s.wind41.hiStd(4), 8.3f);
-  EXPECT_FLOAT_EQ(s.wind41.tau(4, 10), 0.8f - 0.45f);
+  EXPECT_FLOAT_EQ(s.wind41.trans(4, 10), 0.8f - 0.45f);
 }
 
 TEST_F(ConstructionCards, WindowLayersAndFrameGiveTheOverallResistance) {
@@ -81,8 +81,8 @@ TEST_F(ConstructionCards, SkylightsAndRoofWindows) {
   EXPECT_EQ(s.skylight.kind(1), 1);
   EXPECT_FLOAT_EQ(s.skylight.frameF(1), 0.1f);
   EXPECT_FLOAT_EQ(s.skylight.glassU(1), 6.0f);
-  EXPECT_FLOAT_EQ(s.skylight.diffuserU(1), 3.1f);
-  EXPECT_FLOAT_EQ(s.skylight.diffuserFactor(1), 0.65f);
+  EXPECT_FLOAT_EQ(s.skylight.udiff(1), 3.1f);
+  EXPECT_FLOAT_EQ(s.skylight.diffuser(1), 0.65f);
   EXPECT_FLOAT_EQ(s.skylight.trans(1, 2), 0.7f);
   EXPECT_EQ(s.bss.lmat(11, 1), 901);
   EXPECT_NEAR(s.bss.lthick(11, 1), 1000.0 * (1.0 / u - 0.04), 1e-3);
@@ -167,7 +167,7 @@ TEST_F(ConstructionCards, GlazingFoundBehindOtherSystems) {
   EXPECT_FLOAT_EQ(s.wind41.ucg(5), 1.1f);
   EXPECT_EQ(s.wind41.npanes(5), 3);
   EXPECT_FLOAT_EQ(s.wind41.rnode(5, 4), 0.05f);
-  EXPECT_FLOAT_EQ(s.wind41.absorp(5, 3, 1), 0.15f);
+  EXPECT_FLOAT_EQ(s.wind41.absorb(5, 3, 1), 0.15f);
   EXPECT_EQ(s.wind41.glazingCode(5), "C          ");
 }
 

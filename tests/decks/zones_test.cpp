@@ -83,11 +83,11 @@ TEST_F(ZoneCards, ZoneNumbersAndElementTableLimits) {
 TEST_F(ZoneCards, WindowsAndSkylightsPerZone) {
   for (int w = 1; w <= 30; ++w) read(itemCard(3, 1 + w % 10, {1.2, 1.5, 90.0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(s.shad.nwin(3), 30);
-  EXPECT_FLOAT_EQ(s.shad.winArea(30, 3), 1.8f);
+  EXPECT_FLOAT_EQ(s.shad.winArea(3, 30), 1.8f);
   EXPECT_FLOAT_EQ(s.bss.elArea(30, 3), 1.8f);
-  EXPECT_EQ(s.shad.winSchemes(6, 30, 3), 6);
-  EXPECT_EQ(s.shad.winCurtain(30, 3), 7);
-  EXPECT_EQ(s.shad.winBlind(30, 3), 8);
+  EXPECT_EQ(s.shad.winScSch3(3, 30), 6);
+  EXPECT_EQ(s.shad.winCurtn(3, 30), 7);
+  EXPECT_EQ(s.shad.winBlind(3, 30), 8);
   EXPECT_EQ(s.zn.glazed(3), 1);
   auto stop = stopOf(itemCard(3, 1, {1.2, 1.5, 90.0}));
   EXPECT_EQ(stop.first, " TOO MANY WINDOWS IN ZONE            3");
@@ -95,24 +95,24 @@ TEST_F(ZoneCards, WindowsAndSkylightsPerZone) {
 
   for (int k = 1; k <= 10; ++k) read(itemCard(4, 11, {0.8, 0.0, 20.0, 0, 1, 4, 1.5, 0.6, 0.7, 0.5, 1, 0.2, 1}));
   EXPECT_EQ(s.shad.nsky(4), 10);
-  EXPECT_EQ(s.shad.skyZonlit(10, 4), 4);
-  EXPECT_FLOAT_EQ(s.shad.skyShLen(10, 4), 1.5f);
-  EXPECT_EQ(s.shad.skyBlind(10, 4), 1);
+  EXPECT_EQ(s.shad.skyZonlit(4, 10), 4);
+  EXPECT_FLOAT_EQ(s.shad.skyShLen(4, 10), 1.5f);
+  EXPECT_EQ(s.shad.skyShadE(4, 10), 1);
   EXPECT_EQ(s.zn.glazed(4), 0);  // a skylight does not glaze the zone, a roof window does
   stop = stopOf(itemCard(4, 12, {0.8, 0.0, 20.0}));
   EXPECT_EQ(stop.second, "TOO MANY SKYLIGHTS IN ZONE 4");
   s.skylight.kind(5) = 3;
   read(itemCard(5, 15, {0.8, 0.0, 20.0, 2, 0, 99, 99}));
   EXPECT_EQ(s.zn.glazed(5), 1);
-  EXPECT_EQ(s.shad.skyCurtain(1, 5), 2);
-  EXPECT_EQ(s.shad.skyZonlit(1, 5), 0);  // skylight-only fields are not read for roof windows
+  EXPECT_EQ(s.shad.skyShadI(5, 1), 2);
+  EXPECT_EQ(s.shad.skyZonlit(5, 1), 0);  // skylight-only fields are not read for roof windows
 }
 
 TEST_F(ZoneCards, SolAirPaths) {
   read(itemCard(1, 31, {50.0, 90.0, 22.5, 0.7, 0.3, 0.9, 0.4}));
   read(itemCard(2, 32, {30.0, 90.0, 22.5, 0.7, 0.3, 0.9, 0.2}));  // same surface: shares the path
   read(itemCard(2, 31, {20.0, 90.0, 22.5, 0.7, 0.3, 0.85, 0.0}));
-  EXPECT_EQ(s.shad.nroofPaths, 2);
+  EXPECT_EQ(s.shad.nroof, 2);
   EXPECT_EQ(s.bss.elPath(1, 1), 1);
   EXPECT_EQ(s.bss.elPath(1, 2), 1);
   EXPECT_EQ(s.bss.elPath(2, 2), 2);
@@ -121,17 +121,17 @@ TEST_F(ZoneCards, SolAirPaths) {
 
   read(itemCard(1, 21, wall(0.0)));
   read(itemCard(1, 22, wall(0.0, 1)));
-  EXPECT_EQ(s.shad.nwallPaths, 2);  // every wall opens a path of its own
+  EXPECT_EQ(s.shad.nwall, 2);  // every wall opens a path of its own
   EXPECT_EQ(s.shad.nlouvre(1), 1);
   EXPECT_EQ(s.shad.louvrePath(1, 1), 2);
   EXPECT_EQ(s.shad.louvreCons(1, 1), 22);
   EXPECT_FLOAT_EQ(s.bss.elArea(3, 1), 9.6f);
   for (int z = 3; z <= 4; ++z)
     for (int k = 1; k <= 99; ++k) read(itemCard(z, 21, wall(k)));
-  EXPECT_EQ(s.shad.nwallPaths, 200);
+  EXPECT_EQ(s.shad.nwall, 200);
   EXPECT_EQ(stopOf(itemCard(5, 21, wall(0.0))).second, "TOO MANY WALL SOL-AIR PATHS");
   for (int k = 3; k <= 100; ++k) read(itemCard(6, 31, {1.0, static_cast<double>(k), 10.0, 0.5, 0.5, 0.9}));
-  EXPECT_EQ(s.shad.nroofPaths, 100);
+  EXPECT_EQ(s.shad.nroof, 100);
   read(itemCard(6, 31, {1.0, 50.0, 10.0, 0.5, 0.5, 0.9}));  // joins path 50
   EXPECT_EQ(stopOf(itemCard(6, 31, {1.0, 359.0, 10.0, 0.5, 0.5, 0.9})).second, "TOO MANY ROOF SOL-AIR PATHS");
 }

@@ -230,6 +230,7 @@ void extp(EngineState& s) {
       const double drho = a.outdoor.odrho(z, n);
       const double rhoFar = a.outdoor.rhoz(far);
       const double pFar = far > 0 ? static_cast<double>(p.pzone(far)) : 0.0;
+      const double farHalf = far > 0 ? static_cast<double>(a.geo.zhalf(far)) : 0.0;
       auto setTop = [&](double top, double topRel) {
         p.ptop(z, n) = static_cast<float>(top);
         p.ptopr(z, n) = static_cast<float>(topRel);
@@ -250,12 +251,12 @@ void extp(EngineState& s) {
           break;
         }
         case 3: {
-          const double v = pFar + kGravity * (rhoZone * hz + rhoFar * a.geo.zhalf(far));
+          const double v = pFar + kGravity * (rhoZone * hz + rhoFar * farHalf);
           setTop(v, v - pFar);
           break;
         }
         case 2: {
-          const double v = pFar - kGravity * (rhoZone * hz + rhoFar * a.geo.zhalf(far));
+          const double v = pFar - kGravity * (rhoZone * hz + rhoFar * farHalf);
           setTop(v, v - pFar);
           break;
         }

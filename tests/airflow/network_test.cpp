@@ -77,6 +77,12 @@ TEST(Network, CrossVentilationFollowsThePressureCoefficientsOfTheWindSector) {
   expectWithin(f.qout(1, 2), q, 0.005, "leeward outflow");
   EXPECT_EQ(f.qout(1, 1), 0.0f);
   EXPECT_EQ(f.qin(1, 2), 0.0f);
+  // Equal temperatures put the neutral plane far outside: each opening flows one way, whole.
+  const auto& o = r.s.airflow.open1;
+  EXPECT_FLOAT_EQ(f.cfbot(1, 1), o.ocoef(1, 1) * 1.0f);
+  EXPECT_EQ(f.cftop(1, 1), 0.0f);
+  EXPECT_EQ(f.cfbot(1, 2), 0.0f);
+  EXPECT_FLOAT_EQ(f.cftop(1, 2), o.ocoef(1, 2) * 1.0f);
   // Two openings with different coefficients keep the network's flows.
   EXPECT_FLOAT_EQ(f.zqout(1), f.qout(1, 2));
   // The zone pressure divides the wind pressure in the ratio of the squared areas.
@@ -124,9 +130,26 @@ TEST(Network, StackFlowThroughTwoOpeningsAtDifferentHeights) {
   EXPECT_EQ(f.qin(1, 2), 0.0f);
 }
 
+TEST(Network, StackFlowThroughHatchesInSeries) {
+  // Three equal orifices in series carry the stack of the two rooms' full height:
+  // 3 x rho / 2 (Q / (Cd A))^2 = g drho 2H.
+  Solved r("horizontal.case");
+  ASSERT_EQ(r.status, 0);
+  const double a = 0.4 * 0.5, height = 5.0;
+  const double drho = density(0.0) - density(20.0);
+  const double q = 0.6 * a * std::sqrt(2.0 * kG * drho * height / (3.0 * kRhoRef));
+  const auto& f = r.s.airflow.flow;
+  expectWithin(f.qin(1, 1), q, 0.005, "in through the floor hatch");
+  expectWithin(f.qout(1, 2), q, 0.005, "up out of the lower room");
+  expectWithin(f.qin(2, 1), q, 0.005, "up into the upper room");
+  expectWithin(f.qout(2, 2), q, 0.005, "out through the roof hatch");
+  EXPECT_EQ(f.qout(1, 1), 0.0f);
+  EXPECT_EQ(f.qin(2, 2), 0.0f);
+}
+
 TEST(Network, MassBalanceClosesInEveryConvergedCase) {
   for (const char* name : {"single_opening.case", "window.case", "doorway.case", "split_level.case", "cross.case",
-                           "supply.case", "supplied_room.case", "stack.case"}) {
+                           "supply.case", "supplied_room.case", "stack.case", "horizontal.case"}) {
     Solved r(name);
     ASSERT_EQ(r.status, 0) << name;
     const auto& a = r.s.airflow;
@@ -136,7 +159,7 @@ TEST(Network, MassBalanceClosesInEveryConvergedCase) {
     }
     // Between two rooms, the flow one way through a shared opening is the flow the other way
     // through its entry in the other room.
-    if (a.ventzones.nvzone == 2) {
+    if (a.ventzones.nvzone == 2 && a.type.oadj(1, 1) == 2 && a.type.oadj(2, 1) == 1) {
       EXPECT_NEAR(a.flow.qin(1, 1), a.flow.qout(2, 1), 1e-6) << name;
       EXPECT_NEAR(a.flow.qout(1, 1), a.flow.qin(2, 1), 1e-6) << name;
     }
@@ -240,6 +263,7 @@ TEST(Network, OneRoomWithoutOpenOpeningStallsWithItsImbalance) {
   s.airflow.type.oactive(1, 2) = 0;
   EXPECT_EQ(solve(s, w), 1);
   EXPECT_FLOAT_EQ(s.airflow.others.rmean, 0.1f);
+  EXPECT_EQ(s.airflow.pressure.pzone(1), kelvra::startPressure(s, 1));
 }
 
 TEST(Network, SingularSystemIsTreatedAsDivergence) {

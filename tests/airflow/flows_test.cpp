@@ -236,6 +236,25 @@ TEST(FlowReport, BlocksMatchTheGoldenText) {
   EXPECT_EQ(readFile(t.file("airflow.txt")), readFile(std::string(ZOR_TEST_SOURCE_DIR) + "/golden/flowreport.txt"));
 }
 
+TEST(FlowReport, BuildingRatesShowZeroWithoutBuildingVolume) {
+  TempFolder t;
+  EngineState s(t.folder());
+  fillReportState(s);
+  s.airflow.others.netvol = 0.0f;
+  ASSERT_TRUE(s.files.flow.create(t.file("airflow.txt")));
+  kelvra::writeFlowReport(s, 17, 2);
+  s.files.flow.close();
+  std::istringstream text(readFile(t.file("airflow.txt")));
+  std::string line;
+  int rates = 0;
+  while (std::getline(text, line)) {
+    if (line.find("rate (ach) for the building") == std::string::npos) continue;
+    ++rates;
+    EXPECT_EQ(line.substr(line.size() - 10), "      0.00") << line;
+  }
+  EXPECT_EQ(rates, 4);
+}
+
 TEST(FlowReport, OneBlockPerSolutionOnlyWhenSwitchedOn) {
   TempFolder t;
   EngineState s(t.folder());

@@ -13,6 +13,4 @@ void endOfDeckChecks(EngineState&) {}
 
 void loadMaterialFile(EngineState&, const std::string&) {}
 
-void buildDerivedTables(EngineState&) {}
-
 }  // namespace kelvra

@@ -101,12 +101,14 @@ void EngineState::sizeForDeck() {
   common.roofWindowGlassFile.resize(1, limits::kGlassFiles);
   common.skylightGlassFile.resize(1, limits::kGlassFiles);
   common.nb.resize(1, 752);
+  sizeZoneModelForDeck(*this);
 
   airflow.sizeForDeck();
 }
 
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
+  sizeZoneModelAfterDeck(*this);
 }
 
 }  // namespace kelvra

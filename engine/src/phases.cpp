@@ -1,12 +1,8 @@
-// The phases after the input stage. Response factors, zone responses, step responses and the
-// hourly simulation fill these in; until then a clean deck runs through them without work.
+// The hourly simulation. It fills this in; until then a clean deck runs through it without work.
 #include "driver.h"
 
 namespace kelvra {
 
-void calgrc(EngineState&) {}
-void harmnc(EngineState&) {}
-void clbehv(EngineState&) {}
 void perfrm(EngineState&) {}
 
 }  // namespace kelvra

@@ -47,7 +47,8 @@ namespace {
 using zorgen::readCsv;
 
 void libraryIni(const std::string& source, const std::string& output) {
-    TConfigLibrary lib;
+    const auto made = TConfigLibrary::make(nullptr, false);
+    TConfigLibrary& lib = *made;
     std::map<std::string, bool> seen;
     for (const auto& row : readCsv(source)) {
         if (row.size() != 2) throw ZorError(source + ": expected \"Key,file name\": " + row[0]);

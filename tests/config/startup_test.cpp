@@ -24,10 +24,12 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgram();
-        TConfigLibrary lib;
-        lib.libPARAM = "PARAM.DAT";
-        lib.libMatdata = "materials.dat";
-        dir.file("LIB/Library.ini", lib.LibraryIniText());
+        auto lib = TConfigLibrary::make(nullptr);
+        lib->libPARAM = "PARAM.DAT";
+        lib->libMatdata = "materials.dat";
+        lib->libProjectDefaults = "defaults.dat";
+        lib->libInformation = "libinfo.dat";
+        dir.file("LIB/Library.ini", lib->LibraryIniText());
     }
     void TearDown() override {
         ResetProgram();

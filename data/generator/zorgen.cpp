@@ -13,6 +13,7 @@
 #include "foundation/errors.h"
 #include "foundation/paths.h"
 #include "foundation/toolkit.h"
+#include "gen_reference.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -80,6 +81,12 @@ const std::map<std::string, zorgen::Generator>& kinds() {
     static const std::map<std::string, zorgen::Generator> all = {
         {"library-ini", libraryIni},
         {"engine-limits", engineLimits},
+        {"climate-zones", zorgen::climateZones},
+        {"star-bands", zorgen::starBands},
+        {"area-correction", zorgen::areaCorrection},
+        {"postcodes", zorgen::postcodes},
+        {"colours", zorgen::colours},
+        {"project-defaults", zorgen::projectDefaults},
     };
     return all;
 }

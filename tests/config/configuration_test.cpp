@@ -160,6 +160,26 @@ TEST_F(ConfigTest, LibraryIniReadsEveryKeyByPosition) {
     EXPECT_EQ(lib.LibraryIniText(), written->LibraryIniText());
 }
 
+TEST_F(ConfigTest, LibraryIndexPublishesOneTextPerKeyInFileOrder) {
+    const ClassInfo& info = TConfigLibrary::StaticClassInfo();
+    ASSERT_TRUE(info.InheritsFrom("TBunObject"));
+    const auto& keys = TConfigLibrary::Keys();
+    ASSERT_EQ(info.Properties().size(), info.OwnPropertiesStart() + keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const PropInfo& p = info.Properties()[info.OwnPropertiesStart() + i];
+        const std::string key = keys[i].name;
+        EXPECT_EQ(p.name, key == "LibraryInformation" ? std::string("libInformation") : "lib" + key);
+        EXPECT_EQ(p.kind, PropKind::String);
+    }
+    // The published property and the positional reader fill the same text.
+    auto lib = TConfigLibrary::make(nullptr, true);
+    EXPECT_EQ(lib->boCode, Program().gbLastCode);
+    lib->ValueOf("LibraryInformation") = "info.dat";
+    EXPECT_EQ(GetStrProp(*lib, *info.FindProperty("libInformation")), "info.dat");
+    EXPECT_EQ(lib->libMatdata, "");
+    EXPECT_EQ(lib->Path, "");
+}
+
 TEST_F(ConfigTest, LibraryIniValueKeepsEverythingAfterTheFirstEqualsSign) {
     std::vector<std::string> ls = lines(fullLibrary()->LibraryIniText());
     ASSERT_EQ(ls[2], "PARAM=PARAM.dat\r");

@@ -42,27 +42,40 @@ ZOR_REGISTER_CLASS(TConfigProjectDefaults) {
     p.String("cfExternalWallHeightValue", &T::cfExternalWallHeightValue);
 }
 
+namespace {
+
+// The factory values of the element defaults.
+struct TextDefault {
+    std::string TConfigProjectDefaults::*property;
+    const char* value;
+};
+const TextDefault kTextDefaults[] = {
+    {&TConfigProjectDefaults::cfEavesProjectionValue, "450"},
+    {&TConfigProjectDefaults::cfEavesOffsetValue, "0"},
+    {&TConfigProjectDefaults::cfWindowHeadHeightValue, "2000"},
+    {&TConfigProjectDefaults::cfWindowHeightValue, "0"},
+    {&TConfigProjectDefaults::cfWindowWidthValue, "0"},
+    {&TConfigProjectDefaults::cfWindowType, ""},
+    {&TConfigProjectDefaults::cfWindowWeatherStrippedChk, "false"},
+    {&TConfigProjectDefaults::cfWindowInsectScreensChk, "false"},
+    {&TConfigProjectDefaults::cfDoorWeatherStrippedChk, "false"},
+    {&TConfigProjectDefaults::cfDoorInsectScreensChk, "false"},
+    {&TConfigProjectDefaults::cfDoorHeightValue, "2100"},
+    {&TConfigProjectDefaults::cfDoorWidthValue, "820"},
+    {&TConfigProjectDefaults::cfOpaqueInsectScreensChk, "false"},
+    {&TConfigProjectDefaults::cfInternalWallHeightValue, "2400"},
+    {&TConfigProjectDefaults::cfExternalWallInsectScreenChk, "false"},
+    {&TConfigProjectDefaults::cfExternalWallHeightValue, "2400"},
+};
+
+}  // namespace
+
 void TConfigProjectDefaults::SetDefaults() {
     FileName.clear();
     for (std::string* folder : FolderProperties()) folder->clear();
     cfCO2EmissionsByState = true;
     cfDisplayECO2Changes = true;
-    cfEavesProjectionValue = "450";
-    cfEavesOffsetValue = "0";
-    cfWindowHeadHeightValue = "2000";
-    cfWindowHeightValue = "0";
-    cfWindowWidthValue = "0";
-    cfWindowType.clear();
-    cfWindowWeatherStrippedChk = "false";
-    cfWindowInsectScreensChk = "false";
-    cfDoorWeatherStrippedChk = "false";
-    cfDoorInsectScreensChk = "false";
-    cfDoorHeightValue = "2100";
-    cfDoorWidthValue = "820";
-    cfOpaqueInsectScreensChk = "false";
-    cfInternalWallHeightValue = "2400";
-    cfExternalWallInsectScreenChk = "false";
-    cfExternalWallHeightValue = "2400";
+    for (const TextDefault& d : kTextDefaults) this->*(d.property) = std::string(d.value);
 }
 
 std::array<std::string*, 13> TConfigProjectDefaults::FolderProperties() {

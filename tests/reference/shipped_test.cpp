@@ -225,6 +225,18 @@ TEST_F(ShippedTables, ProjectDefaultsFileHoldsTheFactoryValues) {
             EXPECT_EQ(GetStrProp(*read, p), GetStrProp(*factory, p)) << p.name;
     }
     for (std::string* f : read->FolderProperties()) EXPECT_EQ(*f, "kept/");
+    // And every row of the source.
+    const Rows rows = source("projectdefaults.csv");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& r : rows) {
+        const PropInfo* p = read->GetClassInfo().FindProperty(r[0]);
+        ASSERT_NE(p, nullptr) << r[0];
+        const std::string value = r.size() > 1 ? r[1] : std::string();
+        if (p->kind == PropKind::Boolean)
+            EXPECT_TRUE(SameText(GetEnumProp(*read, *p), value)) << r[0];
+        else
+            EXPECT_EQ(GetStrProp(*read, *p), value) << r[0];
+    }
     // Start-up read it: the program keeps its own folders.
     EXPECT_EQ(Program().ProjectDirectory, Program().ProgramDirectory + "PROJECTS/");
     EXPECT_EQ(Program().ConfigProjectDefaults->cfEavesProjectionValue, "450");

@@ -13,6 +13,7 @@
 #include "foundation/errors.h"
 #include "foundation/paths.h"
 #include "foundation/toolkit.h"
+#include "gen_materials.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -79,6 +80,8 @@ const std::map<std::string, zorgen::Generator>& kinds() {
     static const std::map<std::string, zorgen::Generator> all = {
         {"library-ini", libraryIni},
         {"engine-limits", engineLimits},
+        {"material-library", zorgen::materialLibrary},
+        {"material-engine", zorgen::materialEngineFile},
     };
     return all;
 }

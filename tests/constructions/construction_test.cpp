@@ -89,6 +89,36 @@ TEST_F(ConstructionBaseTest, WriteReadWriteOfBothKindsIsByteIdentical) {
     EXPECT_EQ(StreamOf(*ReadBack<TCnsDividing>(floorStream)), floorStream);
 }
 
+TEST_F(ConstructionBaseTest, ListStreamsWriteReadWriteByteIdentically) {
+    auto list = TCnsExternals::make(nullptr);
+    list->Add(Wall());
+    TCnsExternal* door = list->AddGenerated("Door");
+    SetLayer(*door, 1, Timber, 35);
+    MemoryStream first;
+    list->WriteToStream(first, true);
+    auto back = TCnsExternals::make(nullptr);
+    first.Rewind();
+    back->ReadFromStream(first, true);
+    ASSERT_EQ(back->GetCount(), 2);
+    EXPECT_EQ(back->GetExternal(1)->Layer(1)->clThickness, 35);
+    MemoryStream second;
+    back->WriteToStream(second, true);
+    EXPECT_EQ(second.Bytes(), first.Bytes());
+
+    auto materials = TMaterials::make(nullptr);
+    AddMaterial(*materials, 3, "Brick", 1.3f);
+    AddMaterial(*materials, 910, "Link", 0.17f, 0, false);
+    MemoryStream m1;
+    materials->WriteToStream(m1, false);
+    auto materialsBack = TMaterials::make(nullptr);
+    m1.Rewind();
+    materialsBack->ReadFromStream(m1, false);
+    MemoryStream m2;
+    materialsBack->WriteToStream(m2, false);
+    EXPECT_EQ(m2.Bytes(), m1.Bytes());
+    EXPECT_EQ(materialsBack->getByMtIndex(910)->boName, "Link");
+}
+
 TEST_F(ConstructionBaseTest, ACopyHasNoLayersOfItsOwnBeyondTheSources) {
     auto wall = Wall();
     auto target = TCnsExternal::make(nullptr, true);
@@ -245,9 +275,15 @@ TEST_F(ConstructionBaseTest, TheSecondDeckGetsWindowAndFloorCardsWhenEnabled) {
     floor->WriteConstructionData(true);
     state.ConstructionCardLabel = "ROOF: ";
     floor->WriteConstructionData(false);
-    EXPECT_EQ(Deck("SCRATCH2"), "C \nC 2N 61FLOOR: Slab  Area:  100.0\n");
+    state.ConstructionCardLabel = "WINDOW: ";
+    floor->WriteConstructionData(false);
+    EXPECT_EQ(Deck("SCRATCH2"), "C \nC 2N 61FLOOR: Slab  Area:  100.0\n"
+                                " 2N 61WINDOW: Slab  Area:  100.0\nC        SystemU SysSHGC\n 2 61   ");
     EXPECT_EQ(Deck(), " 2N 61FLOOR: Slab  Area:  100.0\n 2 61    44 100\n"
-                      " 2N 61ROOF: Slab  Area:  100.0\n 2 61    44 100\n");
+                      " 2N 61ROOF: Slab  Area:  100.0\n 2 61    44 100\n"
+                      " 2N 61WINDOW: Slab  Area:  100.0\n"
+                      "C                                             File     System FrameU FrameF FrameA\n"
+                      " 2 61    44 100\n");
 }
 
 TEST_F(ConstructionBaseTest, AreaInUseGoesToThePartsOfASplitConstruction) {

@@ -14,6 +14,7 @@
 #include "foundation/paths.h"
 #include "foundation/toolkit.h"
 #include "gen_reference.h"
+#include "gen_materials.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -87,6 +88,8 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"postcodes", zorgen::postcodes},
         {"colours", zorgen::colours},
         {"project-defaults", zorgen::projectDefaults},
+        {"material-library", zorgen::materialLibrary},
+        {"material-engine", zorgen::materialEngineFile},
     };
     return all;
 }

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "foundation/deckfields.h"
+#include "foundation/globals.h"
+
+using namespace zor;
+
+namespace {
+
+class DeckFieldsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetProgram(); }
+};
+
+TEST_F(DeckFieldsTest, FieldsAreRightJustifiedAndRoundedHalfAwayFromZero) {
+    struct Case {
+        double value;
+        int width, decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.125, 6, 2, "  0.13"},  {-0.125, 6, 2, " -0.13"}, {2.5, 4, 0, "   3"},   {-2.5, 4, 0, "  -3"},
+        {77.628, 4, 0, "  78"},   {1.005, 6, 2, "  1.01"},  {0.0, 6, 3, " 0.000"}, {-0.0004, 6, 3, " 0.000"},
+        {12.35, 6, 1, "  12.4"},  {999.9994, 8, 3, " 999.999"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DeckReal(c.value, c.width, c.decimals, "card"), c.text) << c.value;
+    EXPECT_EQ(DeckInteger(21, 3, "card"), " 21");
+    EXPECT_EQ(DeckInteger(-1, 3, "card"), " -1");
+    EXPECT_EQ(DeckText("abc", 5, "card"), "  abc");
+    EXPECT_TRUE(Program().DataCheckMessages.empty());
+}
+
+TEST_F(DeckFieldsTest, AValueWiderThanItsFieldKeepsTheColumnsAndIsAnErrorNamingCardAndValue) {
+    EXPECT_EQ(DeckReal(123.4567, 6, 3, "Material card 5"), "******");
+    EXPECT_EQ(DeckInteger(1000, 3, "Construction card ROOF: Tin"), "***");
+    EXPECT_EQ(DeckReal(99.9999, 6, 3, "Material card 6"), "******");  // rounds up to 100.000
+    EXPECT_EQ(DeckReal(99.999, 6, 3, "Material card 7"), "99.999");
+    ASSERT_EQ(Program().DataCheckMessages.size(), 3u);
+    EXPECT_EQ(Program().DataCheckMessages[0], "Material card 5: the value 123.457 does not fit in 6 columns");
+    EXPECT_EQ(Program().DataCheckMessages[1], "Construction card ROOF: Tin: the value 1000 does not fit in 3 columns");
+    EXPECT_EQ(Program().DataCheckMessages[2], "Material card 6: the value 100.000 does not fit in 6 columns");
+}
+
+TEST_F(DeckFieldsTest, ACardIsBuiltFromItsFieldsInOrder) {
+    DeckCard card("card", " 2");
+    card.Int(21, 3).Raw("   ").Int(101, 3).Real(77.6, 4, 0);
+    EXPECT_EQ(card.Line(), " 2 21   101  78");
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// The phases after the input stage. Response factors, zone responses, step responses and the
-// hourly simulation fill these in; until then a clean deck runs through them without work.
+// The phases after the input stage. Response factors, zone responses and step responses fill
+// these in; until then a clean deck runs through them without work.
 #include "driver.h"
 
 namespace kelvra {
@@ -7,6 +7,5 @@ namespace kelvra {
 void calgrc(EngineState&) {}
 void harmnc(EngineState&) {}
 void clbehv(EngineState&) {}
-void perfrm(EngineState&) {}
 
 }  // namespace kelvra

@@ -1,6 +1,7 @@
 #include "state.h"
 
 #include "enginepaths.h"
+#include "hourly.h"
 
 namespace kelvra {
 
@@ -103,10 +104,12 @@ void EngineState::sizeForDeck() {
   common.nb.resize(1, 752);
 
   airflow.sizeForDeck();
+  sizeHourlyDeckGroups(*this);
 }
 
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
+  sizeHourlyGroups(*this);
 }
 
 }  // namespace kelvra

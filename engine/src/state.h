@@ -197,17 +197,51 @@ struct Linear {
 
 struct Ceilingfans {
   float fanenergy = 0.0f;
+  Vec1<float> speed;    // (z) air speed of the zone's fans, m/s (card 701)
+  Vec1<float> power;    // (z) total fan power, W
+  Vec1<int> benefit;    // (z) 1: the plant counts the fans' cooling effect
+  Vec1<float> effect;   // (z) cooling effect of the fans' air speed, K
+  Vec1<int> fanOn;      // (z) fans running this step
 };
 
 // Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
-struct Specialzones {};
+struct Specialzones {
+  Vec1<int> botz, ceilz, roofz, grndz, florz;  // (z) the zones an air gap, roof space or subfloor names
+};
 struct Airgaps {};
 struct Roofspaces {};
 struct Subflspaces {};
 struct Wininf {};
-struct Zn {};
-struct Stuff {};
-struct Sysb {};
+struct Zn {
+  Vec1<float> infA, infB;  // (z) infiltration constant and wind coefficient of the zone card
+  Vec2<float> sensGain;    // (step 0..1439, z) sensible internal gain, W (cards 401, 402)
+  Vec2<float> latGain;     // (step 0..1439, z) latent internal gain, W (cards 403, 404)
+};
+struct Stuff {
+  Vec2<float> hexc;       // (path 0..600, step 1..1440) heat excitations of the day's steps
+  float umax = 0.0f;      // largest and smallest glazing U-value of the run
+  float umin = 100.0f;
+};
+// The plant: zone humidity, the hour's loads and the energy and peak accumulators.
+struct Sysb {
+  Vec1<float> wzone;      // (z) humidity ratio of the zone air, g/kg
+  Vec1<float> coilFlow;   // (z) coil air flow, L/s
+  float supplyTemp = 14.0f;
+  float outdoorFraction = 0.0f;
+  Vec1<float> sensLoad, latLoad;              // (z) the hour's loads, W
+  Vec1<float> hourHeat, hourSens, hourLat;    // (z) the hour's energies, MJ
+  Vec1<float> dayHeat, daySens, dayLat;       // (z) running sums of the day, MJ
+  Vec1<float> monthHeat, monthSens, monthLat; // (z)
+  Vec1<float> yearHeat, yearSens, yearLat;    // (z)
+  Vec2<float> peakHeat, peakSens, peakLat;    // (1 day, 2 month, 3 year; z) kW
+  Vec1<int> conditionedHour;                  // (z) 1 when the plant served the zone this hour
+  Vec1<int> switchOn;                         // (z) thermostat switch-on flag of the step
+  int nplant = 0;                             // zones the plant serves this hour
+  Vec1<int> plantZone, plantOn;
+  Vec1<float> plantTarget, plantInput;
+  long singularPlant = 0;                     // plant solves found singular
+  long singularExchange = 0;                  // air-exchange solves found singular
+};
 struct En1 {};
 struct Exchange {};
 struct Cord {};
@@ -216,11 +250,65 @@ struct Latent {};
 struct Gor {};
 struct Hp {};
 struct Hz {};
-struct Rf {};
-struct Psa {};
-struct Psb {};
-struct Clim {};
-struct Dates {};
+// The zone temperature series and the response factors that the hourly loop superposes, held
+// contiguous in single precision with an active-path list per zone, built once before the loop.
+struct Rf {
+  int nz = 0;                 // zones
+  int nk = 0;                 // response values per zone and path: N + 194
+  int ns = 0;                 // series values per zone: N + 196
+  std::vector<float> series;  // T(k, z) at (z - 1) * ns + k - 1
+  std::vector<float> factors; // R(k, p, z): nk values from the entry's offset
+  std::vector<int> activeBegin;                      // (z - 1 .. nz) zone z's entries: [begin(z-1), begin(z))
+  std::vector<int> activePath, activeKind, activeOffset;
+  std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
+  std::vector<float> r1;        // R(1, 450 + b, z) at (z - 1) * nz + b - 1
+  std::vector<int> stepCount;   // (z - 1) steps the zone has run
+  struct Entry {
+    int z, p, kind, offset;
+  };
+  std::vector<Entry> entries;   // the paths recorded while the tables are built
+  float* T(int z) { return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1; }
+  const float* T(int z) const {
+    return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1;
+  }
+  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) for k = 1..nk
+  float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
+  int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
+};
+// What the hourly loop hands to the results writer.
+struct Psa {
+  int mode = 0;          // 1 start, 2 step, 3 day, 4 month, 5 run
+  int daysInMonth = 0;
+  int step = 0;          // step of the day, 1..N
+  Vec1<float> tout;      // (step 1..1440) outdoor temperature
+  Vec1<float> tzone;     // (z) zone temperature of the current step
+};
+// The results writer's working values.
+struct Psb {
+  int nrequests = 0;                 // temperature-distribution requests (card 801)
+  Vec1<int> reqZone, reqFirst, reqLast;  // (request) zone, first hour, last hour (24 stored as 0)
+  Vec1<double> monthSum, periodSum;          // (0..z) sums of the step temperatures
+  Vec1<double> monthRange, periodRange;      // (0..z) sums of the daily ranges
+  Vec1<float> dayHigh, dayLow;               // (0..z)
+  Vec1<int> daySet;                          // (0..z) 1 once the day has a value
+  Vec2<float> dayTemps;                      // (step 1..N, 0..z) the current day's temperatures
+  Vec2<float> stepHeat, stepSens, stepLat;   // (step 1..1440, z) the day's step energies
+  Vec2<int> monthCount, periodCount;         // (bin 1..8, request)
+  Vec1<double> monthTempSum, periodTempSum;  // (request)
+  int daysEnded = 0, monthsEnded = 0, periodDays = 0;
+};
+// The weather of the simulated day, one value per step.
+struct Clim {
+  Vec1<float> altitude, azimuth;    // radians
+  Vec1<float> diffuse, direct;      // W/m2, diffuse horizontal and direct normal
+  Vec1<int> cloud;
+  Vec1<float> drybulb, windSpeed, moisture, windDir;  // C, m/s, g/kg, degrees
+  float dayHigh = -999.0f;
+};
+struct Dates {
+  int day = 0, month = 0;             // the current day
+  int firstDay = 0, firstMonth = 0;   // the first simulated day
+};
 struct Sky {};
 struct Diffuseshad {};
 struct Conc {};
@@ -240,6 +328,8 @@ struct Common {
   Vec1<std::string> windowGlassFile, roofWindowGlassFile, skylightGlassFile;  // (1..20)
   std::string reportName, temperatureName, loadsName, flowName, materialName;
   Vec1<int> nb;  // (1..752) zone coupling table, listed with the tape52 listing
+  Vec2<float> texc;      // (path 0..600, step 1..1440) temperature excitations of the day's steps
+  Vec1<float> texcLast;  // (path 0..600) those of the last step of the previous day
 };
 
 // One entry of the error report for the rating program.

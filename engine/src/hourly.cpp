@@ -100,12 +100,12 @@ void addResponse(EngineState& s, int z, int p, int kind, const float* values) {
   if (z < 1 || z > rf.nz || p < 0 || p > limits::kPaths) throw std::out_of_range("response of an unknown zone or path");
   for (auto& e : rf.entries) {
     if (e.z == z && e.p == p) {
-      std::copy(values, values + rf.nk, rf.factors.begin() + e.offset - 1);
+      std::copy(values, values + rf.nk, rf.factors.begin() + e.offset);
       e.kind = kind;
       return;
     }
   }
-  const int offset = static_cast<int>(rf.factors.size()) + 1;
+  const int offset = static_cast<int>(rf.factors.size());
   rf.factors.insert(rf.factors.end(), values, values + rf.nk);
   rf.entries.push_back({z, p, kind, offset});
 }
@@ -134,7 +134,7 @@ void finishResponses(EngineState& s) {
       const int b = e.p - 450;
       if (b >= 1 && b <= rf.nz) {
         rf.heatOffset[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = e.offset;
-        rf.r1[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = rf.factors[static_cast<std::size_t>(e.offset - 1)];
+        rf.r1[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = rf.factors[static_cast<std::size_t>(e.offset)];
       }
     }
   }

@@ -257,7 +257,7 @@ struct Rf {
   int nk = 0;                 // response values per zone and path: N + 194
   int ns = 0;                 // series values per zone: N + 196
   std::vector<float> series;  // T(k, z) at (z - 1) * ns + k - 1
-  std::vector<float> factors; // R(k, p, z): nk values from the entry's offset
+  std::vector<float> factors; // R(k, p, z): nk values from the entry's offset (0-based)
   std::vector<int> activeBegin;                      // (z - 1 .. nz) zone z's entries: [begin(z-1), begin(z))
   std::vector<int> activePath, activeKind, activeOffset;
   std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
@@ -271,7 +271,7 @@ struct Rf {
   const float* T(int z) const {
     return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1;
   }
-  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) for k = 1..nk
+  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) at [k], k = 1..nk
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
 };

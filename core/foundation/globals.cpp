@@ -117,11 +117,22 @@ void ListFiles(const std::string& Folder, const std::string& Mask, std::vector<s
 
 void GetDateTimeStrings(std::string& Time, std::string& Date, std::string& ShortDate) {
     const DateTimeParts t = Clock::now();
-    const std::string mm = (t.minute < 10 ? "0" : "") + std::to_string(t.minute);
-    Time = std::to_string(t.hour) + ":" + mm;
-    Date = std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + std::to_string(t.year);
-    const int yy = ((t.year % 100) + 100) % 100;
-    ShortDate = std::to_string(t.day) + "/" + std::to_string(t.month) + "/" + (yy < 10 ? "0" : "") + std::to_string(yy);
+    auto twoDigits = [](int n) {
+        std::string s = std::to_string(n);
+        if (s.size() < 2) s.insert(s.begin(), '0');
+        return s;
+    };
+    Time = std::to_string(t.hour);
+    Time += ':';
+    Time += twoDigits(t.minute);
+    Date = std::to_string(t.day);
+    Date += '/';
+    Date += std::to_string(t.month);
+    ShortDate = Date;
+    Date += '/';
+    Date += std::to_string(t.year);
+    ShortDate += '/';
+    ShortDate += twoDigits(((t.year % 100) + 100) % 100);
 }
 
 FormatSettings ProgramFormatSettings() { return FormatSettings{}; }

@@ -50,7 +50,10 @@ std::string FormatFixed(double X, int decimals) {
     }
     const size_t intLen = all.size() - static_cast<size_t>(decimals);
     std::string out = all.substr(0, intLen);
-    if (decimals > 0) out += "." + all.substr(intLen);
+    if (decimals > 0) {
+        out += '.';
+        out.append(all, intLen, std::string::npos);
+    }
     const bool zero = out.find_first_not_of("0.") == std::string::npos;
     if (X < 0 && !zero) out.insert(out.begin(), '-');
     return out;

@@ -17,6 +17,7 @@ void AirflowState::sizeForDeck() {
   type = Type{};
   zn(type.oadj); zn(type.oconn); zn(type.otype); zn(type.oactive); zn(type.ooper); z(type.zfixed);
   zn(type.olouvrePath); zn(type.olouvreConstruction); z(type.controlled);
+  z(type.zlouvre); zn(type.odirsol); zn(type.odifsol);
 
   geo = Geo{};
   zn(geo.owidth); zn(geo.olow); zn(geo.ohigh);

@@ -36,6 +36,8 @@ struct Type {
   Vec2<int> olouvrePath;          // (z,n) sol-air path of a bound opaque louvre, 0 none
   Vec2<int> olouvreConstruction;  // (z,n) construction of a bound opaque louvre
   Vec1<int> controlled;           // (z) 1 when the zone has controlled openings
+  Vec1<int> zlouvre;              // (z) 1 when an opening of the zone lies in an opaque louvre
+  Vec2<float> odirsol, odifsol;   // (z,n) direct and diffuse irradiance on that louvre's wall path
 };
 
 struct Geo {

@@ -10,33 +10,11 @@
 #include "fortran.h"
 #include "plant.h"
 #include "results.h"
+#include "solar.h"
 
 namespace kelvra {
 
-void sizeHourlyDeckGroups(EngineState& s) {
-  constexpr int Z = limits::kZones, D = limits::kStepsPerDayMax;
-  s.zn = Zn{};
-  s.zn.infA.resize(1, Z);
-  s.zn.infB.resize(1, Z);
-  s.zn.sensGain.resize(0, D - 1, 1, Z);
-  s.zn.latGain.resize(0, D - 1, 1, Z);
-  const float fanenergy = s.ceilingfans.fanenergy;
-  s.ceilingfans = Ceilingfans{};
-  s.ceilingfans.fanenergy = fanenergy;
-  s.ceilingfans.speed.resize(1, Z);
-  s.ceilingfans.power.resize(1, Z);
-  s.ceilingfans.benefit.resize(1, Z);
-  s.ceilingfans.effect.resize(1, Z);
-  s.ceilingfans.fanOn.resize(1, Z);
-  s.specialzones = Specialzones{};
-  for (auto* v : {&s.specialzones.botz, &s.specialzones.ceilz, &s.specialzones.roofz, &s.specialzones.grndz,
-                  &s.specialzones.florz})
-    v->resize(1, Z);
-  s.psb = Psb{};
-  s.psb.reqZone.resize(1, limits::kTempDistRequests);
-  s.psb.reqFirst.resize(1, limits::kTempDistRequests);
-  s.psb.reqLast.resize(1, limits::kTempDistRequests);
-}
+void sizeHourlyDeckGroups(EngineState& s) { s.ceilingfans.fanOn.resize(1, limits::kZones); }
 
 void sizeHourlyGroups(EngineState& s) {
   const int nz = s.zones.nzones;
@@ -47,7 +25,7 @@ void sizeHourlyGroups(EngineState& s) {
                   &p.yearLat, &p.plantTarget, &p.plantInput})
     v->resize(1, nz);
   for (auto* v : {&p.peakHeat, &p.peakSens, &p.peakLat}) v->resize(1, 3, 1, nz);
-  for (auto* v : {&p.conditionedHour, &p.switchOn, &p.plantZone, &p.plantOn}) v->resize(1, nz);
+  for (auto* v : {&p.conditionedHour, &p.plantZone, &p.plantOn}) v->resize(1, nz);
   p.nplant = 0;
   p.singularPlant = p.singularExchange = 0;
 
@@ -60,19 +38,13 @@ void sizeHourlyGroups(EngineState& s) {
   w.daySet.resize(0, nz);
   w.dayTemps.resize(1, n, 0, nz);
   for (auto* v : {&w.stepHeat, &w.stepSens, &w.stepLat}) v->resize(1, n, 1, nz);
-  const int nr = std::max(1, w.nrequests);
+  const int nr = std::max(1, s.prin2.ndist);
   w.monthCount.resize(1, 8, 1, nr);
   w.periodCount.resize(1, 8, 1, nr);
   w.monthTempSum.resize(1, nr);
   w.periodTempSum.resize(1, nr);
 
-  Clim& c = s.clim;
-  for (auto* v : {&c.altitude, &c.azimuth, &c.diffuse, &c.direct, &c.drybulb, &c.windSpeed, &c.moisture, &c.windDir})
-    v->resize(1, n);
-  c.cloud.resize(1, n);
-  s.common.texc.resize(0, limits::kPaths, 1, n);
   s.common.texcLast.resize(0, limits::kPaths);
-  s.stuff.hexc.resize(0, limits::kPaths, 1, n);
   if (s.rf.nz == 0) beginResponses(s, nz, n + 194);
 }
 
@@ -239,7 +211,7 @@ void setUpSchedules(EngineState& s, HourlyWork& w) {
       pairHours(c, o);
       if ((c == 0 && o == 24) || (c == 24 && o == 0)) {
         w.coverAllDay[set](z) = 1;
-        for (int st = 1; st <= 24; ++st) w.cover[set](st, z) = 1;
+        for (int st = 1; st <= 24; ++st) (set == 0 ? s.stuff.winCover : s.stuff.roofCover)(st, z) = 1;
       }
     }
     int a = static_cast<int>(s.var.v(13, z)), b = static_cast<int>(s.var.v(14, z));
@@ -262,13 +234,12 @@ void setUpWork(EngineState& s, HourlyWork& w) {
   w.nz = nz;
   w.n = n;
   for (int k = 0; k < 2; ++k) {
-    w.cover[k].resize(1, n, 1, nz);
     w.coverAllDay[k].resize(1, nz);
   }
   w.ventAvailable.resize(1, n, 1, nz);
   for (auto* v : {&w.window, &w.stick, &w.inNetwork, &w.conditioned, &w.hasUncontrolled}) v->resize(1, nz);
   for (auto* v : {&w.fraction, &w.airSpeed, &w.airSpeedUncapped, &w.inflow, &w.louvre, &w.louvre2, &w.louvreEffect,
-                  &w.infiltration, &w.vz, &w.tstar, &w.tpass, &w.lastTemp, &w.q})
+                  &w.infiltration, &w.vz, &w.tstar, &w.tpass, &s.stuff.tlast, &w.q})
     v->resize(1, nz);
   w.g.resize(1, nz, 0, nz);
   w.tprev.resize(0, nz);
@@ -312,7 +283,7 @@ void perfrm(EngineState& s) {
   s.psa.step = 0;
   callScribe(s, 1);
   s.common.texcLast.fill(start);
-  for (int z = 1; z <= nz; ++z) w.lastTemp(z) = start;
+  for (int z = 1; z <= nz; ++z) s.stuff.tlast(z) = start;
   s.stuff.hexc.fill(0.0f);
   s.psa.daysInMonth = 0;
   w.month = 0;
@@ -345,15 +316,15 @@ void perfrm(EngineState& s) {
           if (altitude < cutoff) direct = 0.0f;
           if (azimuth < 0.0f) azimuth = 0.0f;
         }
-        s.clim.altitude(r) = altitude;
-        s.clim.azimuth(r) = azimuth;
-        s.clim.diffuse(r) = diffuse;
-        s.clim.direct(r) = direct;
+        s.clim.salt(r) = altitude;
+        s.clim.sazi(r) = azimuth;
+        s.clim.dhor(r) = diffuse;
+        s.clim.dnor(r) = direct;
         s.clim.cloud(r) = rec.cloud;
-        s.clim.drybulb(r) = rec.drybulb;
-        s.clim.windSpeed(r) = rec.windSpeed;
-        s.clim.moisture(r) = rec.moisture;
-        s.clim.windDir(r) = rec.windDir;
+        s.clim.tdb(r) = rec.drybulb;
+        s.clim.wspd(r) = rec.windSpeed;
+        s.clim.moist(r) = rec.moisture;
+        s.clim.wdir(r) = rec.windDir;
         m = rec.month;
         d = rec.day;
       }
@@ -368,12 +339,12 @@ void perfrm(EngineState& s) {
     s.dates.month = m;
     if (firstDay) {
       s.tim.tmonth = m;
-      calcdiffuseshading(s, m);
+      calcdiffuseshading(s);
       s.dates.firstDay = d;
       s.dates.firstMonth = m;
     } else if (m != w.month) {
       s.tim.tmonth = m;
-      calcdiffuseshading(s, m);
+      calcdiffuseshading(s);
       s.tim.tmonth = w.month;
       callScribe(s, 4);
       s.psa.daysInMonth = 0;

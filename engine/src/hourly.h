@@ -38,8 +38,7 @@ void moveon(EngineState& s, int z);
 // The loop's control state per zone (index 0 the outdoor air where it has one), set up once.
 struct HourlyWork {
   int nz = 0, n = 0;             // zones, steps per day
-  Vec2<int> cover[2];            // (step 1..N, z) covering flags of windows and of roof windows
-  Vec1<int> coverAllDay[2];      // (z)
+  Vec1<int> coverAllDay[2];      // (z) coverings of windows and of roof windows drawn all day
   Vec2<int> ventAvailable;       // (step 1..N, z)
   Vec1<int> window, stick;       // (z) window state, steps since its last change
   Vec1<int> inNetwork;           // (z)
@@ -53,7 +52,6 @@ struct HourlyWork {
   Vec1<float> vz;                // (z) the step's wind speed at the zone
   Vec1<float> tprev, tcur;       // (0..nz)
   Vec1<float> tstar, tpass;      // (z)
-  Vec1<float> lastTemp;          // (z) the zone's temperature at the end of the previous step
   Vec1<float> q;                 // (z) heat input by air
   Vec1<int> hasUncontrolled;     // (z)
   int month = 0;                 // the current month of the simulation (0 before the first day)
@@ -72,10 +70,7 @@ void setUpWork(EngineState& s, HourlyWork& w);
 // hourly output.
 void timeStep(EngineState& s, HourlyWork& w, int step);
 
-// Seams filled by the solar routines, the special-zone corrections and the opaque louvres.
-void solpos(EngineState& s, int month, int day, float hour, float& azimuth, float& altitude);
-void calcdiffuseshading(EngineState& s, int month);
-void solahf(EngineState& s, int step, float tolerance, float windFactor);
+// Seams filled by the special-zone corrections and the opaque louvres.
 float calcopaquelouvres(float tzone, float tsolair, float u, float area);
 void gapadjust_s(EngineState& s, int z, int botz);
 void roofspaceadjust_s(EngineState& s, int p, int ceilz, int roofz, float flow);

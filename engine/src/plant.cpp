@@ -38,7 +38,7 @@ float airChanges(const EngineState& s, const PlantStep& in, int z) {
 void freeMoistureAll(EngineState& s, const PlantStep& in, int sched) {
   for (int z = 1; z <= s.zones.nzones; ++z) {
     if (s.zones.zvol(z) <= 0.0f) continue;
-    freeMoisture(afterPlant(s, z), s.sysb.wzone(z), in.outdoorW, s.zn.latGain(sched, z), s.zones.zvol(z),
+    freeMoisture(afterPlant(s, z), s.sysb.wzone(z), in.outdoorW, s.zn.gainL(sched, z), s.zones.zvol(z),
                  airChanges(s, in, z));
   }
 }
@@ -79,7 +79,7 @@ void hvacsystem(EngineState& s, const PlantStep& in) {
       on = true;
     } else if ((*in.coolRequest)(z) != 0 && ac.coolMonths(in.month) == 1 && in.dayHigh >= ac.coolCutOff) {
       target = high;
-      if (s.ceilingfans.speed(z) > 0.0f && s.ceilingfans.benefit(z) != 0) target = high + s.ceilingfans.effect(z);
+      if (s.ceilingfans.speed(z) > 0.0f && s.ceilingfans.coolFlag(z) != 0) target = high + s.ceilingfans.benefit(z);
       on = true;
     }
     if (!on) continue;
@@ -129,7 +129,7 @@ void hvacsystem(EngineState& s, const PlantStep& in) {
     const float vol = s.zones.zvol(z);
     if (vol <= 0.0f) continue;
     const float ach = airChanges(s, in, z);
-    const float g = s.zn.latGain(sched, z);
+    const float g = s.zn.gainL(sched, z);
     if (p.sensLoad(z) >= 0.0f) {
       freeMoisture(afterPlant(s, z), p.wzone(z), in.outdoorW, g, vol, ach);
     } else {

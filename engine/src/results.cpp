@@ -145,8 +145,8 @@ void modeStep(EngineState& s, int z) {
   }
   const float t = s.psa.tzone(z);
   account(w, z, t, step, n);
-  for (int r = 1; r <= w.nrequests; ++r) {
-    if (w.reqZone(r) != z || !requestHasStep(w.reqFirst(r), w.reqLast(r), step)) continue;
+  for (int r = 1; r <= s.prin2.ndist; ++r) {
+    if (s.prin2.distZone(r) != z || !requestHasStep(s.prin2.distFirst(r), s.prin2.distLast(r), step)) continue;
     ++w.monthCount(distributionBin(t), r);
     w.monthTempSum(r) += static_cast<double>(t);
   }
@@ -204,8 +204,8 @@ void modeDay(EngineState& s) {
       appendFixed(row, w.dayTemps(step, 0), 8, 1);
       for (int i = 1; i <= s.prin2.ntempz; ++i) appendFixed(row, w.dayTemps(step, s.prin2.tempz(i)), 16, 1);
       if (s.wshum.wshum == 1) {
-        appendFixed(row, s.clim.windSpeed(step), 16, 1);
-        appendFixed(row, s.clim.moisture(step), 16, 1);
+        appendFixed(row, s.clim.wspd(step), 16, 1);
+        appendFixed(row, s.clim.moist(step), 16, 1);
       }
       s.files.temperatures.line(row);
     }
@@ -294,7 +294,6 @@ void energyTable(EngineState& s, const Vec1<float>& heat, const Vec1<float>& sen
 void distributionTable(EngineState& s, const std::string& title, int underline, const Vec2<int>& counts,
                        const Vec1<double>& sums) {
   TextFile& rep = s.files.report;
-  const Psb& w = s.psb;
   rep.emptyLine();
   rep.emptyLine();
   rep.line(blanks(18) + title);
@@ -304,9 +303,9 @@ void distributionTable(EngineState& s, const std::string& title, int underline, 
   rep.line(blanks(18) + "  <12  12-15 15-18 18-21 21-24 24-27 27-30  >30    TOTAL");
   rep.line(blanks(20) + repeatChar('-', 45) + blanks(4) + "-----");
   rep.emptyLine();
-  for (int r = 1; r <= w.nrequests; ++r) {
+  for (int r = 1; r <= s.prin2.ndist; ++r) {
     const std::string label =
-        " " + fmtA(s.names.zoneName(w.reqZone(r)), 15) + " (" + hourLabel(w.reqFirst(r)) + "-" + hourLabel(w.reqLast(r)) + ")";
+        " " + fmtA(s.names.zoneName(s.prin2.distZone(r)), 15) + " (" + hourLabel(s.prin2.distFirst(r)) + "-" + hourLabel(s.prin2.distLast(r)) + ")";
     int total = 0;
     for (int b = 1; b <= 8; ++b) total += counts(b, r);
     rep.line(label);
@@ -324,11 +323,11 @@ void distributionTable(EngineState& s, const std::string& title, int underline, 
   rep.emptyLine();
   rep.line(blanks(18) + "MEAN TEMPERATURES OVER STATED HOURS");
   rep.emptyLine();
-  for (int r = 1; r <= w.nrequests; ++r) {
+  for (int r = 1; r <= s.prin2.ndist; ++r) {
     int total = 0;
     for (int b = 1; b <= 8; ++b) total += counts(b, r);
-    rep.line(blanks(21) + fmtA(s.names.zoneName(w.reqZone(r)), 15) + " (" + hourLabel(w.reqFirst(r)) + "-" +
-             hourLabel(w.reqLast(r)) + ")" + fmtF(total < 1 ? 0.0 : sums(r) / total, 11, 1));
+    rep.line(blanks(21) + fmtA(s.names.zoneName(s.prin2.distZone(r)), 15) + " (" + hourLabel(s.prin2.distFirst(r)) + "-" +
+             hourLabel(s.prin2.distLast(r)) + ")" + fmtF(total < 1 ? 0.0 : sums(r) / total, 11, 1));
   }
 }
 
@@ -353,8 +352,8 @@ void modeMonth(EngineState& s) {
     p.yearSens(z) += p.monthSens(z);
     p.yearLat(z) += p.monthLat(z);
   }
-  if (w.nrequests > 0) {
-    for (int r = 1; r <= w.nrequests; ++r) {
+  if (s.prin2.ndist > 0) {
+    for (int r = 1; r <= s.prin2.ndist; ++r) {
       for (int b = 1; b <= 8; ++b) w.periodCount(b, r) += w.monthCount(b, r);
       w.periodTempSum(r) += w.monthTempSum(r);
     }
@@ -391,7 +390,7 @@ void modeEnd(EngineState& s) {
   meanTable(s, "MEAN TEMPERATURE AND MEAN OF DAILY TEMPERATURE RANGES", 53, w.periodSum, w.periodRange, w.periodDays);
   Sysb& p = s.sysb;
   if (s.sysa.hvac) energyTable(s, p.yearHeat, p.yearSens, p.yearLat, 3, "PEAK HEATING DEMAND (kW): ");
-  if (w.nrequests > 0) distributionTable(s, "OVERALL TEMPERATURE DISTRIBUTION", 32, w.periodCount, w.periodTempSum);
+  if (s.prin2.ndist > 0) distributionTable(s, "OVERALL TEMPERATURE DISTRIBUTION", 32, w.periodCount, w.periodTempSum);
   if (s.common.reportSwitch(3) >= 2) {
     rep.emptyLine();
     rep.emptyLine();

@@ -1,7 +1,9 @@
 #include "state.h"
 
 #include "enginepaths.h"
+#include "decktables.h"
 #include "hourly.h"
+#include "solar.h"
 
 namespace kelvra {
 
@@ -64,6 +66,7 @@ void EngineState::sizeForDeck() {
   shad.vertical.resize(1, S, 1, 4);
   shad.screen.resize(1, S, 1, 5);
   shad.screenTrans.resize(1, S, 1, 12);
+  sizeSolarDeckTables(*this);
 
   cr = Cr{};
   cr.mcap.resize(1, M);
@@ -104,11 +107,13 @@ void EngineState::sizeForDeck() {
   common.nb.resize(1, 752);
 
   airflow.sizeForDeck();
+  sizeDeckTables(*this);
   sizeHourlyDeckGroups(*this);
 }
 
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
+  sizeSolarTables(*this);
   sizeHourlyGroups(*this);
 }
 

@@ -107,6 +107,8 @@ struct Prin2 {
   std::string extraResultsName;  // card 1 8, "None" for no file
   int ntempz = 0;
   Vec1<int> tempz;  // zones listed in the hourly temperature file
+  int ndist = 0;    // temperature-distribution requests
+  Vec1<int> distZone, distFirst, distLast;  // (1..150) zone, first hour, last hour (24 as 0)
 };
 
 struct Wind {
@@ -121,9 +123,20 @@ struct Wind41 {
   Vec1<float> uval;                 // (c) overall U-value
   Vec1<float> frameU, glassFraction, frameA;  // (c)
   Vec2<float> replacement;          // (c, 1..4)
+  // The glazing system of the glass data file, per construction (1..20; roof windows under their
+  // own number): panes, centre-of-glass U-value, outer and inner emissivity, standard outside
+  // and inside films, reference solar value, node and pane resistances, transmittance and pane
+  // absorptances at incidence 0, 10, ..., 90 degrees.
+  Vec1<int> npanes;                 // (c) 1..3
+  Vec1<float> ucg, emisOut, emisIn, hoStd, hiStd, sref;  // (c)
+  Vec2<float> rnode;                // (c, 1..4) resistances between the nodes
+  Vec2<float> rpane;                // (c, 1..3)
+  Vec2<float> trans;                // (c, 1..10)
+  Vec3<float> absorb;               // (c, pane 1..3, 1..10)
   Vec2<float> curtain;              // (1..20, 1..3) AddedR, Trans, Abs of window curtains
   Vec1<float> windowBlind;          // (1..20) outdoor-blind shading factor of windows
   Vec1<float> skylightBlind;        // (1..20) of skylights and roof windows
+  Vec1<std::string> glazingCode;    // (c) 11 characters, as found in the glass data file
 };
 
 struct Skylight {
@@ -131,6 +144,12 @@ struct Skylight {
   Vec1<float> uval, frameF;   // (n)
   Vec2<float> replacement;    // (n, 1..4)
   Vec2<float> roofCurtain;    // (1..20, 1..3) curtains of roof windows
+  Vec1<float> frameU;         // (n)
+  Vec1<float> glassU;         // (n) U-value of the glazing from the skylight glass file
+  // Skylight glass data (types 1 and 2): transmittance at incidence 0, 10, ..., 90 degrees, the
+  // conductance used with a diffuser and the diffuser factor.
+  Vec2<float> trans;          // (n, 1..10)
+  Vec1<float> udiff, diffuser;  // (n)
 };
 
 struct Shad {
@@ -139,6 +158,28 @@ struct Shad {
   Vec2<float> vertical;         // (scheme, 1..4) LeftP, LeftO, RightP, RightO
   Vec2<float> screen;           // (scheme, 1..5) Height, Width, Dist, OffH, OffV
   Vec2<float> screenTrans;      // (scheme, 1..12)
+
+  // Per zone, in card order: its windows (1..30) and its skylights and roof windows (1..10).
+  Vec1<int> nwin, nsky;                                  // (z)
+  Vec2<int> winCons;                                     // (z, i) construction 1..10
+  Vec2<float> winHeight, winWidth, winArea, winAzim;     // (z, i) m, m, m2, degrees
+  Vec2<int> winHSSch1, winHSSch2, winVShSch, winScSch1, winScSch2, winScSch3, winCurtn, winBlind;
+  Vec2<int> skyCons;                                     // (z, j) construction 11..20
+  Vec2<float> skyArea, skyAzim, skySlope;                // (z, j) m2, degrees, degrees
+  Vec2<int> skyShadI, skyShadE, skyZonlit, skyDiff;      // curtain, blind, zone lit, diffuser
+  Vec2<float> skyShLen, skyShArea, skyShRefl, skyShRes;  // shaft length, area, reflectance, resistance
+  // Sol-air paths of the whole building.
+  int nroof = 0;
+  Vec1<float> roofAzim, roofSlope, roofAbsE, roofEmiss;  // (p) degrees, degrees
+  int nwall = 0;
+  Vec1<float> wallHeight, wallWidth, wallAzim, wallAbsE, wallEmiss;  // (w)
+  Vec1<int> wallHShSch, wallVShSch, wallScSch1, wallScSch2, wallScSch3;  // (w)
+  // What the deck gives of skylights beyond the solar gains: the vertical-shaft type and area.
+  Vec2<int> skyVType;                                    // (z, j)
+  Vec2<float> skyVArea;                                  // (z, j)
+  // Opaque louvres of each zone, in card order, and how many openings are bound to them.
+  Vec1<int> nlouvre, louvreBound;                        // (z)
+  Vec2<int> louvrePath, louvreCons;                      // (z, i)
 };
 
 struct Cr {
@@ -157,6 +198,12 @@ struct Bss {
   Vec1<float> uval;          // (c)
   float rfilm[3] = {0.0f, 0.0f, 0.0f};
   int inputerror = 0;        // 1 after any card with illegal data
+  // Element table of each zone (e = 1..200), in card order.
+  Vec1<int> nel;             // (z)
+  Vec2<int> elCons;          // (e, z) construction number
+  Vec2<float> elArea, elAbsI, elSolar;  // (e, z) area, inside absorptance, solar fraction
+  Vec2<int> elAdj;           // (e, z) zone on the other side (constructions 51..140)
+  Vec2<int> elPath;          // (e, z) sol-air path of walls and roofs
 };
 
 struct Sysa {
@@ -197,30 +244,45 @@ struct Linear {
 
 struct Ceilingfans {
   float fanenergy = 0.0f;
-  Vec1<float> speed;    // (z) air speed of the zone's fans, m/s (card 701)
-  Vec1<float> power;    // (z) total fan power, W
-  Vec1<int> benefit;    // (z) 1: the plant counts the fans' cooling effect
-  Vec1<float> effect;   // (z) cooling effect of the fans' air speed, K
-  Vec1<int> fanOn;      // (z) fans running this step
+  Vec1<float> speed, power;  // (z) air speed m/s, total fan power W
+  Vec1<int> coolFlag;        // (z) 1: the cooling benefit counts
+  Vec1<int> effective;       // (z) 1 when the air speed is above 0.2 m/s
+  Vec1<float> benefit;       // (z) cooling temperature benefit, K
+  Vec1<int> fanOn;           // (z) 1 while the fans run this step
 };
 
 // Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
 struct Specialzones {
-  Vec1<int> botz, ceilz, roofz, grndz, florz;  // (z) the zones an air gap, roof space or subfloor names
+  // Zone numbers named on the zone cards of special zones (0 none) and the roof or floor emissivity.
+  Vec1<int> botZ, ceilZ, roofZ, florZ, grndZ;  // (z)
+  Vec1<float> remis;                           // (z)
 };
-struct Airgaps {};
+struct Airgaps {
+  // (z) of an air gap: the two resistances of the second layer's material of the partition to
+  // its bottom zone, and that partition's area.
+  Vec1<float> res1, res2, area;
+};
 struct Roofspaces {};
 struct Subflspaces {};
 struct Wininf {};
 struct Zn {
-  Vec1<float> infA, infB;  // (z) infiltration constant and wind coefficient of the zone card
-  Vec2<float> sensGain;    // (step 0..1439, z) sensible internal gain, W (cards 401, 402)
-  Vec2<float> latGain;     // (step 0..1439, z) latent internal gain, W (cards 403, 404)
+  Vec1<float> infA, infB;      // (z) infiltration data of the zone card
+  Vec1<int> estsg;             // (z) 1: the engine estimates the solar distribution
+  Vec1<int> infiltration;      // (z) 1 when A is not 0
+  Vec1<int> glazed;            // (z) 1 when the zone has a window or roof window
+  Vec1<int> heatSlot;          // (z) 1 when the zone's own heat-input path is used
+  Vec2<float> gainS, gainL;    // (hour 0..23, z) sensible and latent internal gains, W
+  Vec1<float> floorSolar, ceilingSolar;  // (z) sums of the solar fractions of floors and ceilings
 };
+// The heat excitations of every step of the day and what the solar gains need of the hourly loop.
 struct Stuff {
-  Vec2<float> hexc;       // (path 0..600, step 1..1440) heat excitations of the day's steps
-  float umax = 0.0f;      // largest and smallest glazing U-value of the run
+  Vec2<float> hexc;         // (path 0..600, step 1..1440)
+  float umax = 0.0f;        // the highest and lowest glazing U-value of the run
   float umin = 100.0f;
+  Vec2<int> winCover;       // (step, z) indoor covering of windows: 0 open, 1 drawn, 2 by the sun
+  Vec2<int> roofCover;      // (step, z) the same for roof windows
+  Vec1<int> thermoOn;       // (z) thermostat switch-on flag of the step
+  Vec1<float> tlast;        // (z) zone air temperature at the end of the previous step
 };
 // The plant: zone humidity, the hour's loads and the energy and peak accumulators.
 struct Sysb {
@@ -235,7 +297,6 @@ struct Sysb {
   Vec1<float> yearHeat, yearSens, yearLat;    // (z)
   Vec2<float> peakHeat, peakSens, peakLat;    // (1 day, 2 month, 3 year; z) kW
   Vec1<int> conditionedHour;                  // (z) 1 when the plant served the zone this hour
-  Vec1<int> switchOn;                         // (z) thermostat switch-on flag of the step
   int nplant = 0;                             // zones the plant serves this hour
   Vec1<int> plantZone, plantOn;
   Vec1<float> plantTarget, plantInput;
@@ -285,8 +346,6 @@ struct Psa {
 };
 // The results writer's working values.
 struct Psb {
-  int nrequests = 0;                 // temperature-distribution requests (card 801)
-  Vec1<int> reqZone, reqFirst, reqLast;  // (request) zone, first hour, last hour (24 stored as 0)
   Vec1<double> monthSum, periodSum;          // (0..z) sums of the step temperatures
   Vec1<double> monthRange, periodRange;      // (0..z) sums of the daily ranges
   Vec1<float> dayHigh, dayLow;               // (0..z)
@@ -297,20 +356,31 @@ struct Psb {
   Vec1<double> monthTempSum, periodTempSum;  // (request)
   int daysEnded = 0, monthsEnded = 0, periodDays = 0;
 };
-// The weather of the simulated day, one value per step.
+// Day arrays over the steps 1..1440 of the day.
 struct Clim {
-  Vec1<float> altitude, azimuth;    // radians
-  Vec1<float> diffuse, direct;      // W/m2, diffuse horizontal and direct normal
-  Vec1<int> cloud;
-  Vec1<float> drybulb, windSpeed, moisture, windDir;  // C, m/s, g/kg, degrees
-  float dayHigh = -999.0f;
+  Vec1<float> salt, sazi;   // solar altitude and azimuth, radians (azimuth clockwise from north)
+  Vec1<float> dhor, dnor;   // diffuse horizontal and direct normal irradiance, W/m2
+  Vec1<int> cloud;          // cloud digit 0..9
+  Vec1<float> tdb, wspd, moist, wdir;  // dry bulb C, wind m/s, moisture g/kg, wind direction degrees
+  Vec1<float> gbeam, rso;   // effective beam irradiance W/m2, outside surface resistance m2K/W
+  float dayHigh = -999.0f;  // the day's highest dry bulb
 };
+
 struct Dates {
-  int day = 0, month = 0;             // the current day
-  int firstDay = 0, firstMonth = 0;   // the first simulated day
+  int day = 0, month = 0;          // the current day
+  int firstDay = 0, firstMonth = 0;
 };
-struct Sky {};
-struct Diffuseshad {};
+
+// The surface and the screen of one sky-view calculation.
+struct Sky {
+  double w = 0.0, h = 0.0, ws = 0.0, hs = 0.0, x = 0.0, y = 0.0, d = 0.0;
+};
+
+// Diffuse shading factors of the current month (1 = unshaded): screens, horizontal, vertical.
+struct Diffuseshad {
+  Vec2<float> winKs, winKh, winKv;     // (z, i) zone windows
+  Vec1<float> wallKs, wallKh, wallKv;  // (w) wall sol-air paths
+};
 struct Conc {};
 struct Val {};
 

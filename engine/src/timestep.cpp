@@ -8,6 +8,7 @@
 #include "plant.h"
 #include "psychro.h"
 #include "results.h"
+#include "solar.h"
 
 namespace kelvra {
 
@@ -29,7 +30,7 @@ void thermostatFlags(EngineState& s, int step, int n) {
     if (!s.sysa.heated(z) && !s.sysa.cooled(z)) continue;
     const float low = s.sysa.heat(now, z), high = s.sysa.cool(now, z);
     const float lowBefore = s.sysa.heat(before, z), highBefore = s.sysa.cool(before, z);
-    int& flag = s.sysb.switchOn(z);
+    int& flag = s.stuff.thermoOn(z);
     if ((lowBefore == -99.0f && low != -99.0f) || (highBefore == 99.0f && high != 99.0f)) flag = 1;
     else if (low == -99.0f || high == 99.0f) flag = 0;
   }
@@ -37,7 +38,7 @@ void thermostatFlags(EngineState& s, int step, int n) {
 
 void coveringFlags(EngineState& s, HourlyWork& w, int step) {
   const int h = step - 1;
-  const float to = s.clim.drybulb(step);
+  const float to = s.clim.tdb(step);
   for (int z = 1; z <= w.nz; ++z) {
     for (int set = 0; set < 2; ++set) {
       if (w.coverAllDay[set](z)) continue;
@@ -57,7 +58,7 @@ void coveringFlags(EngineState& s, HourlyWork& w, int step) {
       } else if (to <= td) {
         flag = 0;
       }
-      w.cover[set](step, z) = flag;
+      (set == 0 ? s.stuff.winCover : s.stuff.roofCover)(step, z) = flag;
     }
   }
 }
@@ -166,7 +167,7 @@ void windowControl(EngineState& s, HourlyWork& w, int step) {
 }
 
 void outdoorConductance(EngineState& s, HourlyWork& w, int step) {
-  const float v = s.clim.windSpeed(step);
+  const float v = s.clim.wspd(step);
   for (int z = 1; z <= w.nz; ++z) {
     const float vz = v * s.wind.wsred(z);
     w.vz(z) = vz;
@@ -242,7 +243,7 @@ void opaqueLouvres(EngineState& s, HourlyWork& w, int step) {
       const int path = type.olouvrePath(z, j);
       if (!type.oactive(z, j) || path <= 0) continue;
       const float u = s.bss.uval(type.olouvreConstruction(z, j));
-      w.louvre(z) += calcopaquelouvres(w.lastTemp(z), s.common.texc(100 + path, step), u,
+      w.louvre(z) += calcopaquelouvres(s.stuff.tlast(z), s.common.texc(100 + path, step), u,
                                        openArea(s, z, j, w.fraction(z)));
       any = true;
     }
@@ -409,7 +410,7 @@ void ventilationIteration(EngineState& s, HourlyWork& w, int step) {
       for (int z = 0; z <= w.nz; ++z) w.net(z) = w.tprev(z);
       setOutdoorTemperature(w.net, w.tprev(0));
       int status = 0;
-      mix2(s, w.net, s.clim.windSpeed(step), s.clim.windDir(step), step, status);
+      mix2(s, w.net, s.clim.wspd(step), s.clim.wdir(step), step, status);
       rerun = false;
       applyNetwork(s, w, status);
     }
@@ -462,9 +463,9 @@ void specialZones(EngineState& s, HourlyWork& w) {
     const std::string& type = s.names.zoneType(z);
     if (type.compare(0, 6, "Normal") == 0) continue;
     const float flow = w.g(z, 0) / kAirCapacity + s.zones.zvol(z) * s.zn.infA(z) / 3600.0f;
-    if (type.compare(0, 6, "AirGpT") == 0) gapadjust_s(s, z, s.specialzones.botz(z));
-    else if (type.compare(0, 6, "RoofSA") == 0) roofspaceadjust_s(s, z, s.specialzones.ceilz(z), s.specialzones.roofz(z), flow);
-    else if (type.compare(0, 6, "SubFlA") == 0) subfladjust_s(s, z, s.specialzones.florz(z), s.specialzones.grndz(z), flow);
+    if (type.compare(0, 6, "AirGpT") == 0) gapadjust_s(s, z, s.specialzones.botZ(z));
+    else if (type.compare(0, 6, "RoofSA") == 0) roofspaceadjust_s(s, z, s.specialzones.ceilZ(z), s.specialzones.roofZ(z), flow);
+    else if (type.compare(0, 6, "SubFlA") == 0) subfladjust_s(s, z, s.specialzones.florZ(z), s.specialzones.grndZ(z), flow);
   }
 }
 
@@ -487,12 +488,12 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   coveringFlags(s, w, step);
   solahf(s, step, 0.01f, s.wind.wsredMax);
   // The sensible internal gains go into the zones' air with the other heat inputs of the step.
-  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(450 + z, step) += s.zn.sensGain(sched, z);
+  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(450 + z, step) += s.zn.gainS(sched, z);
   superpose(s, step, n);
 
   w.tprev(0) = step > 1 ? s.common.texc(0, step - 1)
                         : (s.tim.tday == s.dates.firstDay ? s.common.texc(0, step) : s.common.texcLast(0));
-  for (int z = 1; z <= w.nz; ++z) w.tprev(z) = w.lastTemp(z);
+  for (int z = 1; z <= w.nz; ++z) w.tprev(z) = s.stuff.tlast(z);
   w.tcur(0) = s.common.texc(0, step);
 
   networkReset(s, w);
@@ -509,8 +510,8 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   specialZones(s, w);
 
   PlantStep in;
-  in.outdoorW = s.clim.moisture(step);
-  in.drybulb = s.clim.drybulb(step);
+  in.outdoorW = s.clim.moist(step);
+  in.drybulb = s.clim.tdb(step);
   in.step = step;
   in.dayHigh = s.clim.dayHigh;
   in.month = w.month;
@@ -525,7 +526,7 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   for (int z = 1; z <= w.nz; ++z) {
     const float t = s.rf.T(z)[1];
     if (std::isnan(t)) stopForNaN(s, z);
-    w.lastTemp(z) = t;
+    s.stuff.tlast(z) = t;
     s.psa.tzone(z) = t;
     moveon(s, z);
     if (w.warmDone) scribe(s, z);

@@ -283,8 +283,8 @@ TEST_F(ProjectCards, MissingDataFilesStopWithoutCreatingThem) {
   EXPECT_FALSE(folder.exists("LIB"));
   EXPECT_EQ(stopOf(" 1 27   LIB\\matdata.bin"), "Material file not found: LIB\\matdata.bin");
   EXPECT_FALSE(folder.exists("LIB"));
-  folder.write("LIB/MATDATA.BIN", "");
-  EXPECT_EQ(stopOf(" 1 27   lib\\matdata.bin"), "(no stop)");
+  folder.write("LIB/MATDATA.BIN", "");  // found, but it holds no material list
+  EXPECT_EQ(stopOf(" 1 27   lib\\matdata.bin"), "Material file lib\\matdata.bin: record 1 is missing: the file ends early");
 }
 
 TEST_F(ProjectCards, WeatherMean) {

@@ -60,6 +60,8 @@ std::vector<std::string> cleanDeck() {
       " 1  9   Temperatures/temps.tem",
       " 1 10   energy.txt",
       " 1 11   airflow.txt",
+      // One zone, listed in the hourly temperature file (columns 78-83 hold 0).
+      " 3  1            Living 100.0  0.00  0.00  1.00Normal     1                       0",
       " 9",
   };
 }

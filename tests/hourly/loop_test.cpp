@@ -21,7 +21,7 @@ std::vector<double> lastRow(const TestFolder& f) {
 }
 
 void constantGains(EngineState& s, int z, float watts) {
-  for (int h = 0; h < 24; ++h) s.zn.sensGain(h, z) = watts;
+  for (int h = 0; h < 24; ++h) s.zn.gainS(h, z) = watts;
 }
 
 void heatingLimit(EngineState& s, int z, float limit) {

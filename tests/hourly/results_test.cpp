@@ -131,8 +131,8 @@ TEST(Results, WshumSwitchAddsWindAndMoistureOrDropsTheRows) {
     livingState(s, f);
     s.wshum.wshum = wshum;
     for (int step = 1; step <= 24; ++step) {
-      s.clim.windSpeed(step) = 4.5f;
-      s.clim.moisture(step) = 7.2f;
+      s.clim.wspd(step) = 4.5f;
+      s.clim.moist(step) = 7.2f;
     }
     s.psa.mode = 1;
     scribe(s, 0);
@@ -155,10 +155,10 @@ TEST(Results, MonthAndPeriodSectionsAndAnnualResults) {
   EngineState s(f.path());
   livingState(s, f);
   s.condfa.condarea = 0.11f;
-  s.psb.nrequests = 1;
-  s.psb.reqZone(1) = 1;
-  s.psb.reqFirst(1) = 7;
-  s.psb.reqLast(1) = 0;
+  s.prin2.ndist = 1;
+  s.prin2.distZone(1) = 1;
+  s.prin2.distFirst(1) = 7;
+  s.prin2.distLast(1) = 0;
   s.sizeAfterDeck();
   s.psa.mode = 1;
   scribe(s, 0);

@@ -1,0 +1,100 @@
+#include "decktables.h"
+
+#include "fortran.h"
+
+namespace kelvra {
+
+void sizeDeckTables(EngineState& s) {
+  constexpr int Z = limits::kZones, E = limits::kElementsPerZone;
+  constexpr int G = limits::kWindowConstructions + limits::kSkylightConstructions, K = limits::kSkylightConstructions;
+  // The glazing, window, skylight and sol-air path tables are sized with the solar tables; these are
+  // what only the deck reader keeps.
+  s.wind41.glazingCode.resize(1, G);
+  for (auto* v : {&s.skylight.frameU, &s.skylight.glassU}) v->resize(1, K);
+  auto& h = s.shad;
+  h.skyVType.resize(1, Z, 1, limits::kSkylightsPerZone);
+  h.skyVArea.resize(1, Z, 1, limits::kSkylightsPerZone);
+  h.nlouvre.resize(1, Z);
+  h.louvreBound.resize(1, Z);
+  h.louvrePath.resize(1, Z, 1, E);
+  h.louvreCons.resize(1, Z, 1, E);
+
+  auto& b = s.bss;
+  b.nel.resize(1, Z);
+  for (auto* v : {&b.elCons, &b.elAdj, &b.elPath}) v->resize(1, E, 1, Z);
+  for (auto* v : {&b.elArea, &b.elAbsI, &b.elSolar}) v->resize(1, E, 1, Z);
+
+  s.ceilingfans = Ceilingfans{};
+  auto& f = s.ceilingfans;
+  for (auto* v : {&f.speed, &f.power, &f.benefit}) v->resize(1, Z);
+  f.coolFlag.resize(1, Z);
+  f.effective.resize(1, Z);
+
+  s.specialzones = Specialzones{};
+  auto& sp = s.specialzones;
+  for (auto* v : {&sp.botZ, &sp.ceilZ, &sp.roofZ, &sp.florZ, &sp.grndZ}) v->resize(1, Z);
+  sp.remis.resize(1, Z);
+
+  s.airgaps = Airgaps{};
+  for (auto* v : {&s.airgaps.res1, &s.airgaps.res2, &s.airgaps.area}) v->resize(1, Z);
+
+  s.zn = Zn{};
+  auto& z = s.zn;
+  for (auto* v : {&z.infA, &z.infB, &z.floorSolar, &z.ceilingSolar}) v->resize(1, Z);
+  for (auto* v : {&z.estsg, &z.infiltration, &z.glazed, &z.heatSlot}) v->resize(1, Z);
+  z.gainS.resize(0, 23, 1, Z);
+  z.gainL.resize(0, 23, 1, Z);
+
+  auto& p = s.prin2;
+  p.ndist = 0;
+  for (auto* v : {&p.distZone, &p.distFirst, &p.distLast}) v->resize(1, limits::kTempDistRequests);
+}
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+bool isGlazed(int c) { return c >= 1 && c <= limits::kWindowConstructions + limits::kSkylightConstructions; }
+
+float glazedU(const EngineState& s, int c) {
+  if (c <= limits::kWindowConstructions) return s.wind41.uval(c);
+  const int n = c - limits::kWindowConstructions;
+  return s.skylight.kind(n) == 3 ? s.wind41.uval(c) : s.skylight.uval(n);
+}
+
+}  // namespace
+
+void echoDeck(EngineState& s) {
+  TextFile& r = s.files.report;
+  r.emptyLine();
+  r.line(" CONSTRUCTIONS");
+  r.line(" -------------");
+  r.line("   NO.  NAME                                      LAYERS  U-VALUE");
+  for (int c = 1; c <= limits::kConstructions; ++c) {
+    if (s.bss.iuse(c) != 1) continue;
+    std::string line = fmtI(c, 6) + "  " + fmtA(trimmed(s.names.constructionName(c)), 40) + fmtI(s.bss.nlay(c), 8);
+    if (isGlazed(c)) line += fmtF(glazedU(s, c), 9, 3);
+    r.line(line);
+    for (int k = 1; k <= s.bss.nlay(c); ++k) {
+      const int m = s.bss.lmat(c, k);
+      const std::string name = m >= 1 && m <= limits::kMaterials ? trimmed(s.mat.name(m)) : std::string();
+      r.line(blanks(10) + "LAYER" + fmtI(k, 3) + "  MATERIAL" + fmtI(m, 4) + "  " + fmtA(name, 30) +
+             fmtF(s.bss.lthick(c, k), 9, 1) + " MM");
+    }
+  }
+  r.emptyLine();
+  r.line(" ZONES");
+  r.line(" -----");
+  r.line("   NO.  NAME             TYPE      VOLUME  ELEMENTS  WINDOWS  SKYLIGHTS  OPENINGS");
+  for (int z = 1; z <= s.zones.nzones; ++z) {
+    r.line(fmtI(z, 6) + "  " + fmtA(s.names.zoneName(z), 15) + "  " + fmtA(s.names.zoneType(z), 6) +
+           fmtF(s.zones.zvol(z), 10, 1) + fmtI(s.bss.nel(z), 10) + fmtI(s.shad.nwin(z), 9) + fmtI(s.shad.nsky(z), 11) +
+           fmtI(s.airflow.open1.nopen(z), 10));
+  }
+  r.emptyLine();
+}
+
+}  // namespace kelvra

@@ -1,5 +1,6 @@
 #pragma once
-// The services of the airflow network that the rest of the engine calls.
+// The services of the airflow network that the rest of the engine calls, and the steps of its
+// solution (exposed so that they can be exercised one by one).
 #include "array.h"
 
 namespace kelvra {
@@ -18,11 +19,56 @@ void setOutdoorTemperature(NetworkTemperatures& t, float outdoor);
 // no message, opens no file and never stops the run.
 void checkventinput(EngineState& s);
 
+// Solution statuses of mix2.
+enum NetworkStatus : int {
+  kConverged = 0,
+  kStalled = 1,       // pressures no longer change while the imbalance is above the bound
+  kNoConvergence = 2, // the iteration limit was reached
+  kDiverging = 3,     // also a singular system
+  kNotANumber = 4,
+  kPlusInfinity = 5,
+  kMinusInfinity = 6,
+};
+
 // Solves the network for the zones whose in-network flag is set and stores the flows of every open
 // opening (group flow). t: zone temperatures of the previous step; wspeed m/s; wdir degrees;
-// hour: the step of the day; status: 0 converged, 1 stalled, 2 no convergence, 3 diverging,
-// 4/5/6 a pressure became NaN/+inf/-inf. An opening whose pressure-coefficient set is unknown
-// stops the run.
+// hour: the step of the day; status: one of NetworkStatus. An opening whose pressure-coefficient
+// set is unknown stops the run.
 void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir, int hour, int& status);
+
+// Steps of the solution, working on the shared groups of the participating zones.
+// Far-side pressures of every open opening.
+void extp(EngineState& s);
+// Flow coefficients of every open opening about its neutral plane.
+void coeff(EngineState& s);
+// One relaxed linearised solution; false when the system is singular.
+bool initp(EngineState& s);
+// One relaxed Newton step on the zones' flow imbalances; false when the system is singular.
+bool solvep(EngineState& s);
+
+// Real tests of a pressure: any not-a-number, plus infinity, minus infinity.
+bool sisnan(float x);
+bool posinf(float x);
+bool neginf(float x);
+// 0 for a finite pressure, else the status it gives (4, 5 or 6).
+int pressureStatus(float x);
+
+// The wind sector 1..8 of a direction in degrees (sector 1 from above 338 to 23 inclusive).
+int windSector(float wdir);
+// The hydrostatic start pressure of zone z.
+float startPressure(const EngineState& s, int z);
+
+// Flows of every open opening from the settled pressures, the single-sided correction, the totals
+// and, when switched on, one block of the flow report. Called by mix2 at the end of every solution.
+void flowrate(EngineState& s, int hour, int status);
+
+// Whole-network sums of the participating zones: flows through openings to outdoors, mechanical
+// supply and mechanical exhaust (m3/s, all non-negative).
+struct FlowTotals {
+  double infiltration = 0.0, exfiltration = 0.0, supply = 0.0, exhaust = 0.0;
+};
+FlowTotals flowTotals(const EngineState& s);
+// One block of the flow report for the current solution (written to the flow report file).
+void writeFlowReport(EngineState& s, int hour, int status);
 
 }  // namespace kelvra

@@ -8,7 +8,7 @@ void AirflowState::sizeForDeck() {
   auto z = [](auto& a) { a.resize(1, Z); };
 
   ventzones = Ventzones{};
-  z(ventzones.vzone); z(ventzones.venton); z(ventzones.extvent);
+  z(ventzones.vzone); z(ventzones.venton); z(ventzones.extvent); z(ventzones.vpos);
   ventzones.ventfac.resize(1, Z, 1.0f);
 
   open1 = Open1{};
@@ -32,7 +32,7 @@ void AirflowState::sizeForDeck() {
   outdoor.cpsetno.resize(1, limits::kCpSets);
 
   pressure = Pressure{};
-  z(pressure.pzone);
+  z(pressure.pzone); z(pressure.pprev);
   zn(pressure.ptopr); zn(pressure.pbotr); zn(pressure.ptop); zn(pressure.pbot); zn(pressure.zneutral);
 
   flow = Flow{};
@@ -41,6 +41,10 @@ void AirflowState::sizeForDeck() {
   zn(flow.qin); zn(flow.qout);
 
   others = Others{};
+
+  contaminant = Contaminant{};
+  contaminant.g.resize(1, Z, 1, Z);
+  contaminant.sv.resize(1, Z);
 }
 
 }  // namespace kelvra

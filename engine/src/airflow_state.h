@@ -3,8 +3,13 @@
 // values (ventilation cards, pressure-coefficient sets); the network's preparation and hourly
 // solution fill the rest. (z) arrays run over zones 1..150, (z,n) arrays over zones 1..150 and
 // openings 1..50 with the zone index varying fastest.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "array.h"
 #include "enginelimits.h"
+#include "io.h"
 
 namespace kelvra {
 
@@ -15,6 +20,7 @@ struct Ventzones {
   Vec1<int> venton;      // (z) 1 when zone z takes part
   Vec1<float> ventfac;   // (z) opening factor of operable openings to outdoors
   Vec1<int> extvent;     // (z) 1 when zone z has an opening to outdoors
+  Vec1<int> vpos;        // (z) position of a participating zone in the linear systems, else 0
 };
 
 struct Open1 {
@@ -64,6 +70,7 @@ struct Pressure {
   Vec2<float> zneutral;                    // (z,n)
   int irefz = 0;                           // reference zone (lowest mid-height)
   float lowestMid = 1.0e6f;                // mid-height of the reference zone so far
+  Vec1<float> pprev;                       // (z) pressure before the last start iteration
 };
 
 struct Flow {
@@ -77,6 +84,20 @@ struct Others {
   float rmean = 0.0f;
   float netvol = 0.0f;
   int counter = 0;
+  float wspeed = 0.0f;  // the wind speed of the current solution, m/s
+};
+
+// The multi-zone transport model of passive scalars (contaminants, moisture) carried by the
+// network's flows. Nothing in the hourly loop runs it; its tables are sized when its input is read.
+struct Contaminant {
+  int nscalar = 0;                // scalars of the model
+  Vec1<std::string> name;         // (k) 10 characters
+  Vec3<float> source;             // (zone, k, hour 1..24) source strength
+  Vec2<float> outdoorConc;        // (k, hour 1..24) outdoor concentration
+  Vec2<float> conc;               // (zone, k) concentration
+  Vec2<float> g;                  // (zone, zone) transport matrix of the current scalar
+  Vec1<float> sv;                 // (zone) its constant term
+  std::vector<std::unique_ptr<TextFile>> files;  // hourly files of the scalars, in order
 };
 
 // All groups of the network, sized to the limits (the deck fills them card by card).
@@ -90,6 +111,7 @@ struct AirflowState {
   Pressure pressure;
   Flow flow;
   Others others;
+  Contaminant contaminant;
 
   void sizeForDeck();
 };

@@ -41,6 +41,7 @@ void EngineState::sizeForDeck() {
   wind = Wind{};
   wind.wsred.resize(1, Z);
   wind.cpval.resize(1, limits::kCpSets, 1, limits::kCpSectors);
+  wind.ocp.resize(1, Z, 1, limits::kOpeningsPerZone);
 
   const int glazed = limits::kWindowConstructions + limits::kSkylightConstructions;
   wind41 = Wind41{};

@@ -114,6 +114,7 @@ struct Prin2 {
 struct Wind {
   Vec1<float> wsred;     // (z) wind speed reduction factor
   float wsredMax = 0.0f;
+  Vec2<float> ocp;       // (z,n) pressure coefficient of an opening for the current wind direction
   Vec2<float> cpval;     // (set position 1..999, sector 1..8)
   int ncpset = 0;
 };

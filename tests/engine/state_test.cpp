@@ -42,9 +42,12 @@ TEST(EngineState, DeckGroupsAreSizedToTheLimits) {
   EXPECT_EQ(s.airflow.outdoor.rhoz.lo(), 0);
 }
 
-TEST(AirflowInterface, PlaceholderSolvesToNoFlow) {
+TEST(AirflowInterface, NoParticipatingZoneSolvesToNoFlow) {
   EngineState s("/tmp");
   s.sizeForDeck();
+  s.airflow.ventzones.nvzone = 1;  // zone 3 has openings but does not take part
+  s.airflow.ventzones.vzone(1) = 3;
+  s.airflow.open1.nopen(3) = 2;
   checkventinput(s);
   auto t = makeNetworkTemperatures();
   setOutdoorTemperature(t, 12.5f);

@@ -249,7 +249,7 @@ void setUpWork(EngineState& s, HourlyWork& w) {
   for (int z = 1; z <= nz; ++z) {
     const int nopen = s.airflow.open1.nopen(z);
     for (int j = 1; j <= nopen; ++j)
-      if (s.airflow.type.ooper(z, j) == 0) w.hasUncontrolled(z) = 1;
+      if (s.airflow.type.ooper(z, j) != 0) w.hasUncontrolled(z) = 1;  // the deck marks uncontrolled openings
   }
   setUpSchedules(s, w);
   for (int z = 1; z <= nz; ++z)

@@ -197,11 +197,11 @@ void openingStates(EngineState& s, HourlyWork& w) {
       for (int j = 1; j <= nopen; ++j) type.oactive(z, j) = 0;
     } else if (!w.window(z) || w.conditioned(z)) {
       for (int j = 1; j <= nopen; ++j)
-        if (type.ooper(z, j)) type.oactive(z, j) = 0;
+        if (!type.ooper(z, j)) type.oactive(z, j) = 0;
     } else {
       for (int j = 1; j <= nopen; ++j) {
         const int a = type.oadj(z, j);
-        if (!type.ooper(z, j) || !type.oactive(z, j) || a == 0) continue;
+        if (type.ooper(z, j) || !type.oactive(z, j) || a == 0) continue;
         if (!w.window(a) || w.conditioned(a) || !w.inNetwork(a)) type.oactive(z, j) = 0;
       }
     }
@@ -287,7 +287,7 @@ void applyNetwork(EngineState& s, HourlyWork& w, int status) {
       if (!type.oactive(z, j)) continue;
       const float qin = s.airflow.flow.qin(z, j), qout = s.airflow.flow.qout(z, j);
       const int a = type.oadj(z, j);
-      const float f = (a != 0 || !type.ooper(z, j)) ? 1.0f : w.fraction(z);
+      const float f = (a != 0 || type.ooper(z, j)) ? 1.0f : w.fraction(z);
       for (float q : {qin, qout}) {
         if (q <= 0.0f) continue;
         const float area = openArea(s, z, j, f);

@@ -113,7 +113,7 @@ void modeStart(EngineState& s) {
   tem.line(" Total number of zones = " + fmtI(s.prin2.ntempz, 3));
   tem.emptyLine();
   std::string head = " Month Day Hour Outdoor";
-  for (int i = 1; i <= s.prin2.ntempz; ++i) head += " " + fmtA(s.names.zoneName(s.prin2.tempz(i)), 15);
+  for (int i = 1; i <= s.prin2.ntempz; ++i) head += std::string(" ") + fmtA(s.names.zoneName(s.prin2.tempz(i)), 15);
   tem.line(head);
 
   if (s.sysa.hvac && s.files.loads.isOpen()) {
@@ -243,7 +243,7 @@ void meanTable(EngineState& s, const std::string& heading, int underline, const 
   TextFile& rep = s.files.report;
   rep.emptyLine();
   rep.line(" " + heading);
-  rep.line(" " + repeatChar('-', underline));
+  rep.line(std::string(" ") + repeatChar('-', underline));
   rep.emptyLine();
   std::string names = blanks(8) + "EXTERNAL" + " ";
   for (int z = 1; z <= s.zones.nzones; ++z) names += fmtA(s.names.zoneName(z), 15) + " ";
@@ -305,7 +305,7 @@ void distributionTable(EngineState& s, const std::string& title, int underline, 
   rep.emptyLine();
   for (int r = 1; r <= s.prin2.ndist; ++r) {
     const std::string label =
-        " " + fmtA(s.names.zoneName(s.prin2.distZone(r)), 15) + " (" + hourLabel(s.prin2.distFirst(r)) + "-" + hourLabel(s.prin2.distLast(r)) + ")";
+        std::string(" ") + fmtA(s.names.zoneName(s.prin2.distZone(r)), 15) + " (" + hourLabel(s.prin2.distFirst(r)) + "-" + hourLabel(s.prin2.distLast(r)) + ")";
     int total = 0;
     for (int b = 1; b <= 8; ++b) total += counts(b, r);
     rep.line(label);
@@ -340,7 +340,7 @@ void modeMonth(EngineState& s) {
   rep.emptyLine();
   rep.emptyLine();
   rep.line(" MONTHLY SUMMARY");
-  rep.line(" " + repeatChar('-', 15));
+  rep.line(std::string(" ") + repeatChar('-', 15));
   const int days = s.psa.daysInMonth;
   meanTable(s, "MEAN TEMPERATURE AND MEAN OF DAILY TEMPERATURE RANGES FOR " + mon + " " + fmtI(s.tim.year, 4), 66,
             w.monthSum, w.monthRange, days);
@@ -386,7 +386,7 @@ void modeEnd(EngineState& s) {
   rep.line(" SUMMARY FOR ENTIRE PERIOD OF CALCULATION" + blanks(2) + fmtI(s.dates.firstDay, 2) + "." +
            fmtI(s.dates.firstMonth, 2) + "." + fmtI(year, 4) + " TO " + fmtI(s.dates.day, 2) + "." +
            fmtI(s.dates.month, 2) + "." + fmtI(year, 4) + blanks(3) + "(" + fmtI(w.periodDays, 4) + " DAYS)");
-  rep.line(" " + repeatChar('-', 40));
+  rep.line(std::string(" ") + repeatChar('-', 40));
   meanTable(s, "MEAN TEMPERATURE AND MEAN OF DAILY TEMPERATURE RANGES", 53, w.periodSum, w.periodRange, w.periodDays);
   Sysb& p = s.sysb;
   if (s.sysa.hvac) energyTable(s, p.yearHeat, p.yearSens, p.yearLat, 3, "PEAK HEATING DEMAND (kW): ");

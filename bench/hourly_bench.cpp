@@ -47,7 +47,7 @@ double run(const std::string& folder, int nz) {
     s.names.zoneType(z) = "Normal";
     s.zones.zvol(z) = 60.0f;
     s.prin2.tempz(z) = z;
-    s.zn.infB(z) = 0.1f;
+    s.wininf.infb(z) = 0.1f;
     s.wind.wsred(z) = 0.8f;
     s.sysa.heated(z) = s.sysa.cooled(z) = 1;
     s.sysa.condz(++s.sysa.ncondz) = z;

@@ -138,6 +138,21 @@ void TClientConfig::Save(const std::string& FileName) const {
 
 // ---- Library.ini ----
 
+ZOR_REGISTER_CLASS(TConfigLibrary) {
+#define H(k, section) p.String("lib" #k, &TConfigLibrary::lib##k);
+#define K(k) p.String("lib" #k, &TConfigLibrary::lib##k);
+#define KN(m, name) p.String("lib" #m, &TConfigLibrary::lib##m);
+#include "foundation/libraryini_keys.h"
+#undef H
+#undef K
+#undef KN
+}
+
+void TConfigLibrary::AfterCreate(bool init) {
+    inherited::AfterCreate(init);
+    ClearNames();
+}
+
 const std::vector<TConfigLibrary::Key>& TConfigLibrary::Keys() {
     static const std::vector<Key> keys = {
 #define H(k, section) {#k, section},
@@ -214,6 +229,39 @@ std::string TConfigLibrary::LibraryIniText() const {
         out += std::string(key.name) + "=" + self.ValueOf(key.name) + "\r\n";
     }
     return out;
+}
+
+// ---- library-update record ----
+
+ZOR_REGISTER_CLASS(TLibraryInformation) {
+    p.String("cfUpdatedDate", &TLibraryInformation::cfUpdatedDate);
+    p.String("cfFileName", &TLibraryInformation::cfFileName);
+}
+
+void ReadObjectFile(TBunObject& Obj, const std::string& FileName) {
+    MemoryStream stream(ReadFileBytes(FileName));
+    MemoryStream backup;
+    Obj.WriteToStream(backup, true);
+    try {
+        Obj.ReadFromStream(stream, true);
+    } catch (const std::exception& e) {
+        backup.Rewind();
+        Obj.ResetToDefaults(true);
+        Obj.ReadFromStream(backup, true);
+        throw StreamError(FileName + ": " + e.what());
+    }
+}
+
+void TLibraryInformation::LoadFromFile() {
+    if (cfFileName.empty() || !FileExists(cfFileName)) return;
+    ReadObjectFile(*this, cfFileName);
+}
+
+void TLibraryInformation::SaveToFile() {
+    if (cfFileName.empty()) return;
+    MemoryStream stream;
+    WriteToStream(stream, true);
+    WriteFileAtomically(cfFileName, stream.BytesAsString());
 }
 
 // ---- engine limits ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/bunobject.h"
 #include "foundation/globals.h"
 #include "foundation/inifile.h"
 
@@ -75,10 +76,12 @@ public:
     std::string Name, Phone, Fax, Email, PostalAddress;
 };
 
-// The names of every library and reference-table file, relative to the library folder.
-class TConfigLibrary {
+// The names of every library and reference-table file, relative to the library folder: one
+// published text lib<Key> per key of "Library.ini", in the file's order. Its stream is not used.
+// Create it with TConfigLibrary::make(owner, init).
+class TConfigLibrary : public TBunObject {
+    ZOR_CLASS(TConfigLibrary, TBunObject)
 public:
-    TConfigLibrary() { ClearNames(); }
     void ClearNames();
     // Reads "Library.ini" strictly line by line in its fixed order. Missing file: ZorError
     // FileName + " is missing!!!".
@@ -96,7 +99,7 @@ public:
     // The text of a "Library.ini" that holds the current names, every line in its place.
     std::string LibraryIniText() const;
 
-    std::string Path;
+    std::string Path;  // of the "Library.ini" read
 #define H(k, section) std::string lib##k;
 #define K(k) std::string lib##k;
 #define KN(m, name) std::string lib##m;
@@ -104,7 +107,28 @@ public:
 #undef H
 #undef K
 #undef KN
+
+protected:
+    void AfterCreate(bool init) override;
 };
+
+// The record of the last library update: a small object-stream file in the window-library folder.
+class TLibraryInformation : public TBunObject {
+    ZOR_CLASS(TLibraryInformation, TBunObject)
+public:
+    std::string cfUpdatedDate;  // date of the last library update
+    std::string cfFileName;     // the file that holds the record
+
+    // When cfFileName names an existing file, reads the object stream from it (both properties
+    // come from the file). A damaged file: StreamError naming it, the object unchanged.
+    void LoadFromFile();
+    // When cfFileName is not empty, writes the object stream to it anew.
+    void SaveToFile();
+};
+
+// Reads an object stream file into Obj; on a damaged file the object gets its previous state back
+// and a StreamError names the file.
+void ReadObjectFile(TBunObject& Obj, const std::string& FileName);
 
 // Reads the engine's array limits from the limits file (Fortran PARAMETER lines).
 void ParseEngineLimits(const std::string& text, EngineLimits& limits);

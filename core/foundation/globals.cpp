@@ -10,6 +10,8 @@
 #include "foundation/clock.h"
 #include "foundation/configuration.h"
 #include "foundation/paths.h"
+#include "foundation/projectdefaults.h"
+#include "reference/referencetables.h"
 #include "foundation/userinterface.h"
 
 namespace zor {

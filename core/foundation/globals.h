@@ -14,6 +14,9 @@ namespace zor {
 class TConfiguration;
 class TSpecialConfig;
 class TConfigLibrary;
+class TConfigProjectDefaults;
+class TLibraryInformation;
+struct ReferenceTables;
 
 enum TConstructionType {
     ctExternalWall,
@@ -93,6 +96,10 @@ struct ProgramContext {
     std::unique_ptr<TConfiguration> Configuration;
     std::unique_ptr<TSpecialConfig> SpecialConfig;
     std::unique_ptr<TConfigLibrary> ConfigLibrary;
+    std::unique_ptr<TConfigProjectDefaults> ConfigProjectDefaults;
+    std::unique_ptr<TLibraryInformation> LibraryInformation;
+    // The rating and climate reference tables, made on first use (reference/referencetables.h).
+    std::unique_ptr<ReferenceTables> Reference;
 
     // The program's date separator, made equal to the system's by GetDateOrder.
     char DateSeparator = '/';

@@ -4,6 +4,7 @@
 #include "foundation/errors.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "foundation/projectdefaults.h"
 
 namespace zor {
 
@@ -32,7 +33,7 @@ void LoadLibraryConfiguration() {
     p.ConfigLibrary.reset();
     const std::string ini = p.LibraryDirectory + "Library.ini";
     if (FileExists(ini)) {
-        p.ConfigLibrary = std::make_unique<TConfigLibrary>();
+        p.ConfigLibrary = TConfigLibrary::make(nullptr, true);
         p.ConfigLibrary->ReadLibraryIni(ini);
     }
     LoadModuleLibraries();
@@ -46,6 +47,7 @@ void InitializeConfiguration(const std::string& programDirectory) {
     p.SpecialConfig = std::make_unique<TSpecialConfig>(p.ProgramDirectory + "special.ini");
     LoadLibraryConfiguration();
     if (!p.ConfigLibrary) throw ZorError(p.LibraryDirectory + "Library.ini is missing!!!");
+    CreateProjectDefaults();
     ReadEngineLimits();
     InitEmbodiedDefaults();
 }

@@ -26,7 +26,7 @@ void InitEmbodiedDefaults();
 void LoadLibraryConfiguration();
 
 // The whole sequence: version flags, folders, program INI, special settings, library index and
-// module tables, project defaults, engine limits, embodied defaults. programDirectory empty: the
+// module tables, project defaults (which may move the folders), engine limits, embodied defaults. programDirectory empty: the
 // running program's folder. Without "Library.ini" the program cannot work: ZorError naming it.
 void InitializeConfiguration(const std::string& programDirectory = std::string());
 

@@ -13,6 +13,7 @@
 #include "foundation/errors.h"
 #include "foundation/paths.h"
 #include "foundation/toolkit.h"
+#include "gen_reference.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -47,7 +48,8 @@ namespace {
 using zorgen::readCsv;
 
 void libraryIni(const std::string& source, const std::string& output) {
-    TConfigLibrary lib;
+    const auto made = TConfigLibrary::make(nullptr, false);
+    TConfigLibrary& lib = *made;
     std::map<std::string, bool> seen;
     for (const auto& row : readCsv(source)) {
         if (row.size() != 2) throw ZorError(source + ": expected \"Key,file name\": " + row[0]);
@@ -79,6 +81,12 @@ const std::map<std::string, zorgen::Generator>& kinds() {
     static const std::map<std::string, zorgen::Generator> all = {
         {"library-ini", libraryIni},
         {"engine-limits", engineLimits},
+        {"climate-zones", zorgen::climateZones},
+        {"star-bands", zorgen::starBands},
+        {"area-correction", zorgen::areaCorrection},
+        {"postcodes", zorgen::postcodes},
+        {"colours", zorgen::colours},
+        {"project-defaults", zorgen::projectDefaults},
     };
     return all;
 }

@@ -7,8 +7,8 @@ namespace kelvra {
 void sizeDeckTables(EngineState& s) {
   constexpr int Z = limits::kZones, E = limits::kElementsPerZone;
   constexpr int G = limits::kWindowConstructions + limits::kSkylightConstructions, K = limits::kSkylightConstructions;
-  // The glazing, window, skylight and sol-air path tables are sized with the solar tables; these are
-  // what only the deck reader keeps.
+  // The glazing, window, skylight and sol-air path tables are sized with the solar tables, the element
+  // tables and special zones with the zone model; these are what only the deck reader keeps.
   s.wind41.glazingCode.resize(1, G);
   for (auto* v : {&s.skylight.frameU, &s.skylight.glassU}) v->resize(1, K);
   auto& h = s.shad;
@@ -19,29 +19,18 @@ void sizeDeckTables(EngineState& s) {
   h.louvrePath.resize(1, Z, 1, E);
   h.louvreCons.resize(1, Z, 1, E);
 
-  auto& b = s.bss;
-  b.nel.resize(1, Z);
-  for (auto* v : {&b.elCons, &b.elAdj, &b.elPath}) v->resize(1, E, 1, Z);
-  for (auto* v : {&b.elArea, &b.elAbsI, &b.elSolar}) v->resize(1, E, 1, Z);
-
   s.ceilingfans = Ceilingfans{};
   auto& f = s.ceilingfans;
   for (auto* v : {&f.speed, &f.power, &f.benefit}) v->resize(1, Z);
   f.coolFlag.resize(1, Z);
   f.effective.resize(1, Z);
 
-  s.specialzones = Specialzones{};
-  auto& sp = s.specialzones;
-  for (auto* v : {&sp.botZ, &sp.ceilZ, &sp.roofZ, &sp.florZ, &sp.grndZ}) v->resize(1, Z);
-  sp.remis.resize(1, Z);
-
   s.airgaps = Airgaps{};
   for (auto* v : {&s.airgaps.res1, &s.airgaps.res2, &s.airgaps.area}) v->resize(1, Z);
 
   s.zn = Zn{};
   auto& z = s.zn;
-  for (auto* v : {&z.infA, &z.infB, &z.floorSolar, &z.ceilingSolar}) v->resize(1, Z);
-  for (auto* v : {&z.estsg, &z.infiltration, &z.glazed, &z.heatSlot}) v->resize(1, Z);
+  for (auto* v : {&z.infiltration, &z.glazed}) v->resize(1, Z);
   z.gainS.resize(0, 23, 1, Z);
   z.gainL.resize(0, 23, 1, Z);
 

@@ -10,10 +10,17 @@ void gapadjust_s(EngineState&, int, int) {}
 void roofspaceadjust_s(EngineState&, int, int, int, float) {}
 void subfladjust_s(EngineState&, int, int, int, float) {}
 
-// The zone model's response factors reach the loop's tables here once the zone-response phase
-// provides them; without it every zone keeps the tables the caller set up.
+// The zone model's response factors reach the loop's tables here. A caller that recorded its own
+// tables (a test, a benchmark) keeps them.
 void loadZoneResponses(EngineState& s) {
-  if (s.rf.entries.empty() && !s.rf.activePath.empty()) return;
+  Rf& rf = s.rf;
+  if (rf.nvalues > 0 && rf.entries.empty()) {
+    const int nz = s.zones.nzones;
+    beginResponses(s, nz, rf.nvalues);
+    for (int z = 1; z <= nz; ++z)
+      for (int p = 0; p <= limits::kPaths; ++p)
+        if (rf.kind(p) != 0 && rf.use(p, z) != 0) addResponse(s, z, p, rf.kind(p), &rf.r(1, p, z));
+  }
   finishResponses(s);
 }
 

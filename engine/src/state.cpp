@@ -106,6 +106,7 @@ void EngineState::sizeForDeck() {
   common.roofWindowGlassFile.resize(1, limits::kGlassFiles);
   common.skylightGlassFile.resize(1, limits::kGlassFiles);
   common.nb.resize(1, 752);
+  sizeZoneModelForDeck(*this);
 
   airflow.sizeForDeck();
   sizeDeckTables(*this);
@@ -115,6 +116,7 @@ void EngineState::sizeForDeck() {
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
   sizeSolarTables(*this);
+  sizeZoneModelAfterDeck(*this);
   sizeHourlyGroups(*this);
 }
 

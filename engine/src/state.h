@@ -2,6 +2,7 @@
 // The engine's whole state: one sub-structure per data group. Every phase reads and writes the
 // groups directly. The groups the deck fills are sized to the limits before the first card; the
 // large tables of the later phases are sized once the deck has been read (sizeAfterDeck).
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -199,12 +200,18 @@ struct Bss {
   Vec1<float> uval;          // (c)
   float rfilm[3] = {0.0f, 0.0f, 0.0f};
   int inputerror = 0;        // 1 after any card with illegal data
-  // Element table of each zone (e = 1..200), in card order.
-  Vec1<int> nel;             // (z)
-  Vec2<int> elCons;          // (e, z) construction number
-  Vec2<float> elArea, elAbsI, elSolar;  // (e, z) area, inside absorptance, solar fraction
-  Vec2<int> elAdj;           // (e, z) zone on the other side (constructions 51..140)
-  Vec2<int> elPath;          // (e, z) sol-air path of walls and roofs
+  // Per-zone element tables of the deck reader, one entry per element card in card order.
+  Vec1<int> nel;             // (z) element cards read for the zone
+  Vec2<int> elcon;           // (e, z) construction number (the item code)
+  Vec2<float> elarea;        // (e, z) area
+  Vec2<float> elabsi;        // (e, z) inside absorptance AbsI
+  Vec2<float> elshgf;        // (e, z) solar fraction SHGFra / SHGF (the zone model may replace it)
+  Vec2<int> eladjz;          // (e, z) AdjZ of partitions 51..140, else 0
+  Vec2<int> elpath;          // (e, z) sol-air path of a wall (21..30) or roof (31..40), else 0
+  Vec2<float> elheight;      // (e, z) Height of a window (1..10)
+  Vec1<float> floorsum, ceilsum;  // (z) solar sums of floors and of ceilings
+  Vec1<int> estsg;           // (z) EstSG of the zone card
+  Vec1<int> ownslot;         // (z) 1: the zone's own heat-input slot is marked
 };
 
 struct Sysa {
@@ -254,26 +261,30 @@ struct Ceilingfans {
 
 // Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
 struct Specialzones {
-  // Zone numbers named on the zone cards of special zones (0 none) and the roof or floor emissivity.
-  Vec1<int> botZ, ceilZ, roofZ, florZ, grndZ;  // (z)
-  Vec1<float> remis;                           // (z)
+  Vec1<int> botz, ceilz, roofz, grndz, florz;  // (z) zones named on the zone card
 };
 struct Airgaps {
   // (z) of an air gap: the two resistances of the second layer's material of the partition to
   // its bottom zone, and that partition's area.
   Vec1<float> res1, res2, area;
 };
-struct Roofspaces {};
-struct Subflspaces {};
-struct Wininf {};
+struct Roofspaces {
+  // (z) ceiling area and length, ceiling reference coefficient, roof area and reference
+  // coefficient, radiative reference coefficient, pitch (degrees), slope length, section, REmis
+  Vec1<float> ac, lc, hc0, ar, hr0, hx0, pitch, lr, sect, remis;
+};
+struct Subflspaces {
+  // (z) ground area, length and reference coefficient, floor area, length and reference
+  // coefficient, radiative reference coefficient, section, REmis
+  Vec1<float> ag, lg, hg0, af, lf, hf0, hx0, sect, remis;
+};
+struct Wininf {
+  Vec1<float> infa, infb;  // (z) infiltration data A and B of the zone card
+};
 struct Zn {
-  Vec1<float> infA, infB;      // (z) infiltration data of the zone card
-  Vec1<int> estsg;             // (z) 1: the engine estimates the solar distribution
   Vec1<int> infiltration;      // (z) 1 when A is not 0
   Vec1<int> glazed;            // (z) 1 when the zone has a window or roof window
-  Vec1<int> heatSlot;          // (z) 1 when the zone's own heat-input path is used
   Vec2<float> gainS, gainL;    // (hour 0..23, z) sensible and latent internal gains, W
-  Vec1<float> floorSolar, ceilingSolar;  // (z) sums of the solar fractions of floors and ceilings
 };
 // The heat excitations of every step of the day and what the solar gains need of the hourly loop.
 struct Stuff {
@@ -305,16 +316,49 @@ struct Sysb {
   long singularExchange = 0;                  // air-exchange solves found singular
 };
 struct En1 {};
-struct Exchange {};
+// Gebhart absorption factors of the last box (surfaces 1..7).
+struct Exchange {
+  FMatrix b{limits::kMatrixDim, 7};
+};
 struct Cord {};
-struct Win {};
+// The box of the last exchange-factor call: edges, window rectangle, areas and emissivities.
+struct Win {
+  float l1 = 0.0f, l2 = 0.0f, l3 = 0.0f;
+  float x0 = 0.0f, x1 = 0.0f, z0 = 0.0f, z1 = 0.0f;  // window along L2 and along L3
+  float area[9] = {};                                 // 1..8
+  float emis[8] = {};                                 // 1..7
+  float f[8][8] = {};                                 // view factors (1..7, 1..7)
+};
 struct Latent {};
-struct Gor {};
+// Frequency responses of the constructions: one column per response entry.
+struct Gor {
+  int nentry = 0;
+  std::vector<int> entryid;                  // [j - 1] identifier of entry j
+  Vec2<std::complex<double>> gor;            // (frequency 1..60, entry 1..nentry)
+  Vec1<float> omega;                         // (1..60) angular frequencies of the response stage
+};
 struct Hp {};
-struct Hz {};
-// The zone temperature series and the response factors that the hourly loop superposes, held
-// contiguous in single precision with an active-path list per zone, built once before the loop.
+// The frequency-domain zone table: for each harmonic zone its response to each slot 0..751
+// (slot 0 holds the heat-balance denominator) at the 60 frequencies.
+struct Hz {
+  int nh = 0;                                          // harmonic zones
+  std::vector<int> zoneNumber;                         // [k - 1] zone number of harmonic zone k
+  std::vector<std::string> zoneName;                   // [k - 1]
+  std::vector<Vec2<std::complex<float>>> r;            // [k - 1](frequency 1..60, slot 0..751)
+  std::vector<Vec1<int>> use;                          // [k - 1](slot 0..751) use marker 0, 1 or 31
+  Vec1<int> kind;                                      // (slot 0..751) 1 temperature, 2 or 3 heat input
+  Vec1<int> marked;                                    // (slot 0..751) used by some zone
+};
+// Response factors of every zone to every hourly path 0..600.
 struct Rf {
+  int nvalues = 0;                  // 24 * nstep + 194
+  Vec1<int> kind;                   // (path 0..600) 0 none, 1 temperature, 2 or 3 heat input
+  Vec2<int> use;                    // (path 0..600, z) 1 when zone z responds to the path
+  Vec2<float> steady;               // (path, z) steady value S0
+  Vec3<float> coef;                 // (1..59, path, z) exponential coefficients
+  Vec3<float> r;                    // (k = 1..nvalues, path, z) response factors
+  // The hourly loop's copy, contiguous in single precision with an active-path list per zone,
+  // built once before the loop, and the zones' temperature series.
   int nz = 0;                 // zones
   int nk = 0;                 // response values per zone and path: N + 194
   int ns = 0;                 // series values per zone: N + 196
@@ -383,7 +427,10 @@ struct Diffuseshad {
   Vec1<float> wallKs, wallKh, wallKv;  // (w) wall sol-air paths
 };
 struct Conc {};
-struct Val {};
+// The inverse of the exponential-fit matrix (59 x 59), built once.
+struct Val {
+  Vec2<float> val;  // (k, i)
+};
 
 // The group without a name: report switches and shared working values.
 struct Common {
@@ -489,5 +536,10 @@ struct EngineState {
   // Sizes the tables of the later phases for the zones the deck described.
   void sizeAfterDeck();
 };
+
+// The element tables and special-zone data of the zone model (zonemodel.cpp) and the tables of
+// the response phases.
+void sizeZoneModelForDeck(EngineState& s);
+void sizeZoneModelAfterDeck(EngineState& s);
 
 }  // namespace kelvra

@@ -109,7 +109,7 @@ void leaveNetwork(EngineState& s, HourlyWork& w, int z) {
 }
 
 float closedConductance(const EngineState& s, const HourlyWork& w, int z) {
-  return w.vz(z) * s.zn.infB(z) * s.zones.zvol(z) * kAirCapacityHour;
+  return w.vz(z) * s.wininf.infb(z) * s.zones.zvol(z) * kAirCapacityHour;
 }
 
 void leaveWithClosedConductance(EngineState& s, HourlyWork& w, int z) {
@@ -171,9 +171,9 @@ void outdoorConductance(EngineState& s, HourlyWork& w, int step) {
   for (int z = 1; z <= w.nz; ++z) {
     const float vz = v * s.wind.wsred(z);
     w.vz(z) = vz;
-    w.infiltration(z) = s.zn.infA(z) + s.zn.infB(z) * v * s.wind.wsred(z);
+    w.infiltration(z) = s.wininf.infa(z) + s.wininf.infb(z) * v * s.wind.wsred(z);
     for (int a = 1; a <= w.nz; ++a) w.g(z, a) = 0.0f;
-    const float b = s.zn.infB(z);
+    const float b = s.wininf.infb(z);
     float ach = vz * b;
     if (!w.hasUncontrolled(z)) {
       if (!w.window(z)) {
@@ -462,10 +462,10 @@ void specialZones(EngineState& s, HourlyWork& w) {
   for (int z = 1; z <= w.nz; ++z) {
     const std::string& type = s.names.zoneType(z);
     if (type.compare(0, 6, "Normal") == 0) continue;
-    const float flow = w.g(z, 0) / kAirCapacity + s.zones.zvol(z) * s.zn.infA(z) / 3600.0f;
-    if (type.compare(0, 6, "AirGpT") == 0) gapadjust_s(s, z, s.specialzones.botZ(z));
-    else if (type.compare(0, 6, "RoofSA") == 0) roofspaceadjust_s(s, z, s.specialzones.ceilZ(z), s.specialzones.roofZ(z), flow);
-    else if (type.compare(0, 6, "SubFlA") == 0) subfladjust_s(s, z, s.specialzones.florZ(z), s.specialzones.grndZ(z), flow);
+    const float flow = w.g(z, 0) / kAirCapacity + s.zones.zvol(z) * s.wininf.infa(z) / 3600.0f;
+    if (type.compare(0, 6, "AirGpT") == 0) gapadjust_s(s, z, s.specialzones.botz(z));
+    else if (type.compare(0, 6, "RoofSA") == 0) roofspaceadjust_s(s, z, s.specialzones.ceilz(z), s.specialzones.roofz(z), flow);
+    else if (type.compare(0, 6, "SubFlA") == 0) subfladjust_s(s, z, s.specialzones.florz(z), s.specialzones.grndz(z), flow);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deck.h"
+#include "zonemodel.h"
 #include "decktables.h"
 
 namespace kelvra {
@@ -29,7 +30,7 @@ void readFields(const Card& c, int count, float* out) {
 bool isZoneType(const std::string& t) { return t == "Normal" || t == "AirGpT" || t == "RoofSA" || t == "SubFlA"; }
 
 void markHeatSlot(EngineState& s, int z) {
-  if (z >= 1) s.zn.heatSlot(z) = 1;
+  if (z >= 1) s.bss.ownslot(z) = 1;
 }
 
 void zoneCard(EngineState& s, int z, const Card& c) {
@@ -53,20 +54,20 @@ void zoneCard(EngineState& s, int z, const Card& c) {
   s.names.zoneName(z) = name;
   s.names.zoneType(z) = type;
   s.zones.zvol(z) = vol;
-  s.zn.infA(z) = a;
-  s.zn.infB(z) = b;
+  s.wininf.infa(z) = a;
+  s.wininf.infb(z) = b;
   s.wind.wsred(z) = wsred;
   s.wind.wsredMax = std::max(s.wind.wsredMax, wsred);
   if (type == "AirGpT") {
-    sp.botZ(z) = named[0];
+    sp.botz(z) = named[0];
   } else if (type == "RoofSA") {
-    sp.ceilZ(z) = named[0];
-    sp.roofZ(z) = named[1];
-    sp.remis(z) = v3;
+    sp.ceilz(z) = named[0];
+    sp.roofz(z) = named[1];
+    s.roofspaces.remis(z) = v3;
   } else if (type == "SubFlA") {
-    sp.florZ(z) = named[0];
-    sp.grndZ(z) = named[1];
-    sp.remis(z) = v3;
+    sp.florz(z) = named[0];
+    sp.grndz(z) = named[1];
+    s.subflspaces.remis(z) = v3;
   }
   if (tempFlag == 0) {
     auto& p = s.prin2;
@@ -74,7 +75,7 @@ void zoneCard(EngineState& s, int z, const Card& c) {
     for (int k = 1; k <= p.ntempz; ++k) listed = listed || p.tempz(k) == z;
     if (!listed) p.tempz(++p.ntempz) = z;
   }
-  s.zn.estsg(z) = estsg;
+  s.bss.estsg(z) = estsg;
   s.zn.infiltration(z) = a != 0.0f ? 1 : 0;
   if (b != 0.0f || type != "Normal") markHeatSlot(s, z);
   if (type != "Normal") {
@@ -87,12 +88,12 @@ void zoneCard(EngineState& s, int z, const Card& c) {
 int addElement(EngineState& s, int z, int c, float area, float absI, float solar, int adj = 0, int path = 0) {
   auto& b = s.bss;
   const int e = ++b.nel(z);
-  b.elCons(e, z) = c;
-  b.elArea(e, z) = area;
-  b.elAbsI(e, z) = absI;
-  b.elSolar(e, z) = solar;
-  b.elAdj(e, z) = adj;
-  b.elPath(e, z) = path;
+  b.elcon(e, z) = c;
+  b.elarea(e, z) = area;
+  b.elabsi(e, z) = absI;
+  b.elshgf(e, z) = solar;
+  b.eladjz(e, z) = adj;
+  b.elpath(e, z) = path;
   s.zones.nzones = std::max(s.zones.nzones, z);
   return e;
 }
@@ -110,7 +111,8 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     for (int k = 0; k < 6; ++k) sch[k] = optionalIndex(f[3 + k], limits::kSchemes);
     const int curtain = optionalIndex(f[9], limits::kCurtains), blind = optionalIndex(f[10], limits::kBlinds);
     if (h.nwin(z) >= limits::kWindowsPerZone) stopWithZone(s, "TOO MANY WINDOWS IN ZONE ", z);
-    addElement(s, z, c, static_cast<float>(static_cast<double>(f[0]) * f[1]), 0.0f, 0.0f);
+    const int e = addElement(s, z, c, static_cast<float>(static_cast<double>(f[0]) * f[1]), 0.0f, 0.0f);
+    s.bss.elheight(e, z) = f[0];
     const int w = ++h.nwin(z);
     h.winCons(z, w) = c;
     h.winHeight(z, w) = f[0];
@@ -196,20 +198,20 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
       h.roofEmiss(p) = f[5];
     }
     addElement(s, z, c, f[0], f[4], f[6], 0, p);
-    zn.ceilingSolar(z) += f[6];
+    s.bss.ceilsum(z) += f[6];
     return;
   }
   if (c <= 50) {  // floors on the ground
     addElement(s, z, c, f[0], f[1], f[2]);
-    zn.floorSolar(z) += f[2];
+    s.bss.floorsum(z) += f[2];
     return;
   }
   if (c <= 140) {  // floors, ceilings and walls between zones
     const int adj = optionalIndex(f[2], limits::kZones);
     addElement(s, z, c, f[0], f[1], f[3], adj);
-    if (c <= 80) zn.floorSolar(z) += f[3];
-    else if (c <= 110) zn.ceilingSolar(z) += f[3];
-    if (s.names.zoneType(z) == "AirGpT" && adj == s.specialzones.botZ(z)) {
+    if (c <= 80) s.bss.floorsum(z) += f[3];
+    else if (c <= 110) s.bss.ceilsum(z) += f[3];
+    if (s.names.zoneType(z) == "AirGpT" && adj == s.specialzones.botz(z)) {
       const int m = s.bss.lmat(c, 2);
       const bool known = m >= 1 && m <= limits::kMaterials;
       s.airgaps.res1(z) = known ? s.cr.mres(m) : 0.0f;
@@ -219,8 +221,8 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     return;
   }
   addElement(s, z, c, f[0], f[1], f[2]);  // surfaces within the zone
-  if (c >= 156 && c <= 170) zn.floorSolar(z) += f[2];
-  else if (c >= 171 && c <= 185) zn.ceilingSolar(z) += f[2];
+  if (c >= 156 && c <= 170) s.bss.floorsum(z) += f[2];
+  else if (c >= 171 && c <= 185) s.bss.ceilsum(z) += f[2];
 }
 
 void generalVentilationCard(EngineState& s, int z, const Card& card) {
@@ -406,11 +408,8 @@ void endOfDeckChecks(EngineState& s) {
   y.ncondz = 0;
   for (int z = 1; z <= s.zones.nzones; ++z)
     if (y.heated(z) != 0 || y.cooled(z) != 0) y.condz(++y.ncondz) = z;
+  setupSpecialZones(s);
 }
 
-void buildDerivedTables(EngineState& s) {
-  // The report lists what the deck described; the zone model's set-up follows from these tables.
-  echoDeck(s);
-}
 
 }  // namespace kelvra

@@ -12,9 +12,9 @@ using namespace zor;
 
 namespace {
 // A Library.ini in which every key names a file of its own name.
-TConfigLibrary fullLibrary() {
-    TConfigLibrary lib;
-    for (const auto& key : TConfigLibrary::Keys()) lib.ValueOf(key.name) = std::string(key.name) + ".dat";
+std::unique_ptr<TConfigLibrary> fullLibrary() {
+    auto lib = TConfigLibrary::make(nullptr);
+    for (const auto& key : TConfigLibrary::Keys()) lib->ValueOf(key.name) = std::string(key.name) + ".dat";
     return lib;
 }
 
@@ -84,7 +84,7 @@ TEST_F(ConfigTest, SavingWritesEveryKeyAndAnyStateButNormalAsTwo) {
 }
 
 TEST_F(ConfigTest, EmbodiedLibraryFallsBackToTheFirstFileThatExists) {
-    Program().ConfigLibrary = std::make_unique<TConfigLibrary>();
+    Program().ConfigLibrary = TConfigLibrary::make(nullptr);
     TConfigLibrary& lib = *Program().ConfigLibrary;
     lib.libEmbodiedCO2_File1 = "eco2a.dat";
     lib.libEmbodiedCO2_File2 = "eco2b.dat";
@@ -147,37 +147,60 @@ TEST_F(ConfigTest, SpecialSettingsAndDetailsFiles) {
 
 TEST_F(ConfigTest, LibraryIniReadsEveryKeyByPosition) {
     EXPECT_EQ(TConfigLibrary::Keys().size(), 113u);
-    const TConfigLibrary written = fullLibrary();
-    dir.file("LIB/Library.ini", written.LibraryIniText());
-    TConfigLibrary lib;
+    const auto written = fullLibrary();
+    dir.file("LIB/Library.ini", written->LibraryIniText());
+    auto made = TConfigLibrary::make(nullptr);
+    TConfigLibrary& lib = *made;
     lib.ReadLibraryIni(dir.path() + "LIB/Library.ini");
     EXPECT_EQ(lib.Path, dir.path() + "LIB/Library.ini");
     EXPECT_EQ(lib.libPARAM, "PARAM.dat");
     EXPECT_EQ(lib.libMatdata, "Matdata.dat");
     EXPECT_EQ(lib.libInformation, "LibraryInformation.dat");
     EXPECT_EQ(lib.libEmbodiedCO2_File5, "EmbodiedCO2_File5.dat");
-    EXPECT_EQ(lib.LibraryIniText(), written.LibraryIniText());
+    EXPECT_EQ(lib.LibraryIniText(), written->LibraryIniText());
+}
+
+TEST_F(ConfigTest, LibraryIndexPublishesOneTextPerKeyInFileOrder) {
+    const ClassInfo& info = TConfigLibrary::StaticClassInfo();
+    ASSERT_TRUE(info.InheritsFrom("TBunObject"));
+    const auto& keys = TConfigLibrary::Keys();
+    ASSERT_EQ(info.Properties().size(), info.OwnPropertiesStart() + keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const PropInfo& p = info.Properties()[info.OwnPropertiesStart() + i];
+        const std::string key = keys[i].name;
+        EXPECT_EQ(p.name, key == "LibraryInformation" ? std::string("libInformation") : "lib" + key);
+        EXPECT_EQ(p.kind, PropKind::String);
+    }
+    // The published property and the positional reader fill the same text.
+    auto lib = TConfigLibrary::make(nullptr, true);
+    EXPECT_EQ(lib->boCode, Program().gbLastCode);
+    lib->ValueOf("LibraryInformation") = "info.dat";
+    EXPECT_EQ(GetStrProp(*lib, *info.FindProperty("libInformation")), "info.dat");
+    EXPECT_EQ(lib->libMatdata, "");
+    EXPECT_EQ(lib->Path, "");
 }
 
 TEST_F(ConfigTest, LibraryIniValueKeepsEverythingAfterTheFirstEqualsSign) {
-    std::vector<std::string> ls = lines(fullLibrary().LibraryIniText());
+    std::vector<std::string> ls = lines(fullLibrary()->LibraryIniText());
     ASSERT_EQ(ls[2], "PARAM=PARAM.dat\r");
     ls[2] = "PARAM=a=b.txt";
     ls[3] = "ProjectDefaults";  // no "=": the whole line
     dir.file("LIB/Library.ini", join(ls));
-    TConfigLibrary lib;
+    auto made = TConfigLibrary::make(nullptr);
+    TConfigLibrary& lib = *made;
     lib.ReadLibraryIni(dir.path() + "LIB/Library.ini");
     EXPECT_EQ(lib.libPARAM, "a=b.txt");
     EXPECT_EQ(lib.libProjectDefaults, "ProjectDefaults");
 }
 
 TEST_F(ConfigTest, LibraryIniMissingLineShiftsTheKeysThatFollow) {
-    std::vector<std::string> ls = lines(fullLibrary().LibraryIniText());
+    std::vector<std::string> ls = lines(fullLibrary()->LibraryIniText());
     // Lines: [General] Modules PARAM ProjectDefaults OnlineHelp [SimpleRoofImages] ImgSimpleRoofGable ...
     ASSERT_EQ(ls[4], "OnlineHelp=OnlineHelp.dat\r");
     ls.erase(ls.begin() + 4);
     dir.file("LIB/Library.ini", join(ls));
-    TConfigLibrary lib;
+    auto made = TConfigLibrary::make(nullptr);
+    TConfigLibrary& lib = *made;
     lib.ReadLibraryIni(dir.path() + "LIB/Library.ini");
     EXPECT_EQ(lib.libProjectDefaults, "ProjectDefaults.dat");
     EXPECT_EQ(lib.libOnlineHelp, "");            // took the next header line
@@ -188,10 +211,11 @@ TEST_F(ConfigTest, LibraryIniMissingLineShiftsTheKeysThatFollow) {
 }
 
 TEST_F(ConfigTest, LibraryIniEndOfFileAndMissingFile) {
-    std::vector<std::string> ls = lines(fullLibrary().LibraryIniText());
+    std::vector<std::string> ls = lines(fullLibrary()->LibraryIniText());
     ls.resize(11);
     dir.file("LIB/Library.ini", join(ls));
-    TConfigLibrary lib;
+    auto made = TConfigLibrary::make(nullptr);
+    TConfigLibrary& lib = *made;
     lib.libMatdata = "stale";
     lib.ReadLibraryIni(dir.path() + "LIB/Library.ini");
     EXPECT_EQ(lib.libImgSiteExposureExposed, "ImgSiteExposureExposed.dat");

@@ -4,6 +4,7 @@
 
 #include "foundation/configuration.h"
 #include "foundation/messages.h"
+#include "foundation/projectdefaults.h"
 #include "foundation/errors.h"
 #include "foundation/userinterface.h"
 #include "tempdir.h"
@@ -24,10 +25,12 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgram();
-        TConfigLibrary lib;
-        lib.libPARAM = "PARAM.DAT";
-        lib.libMatdata = "materials.dat";
-        dir.file("LIB/Library.ini", lib.LibraryIniText());
+        auto lib = TConfigLibrary::make(nullptr);
+        lib->libPARAM = "PARAM.DAT";
+        lib->libMatdata = "materials.dat";
+        lib->libProjectDefaults = "defaults.dat";
+        lib->libInformation = "libinfo.dat";
+        dir.file("LIB/Library.ini", lib->LibraryIniText());
     }
     void TearDown() override {
         ResetProgram();
@@ -63,6 +66,35 @@ TEST_F(StartupTest, MissingLimitsFileIsReportedAndLeavesEveryLimitAtZero) {
     ASSERT_EQ(ui.ui.messages.size(), 1u);
     EXPECT_EQ(ui.ui.messages[0].message, dir.path() + "LIB/PARAM.DAT is missing!!!");
     EXPECT_EQ(Program().Limits.MaxWin, 0);
+    // Without a defaults file the factory values and the program's folders apply, silently.
+    ASSERT_TRUE(Program().ConfigProjectDefaults && Program().LibraryInformation);
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfDoorHeightValue, "2100");
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfProjectDirectory, dir.path() + "PROJECTS/");
+    EXPECT_EQ(Program().LibraryInformation->cfFileName, dir.path() + "LIB/WINDOWS/libinfo.dat");
+}
+
+TEST_F(StartupTest, ProjectDefaultsApplyAfterTheModuleTablesAndBeforeTheLimits) {
+    // The saved library folder holds the limits file; the default one does not.
+    const std::string other = dir.path() + "OtherLib/";
+    dir.file("OtherLib/PARAM.DAT", kLimits);
+    {
+        auto d = TConfigProjectDefaults::make(nullptr, false);
+        d->FileName = dir.path() + "LIB/defaults.dat";
+        d->cfLibraryDirectory = other;
+        d->cfEavesProjectionValue = "600";
+        d->SaveToFile();
+    }
+    std::vector<std::string> seen;
+    ModuleLoaders().LoadLightingLibrary = [&] { seen.push_back(Program().LibraryDirectory); };
+    ScopedRecordingUI ui;
+    InitializeConfiguration(dir.path());
+    EXPECT_EQ(seen, std::vector<std::string>{dir.path() + "LIB/"});
+    EXPECT_TRUE(ui.ui.messages.empty());
+    EXPECT_EQ(Program().LibraryDirectory, other);
+    EXPECT_EQ(Program().Limits.MaxWin, 10);
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfEavesProjectionValue, "600");
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfLibraryDirectory, other);
+    EXPECT_EQ(Embodied().InternalDoorHeight[0], 2040);
 }
 
 TEST_F(StartupTest, LimitsThatMissTheEngineBandsAreRefused) {
@@ -125,6 +157,13 @@ TEST(ShippedProgramFolder, StartsUpWithoutMessages) {
     EXPECT_EQ(Program().Limits.MaxWin, 10);
     EXPECT_EQ(Program().Limits.MaxWallNeib, 20);
     EXPECT_EQ(Program().ConfigLibrary->libMatdata, "MATDATA.DAT");
+    // Every module is switched on while no module installs its table loaders.
+    EXPECT_TRUE(Program().UsingLighting && Program().UsingHotwater && Program().UsingWater);
+    ASSERT_TRUE(Program().ConfigProjectDefaults);
+    EXPECT_EQ(Program().ConfigProjectDefaults->FileName, Program().LibraryDirectory + "ProjectDefaults.dat");
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfExternalWallHeightValue, "2400");
+    EXPECT_EQ(Program().ProjectDirectory, Program().ProgramDirectory + "PROJECTS/");
+    EXPECT_EQ(Program().LibraryInformation->cfFileName, Program().WindowLibDirectory + "libinfo.dat");
     TSpecialConfig special(Program().ProgramDirectory + "special.ini");
     special.Load();
     EXPECT_EQ(special.OpeningStick, 3);

@@ -42,14 +42,14 @@ TEST_F(ZoneCards, ZoneCard) {
   EXPECT_FLOAT_EQ(s.zones.zvol(2), 120.0f);
   EXPECT_FLOAT_EQ(s.wind.wsred(2), 0.8f);
   EXPECT_EQ(s.zn.infiltration(2), 1);
-  EXPECT_EQ(s.zn.heatSlot(2), 1);  // B is not 0
-  EXPECT_EQ(s.zn.estsg(2), 1);
+  EXPECT_EQ(s.bss.ownslot(2), 1);  // B is not 0
+  EXPECT_EQ(s.bss.estsg(2), 1);
   read(zoneCard(7, "", 30.0, "RoofSA", {2, 9, 0.9}, 1, 0.0, 0.0, 1.2));
   EXPECT_EQ(s.names.zoneName(7), "         ZON  7");
-  EXPECT_EQ(s.specialzones.ceilZ(7), 2);
-  EXPECT_EQ(s.specialzones.roofZ(7), 9);
-  EXPECT_FLOAT_EQ(s.specialzones.remis(7), 0.9f);
-  EXPECT_EQ(s.zn.heatSlot(9), 1);  // the zones a special zone names use their heat-input slots
+  EXPECT_EQ(s.specialzones.ceilz(7), 2);
+  EXPECT_EQ(s.specialzones.roofz(7), 9);
+  EXPECT_FLOAT_EQ(s.roofspaces.remis(7), 0.9f);
+  EXPECT_EQ(s.bss.ownslot(9), 1);  // the zones a special zone names use their heat-input slots
   EXPECT_FLOAT_EQ(s.wind.wsredMax, 1.2f);
   read(zoneCard(2, "Living", 120.0));  // read again: listed once
   EXPECT_EQ(s.prin2.ntempz, 1);
@@ -84,7 +84,7 @@ TEST_F(ZoneCards, WindowsAndSkylightsPerZone) {
   for (int w = 1; w <= 30; ++w) read(itemCard(3, 1 + w % 10, {1.2, 1.5, 90.0, 1, 2, 3, 4, 5, 6, 7, 8}));
   EXPECT_EQ(s.shad.nwin(3), 30);
   EXPECT_FLOAT_EQ(s.shad.winArea(3, 30), 1.8f);
-  EXPECT_FLOAT_EQ(s.bss.elArea(30, 3), 1.8f);
+  EXPECT_FLOAT_EQ(s.bss.elarea(30, 3), 1.8f);
   EXPECT_EQ(s.shad.winScSch3(3, 30), 6);
   EXPECT_EQ(s.shad.winCurtn(3, 30), 7);
   EXPECT_EQ(s.shad.winBlind(3, 30), 8);
@@ -113,11 +113,11 @@ TEST_F(ZoneCards, SolAirPaths) {
   read(itemCard(2, 32, {30.0, 90.0, 22.5, 0.7, 0.3, 0.9, 0.2}));  // same surface: shares the path
   read(itemCard(2, 31, {20.0, 90.0, 22.5, 0.7, 0.3, 0.85, 0.0}));
   EXPECT_EQ(s.shad.nroof, 2);
-  EXPECT_EQ(s.bss.elPath(1, 1), 1);
-  EXPECT_EQ(s.bss.elPath(1, 2), 1);
-  EXPECT_EQ(s.bss.elPath(2, 2), 2);
+  EXPECT_EQ(s.bss.elpath(1, 1), 1);
+  EXPECT_EQ(s.bss.elpath(1, 2), 1);
+  EXPECT_EQ(s.bss.elpath(2, 2), 2);
   EXPECT_FLOAT_EQ(s.shad.roofSlope(1), 22.5f);
-  EXPECT_FLOAT_EQ(s.zn.ceilingSolar(2), 0.2f);  // every roof counts in its zone's ceiling sum
+  EXPECT_FLOAT_EQ(s.bss.ceilsum(2), 0.2f);  // every roof counts in its zone's ceiling sum
 
   read(itemCard(1, 21, wall(0.0)));
   read(itemCard(1, 22, wall(0.0, 1)));
@@ -125,7 +125,7 @@ TEST_F(ZoneCards, SolAirPaths) {
   EXPECT_EQ(s.shad.nlouvre(1), 1);
   EXPECT_EQ(s.shad.louvrePath(1, 1), 2);
   EXPECT_EQ(s.shad.louvreCons(1, 1), 22);
-  EXPECT_FLOAT_EQ(s.bss.elArea(3, 1), 9.6f);
+  EXPECT_FLOAT_EQ(s.bss.elarea(3, 1), 9.6f);
   for (int z = 3; z <= 4; ++z)
     for (int k = 1; k <= 99; ++k) read(itemCard(z, 21, wall(k)));
   EXPECT_EQ(s.shad.nwall, 200);
@@ -267,7 +267,7 @@ TEST_F(ZoneCards, AirGapTakesThePartitionLayer) {
   EXPECT_FLOAT_EQ(s.airgaps.res1(5), 0.5f);
   EXPECT_FLOAT_EQ(s.airgaps.res2(5), 0.3f);
   EXPECT_FLOAT_EQ(s.airgaps.area(5), 12.5f);
-  EXPECT_EQ(s.zn.heatSlot(4), 1);
+  EXPECT_EQ(s.bss.ownslot(4), 1);
 }
 
 }  // namespace

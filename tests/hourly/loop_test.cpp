@@ -158,7 +158,7 @@ TEST(HourlyLoop, TwoRunsAreByteIdentical) {
     heatingLimit(s, 2, 21.0f);
     constantGains(s, 1, 250.0f);
     writeConstantWeather(f, s, 4, 9.5f, 3.0f);
-    s.zn.infB(1) = 0.2f;
+    s.wininf.infb(1) = 0.2f;
     s.wind.wsred(1) = 1.0f;
     finishState(s);
     addFirstOrderZone(s, 1, 80.0f, 9.0f);
@@ -182,7 +182,7 @@ TEST(HourlyLoop, WindDrivenInfiltrationCoolsTheZone) {
     setUpState(s, f, 1, false);
     constantGains(s, 1, 500.0f);
     writeConstantWeather(f, s, 15, 10.0f, k == 0 ? 0.0f : 4.0f);
-    s.zn.infB(1) = 0.25f;
+    s.wininf.infb(1) = 0.25f;
     s.wind.wsred(1) = 1.0f;
     finishState(s);
     addFirstOrderZone(s, 1, 100.0f, 8.0f);

@@ -89,7 +89,9 @@ TEST_F(Shipped, GlazingLibrariesReadWithElevenCharacterCodes) {
             EXPECT_EQ(g->gcType, c.type);
             EXPECT_EQ(g->gcSystemCode.size(), 11u);
             EXPECT_EQ(g->gcFromLibrary, c.file);
-            if (c.type != ctSkylight) EXPECT_GE(g->gcVisionFraction4, 1.0f);  // never taken for an old library
+            if (c.type != ctSkylight) {
+                EXPECT_GE(g->gcVisionFraction4, 1.0f);  // never taken for an old library
+            }
             EXPECT_GT(g->gcSystemUValue, 1.0f);
             EXPECT_LT(g->gcSystemUValue, 7.0f);
         }

@@ -15,6 +15,7 @@
 #include "foundation/toolkit.h"
 #include "gen_reference.h"
 #include "gen_materials.h"
+#include "gen_glazing.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -90,6 +91,11 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"project-defaults", zorgen::projectDefaults},
         {"material-library", zorgen::materialLibrary},
         {"material-engine", zorgen::materialEngineFile},
+        {"glazing-library", zorgen::glazingLibrary},
+        {"glass-data", zorgen::glassData},
+        {"library-history", zorgen::libraryHistory},
+        {"glazing-frames", zorgen::glazingFrames},
+        {"construction-library", zorgen::constructionLibrary},
     };
     return all;
 }

@@ -1,0 +1,99 @@
+#pragma once
+// Shared set-up of the glazing tests: a fresh program context whose window-library folder is a
+// temporary folder, deck files in it, and helpers to make glazed constructions and libraries.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "constructions/constructionlibrary.h"
+#include "constructions/glazedconstruction.h"
+#include "constructions/windowlibrary.h"
+#include "foundation/clock.h"
+#include "foundation/globals.h"
+#include "foundation/userinterface.h"
+#include "tempdir.h"
+
+namespace zortest {
+
+class GlazingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zor::ResetProgram();
+        zor::ResetConstructionState();
+        zor::FreeLibraryHistories();
+        auto& p = zor::Program();
+        p.LibraryDirectory = folder.path();
+        p.WindowLibDirectory = folder.path() + "WINDOWS/";
+        folder.file("WINDOWS/.keep");
+        zor::Clock::setFixed({2024, 6, 1, 10, 0, 0, 0});
+    }
+    void TearDown() override {
+        auto& p = zor::Program();
+        if (p.ScratchFile.is_open()) p.ScratchFile.close();
+        if (p.Scratch2File.is_open()) p.Scratch2File.close();
+        zor::FreeLibraryHistories();
+        zor::Clock::reset();
+    }
+
+    void OpenDeck() {
+        auto& p = zor::Program();
+        p.ScratchFile.open(folder.path() + "scratch", std::ios::binary | std::ios::trunc);
+        p.Scratch2File.open(folder.path() + "SCRATCH2", std::ios::binary | std::ios::trunc);
+    }
+    std::string Deck(const std::string& name = "scratch") {
+        auto& p = zor::Program();
+        p.ScratchFile.close();
+        p.Scratch2File.close();
+        std::ifstream in(folder.path() + name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // A window-library entry of the given code in library `library`.
+    static std::unique_ptr<zor::TCnsGlazed> Glazed(zor::TConstructionType type, const std::string& code,
+                                                   const std::string& library, const std::string& frameType = "") {
+        auto g = zor::TCnsGlazed::make(nullptr, true);
+        g->gcType = type;
+        g->boName = "System " + code;
+        g->gcSystemCode = code;
+        g->gcFromLibrary = library;
+        g->gcFrameType = frameType;
+        g->gcVisionFraction2 = 0.8f;
+        g->gcVisionFraction4 = 2.5f;
+        g->gcFrameUValue = 2.4f;
+        return g;
+    }
+    // Writes a glazed library of the entries into the window-library folder.
+    void WriteGlazedLibrary(const std::string& file, double date,
+                            std::vector<std::unique_ptr<zor::TCnsGlazed>> entries) {
+        zor::TLibCnsGlazed library(file, nullptr);
+        library.LibraryDate = date;
+        for (auto& e : entries) {
+            const std::string name = e->boName;
+            library.AddEntry(name, std::move(e));
+        }
+        library.Save();
+    }
+    static std::unique_ptr<zor::LibraryHistory> History(
+        std::initializer_list<std::tuple<const char*, const char*, const char*, std::vector<std::string>>> rows) {
+        auto h = std::make_unique<zor::LibraryHistory>();
+        for (const auto& [type, version, expiry, names] : rows) {
+            auto ver = zor::TLibVer::make(nullptr, false);
+            ver->LibraryType = type;
+            ver->Version = version;
+            ver->ExpiryDate = expiry;
+            for (std::size_t i = 0; i < names.size(); ++i) ver->Names[i] = names[i];
+            ver->Parse();
+            std::string display = zor::LibVerName(*ver);
+            h->Entries.emplace_back(std::move(display), std::move(ver));
+        }
+        return h;
+    }
+
+    TempDir folder;
+};
+
+}  // namespace zortest

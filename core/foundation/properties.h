@@ -499,7 +499,7 @@ struct ClassRegistrar {
 
 // The property table as text, one line per property in table order:
 //   "  name: type kind access[ default d][ range a..b][ not stored][ values v1,v2,...]"
-// headed by the class name (and its parent), for comparing a class with its specification.
+// headed by the class name (and its parent), for reviewing a class's published interface.
 std::string DescribePropertyTable(const ClassInfo& info);
 // The tables of every registered class, in name order.
 std::string DescribeRegisteredClasses();

@@ -1,6 +1,6 @@
 // Every class of the library registers its published-property table; this test compares them all
-// with the checked-in listing class_tables.txt, which is reviewed against each class's
-// specification whenever a class is added or changed. After a reviewed change, regenerate the file
+// with the checked-in listing class_tables.txt, which is reviewed against each class's intended
+// published properties whenever a class is added or changed. After a reviewed change, regenerate the file
 // by running this test with ZOR_UPDATE_GOLDEN=1.
 #include <gtest/gtest.h>
 

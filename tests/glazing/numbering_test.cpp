@@ -32,7 +32,8 @@ protected:
     static void Fill(List& list, int count, int context) {
         for (int i = 0; i < count; ++i) {
             auto* c = static_cast<TConstruction*>(list.Add(list.NewItem(true)));
-            c->boName = "C" + std::to_string(i + 1);
+            c->boName = std::to_string(i + 1);
+            c->boName.insert(c->boName.begin(), 'C');
             c->InUse[static_cast<std::size_t>(context)] = true;
         }
     }

@@ -62,8 +62,8 @@ void house(EngineState& s, int zones) {
   construction(s, 111, {{3, 10.0f}, {5, 0.0f}, {3, 10.0f}});
   construction(s, 141, {{3, 10.0f}, {5, 0.0f}, {3, 10.0f}});
   construction(s, 171, {{3, 10.0f}, {2, 100.0f}, {3, 10.0f}});
-  s.shad.nroofp = 1;
-  s.shad.roofp(2, 1) = 22.5f;
+  s.shad.nroof = 1;
+  s.shad.roofSlope(1) = 22.5f;
   s.zones.nzones = zones;
   for (int z = 1; z <= zones; ++z) {
     s.names.zoneName(z) = "ZONE " + std::to_string(z);
@@ -78,7 +78,7 @@ void house(EngineState& s, int zones) {
     s.bss.elheight(w2, z) = 1.0f;
     for (int k = 0; k < 2; ++k) {
       const int e = element(s, z, 21 + k, 9.0f, 0.5f);
-      s.bss.elpath(e, z) = ++s.shad.nwallp;
+      s.bss.elpath(e, z) = ++s.shad.nwall;
     }
     s.bss.elpath(element(s, z, 31, 18.0f, 0.4f), z) = 1;
     element(s, z, 41, 18.0f, 0.7f);

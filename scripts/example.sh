@@ -9,3 +9,18 @@ cmake --build --preset release
 program=build/release/program
 echo "Staged program folder: $program"
 (cd "$program" && find . -mindepth 1 | sort)
+
+# Run the engine on the shipped example decks and show the annual results.
+for deck in box house; do
+  cp "$program/PROJECTS/$deck.scratch" "$program/scratch"
+  (cd "$program" && ./KelvraEngine)
+  if [ -s "$program/zorrep.dt2" ]; then
+    heating=$(sed -n 1p "$program/zorrep.dt2" | tr -d ' ')
+    cooling=$(sed -n 2p "$program/zorrep.dt2" | tr -d ' ')
+    echo "Example deck $deck: annual heating $heating MJ, sensible cooling $cooling MJ"
+  else
+    echo "Example deck $deck: the engine wrote no annual results" >&2
+    [ -f "$program/errorrpt.txt" ] && cat "$program/errorrpt.txt" >&2
+    exit 1
+  fi
+done

@@ -2,6 +2,7 @@
 
 #include "enginepaths.h"
 #include "decktables.h"
+#include "hourly.h"
 #include "solar.h"
 
 namespace kelvra {
@@ -109,12 +110,14 @@ void EngineState::sizeForDeck() {
 
   airflow.sizeForDeck();
   sizeDeckTables(*this);
+  sizeHourlyDeckGroups(*this);
 }
 
 void EngineState::sizeAfterDeck() {
   // The zone model, response and hourly tables are sized here by the phases that own them.
   sizeSolarTables(*this);
   sizeZoneModelAfterDeck(*this);
+  sizeHourlyGroups(*this);
 }
 
 }  // namespace kelvra

@@ -256,6 +256,7 @@ struct Ceilingfans {
   Vec1<int> coolFlag;        // (z) 1: the cooling benefit counts
   Vec1<int> effective;       // (z) 1 when the air speed is above 0.2 m/s
   Vec1<float> benefit;       // (z) cooling temperature benefit, K
+  Vec1<int> fanOn;           // (z) 1 while the fans run this step
 };
 
 // Groups of the later phases; each phase adds its tables here and sizes them in sizeAfterDeck.
@@ -295,7 +296,25 @@ struct Stuff {
   Vec1<int> thermoOn;       // (z) thermostat switch-on flag of the step
   Vec1<float> tlast;        // (z) zone air temperature at the end of the previous step
 };
-struct Sysb {};
+// The plant: zone humidity, the hour's loads and the energy and peak accumulators.
+struct Sysb {
+  Vec1<float> wzone;      // (z) humidity ratio of the zone air, g/kg
+  Vec1<float> coilFlow;   // (z) coil air flow, L/s
+  float supplyTemp = 14.0f;
+  float outdoorFraction = 0.0f;
+  Vec1<float> sensLoad, latLoad;              // (z) the hour's loads, W
+  Vec1<float> hourHeat, hourSens, hourLat;    // (z) the hour's energies, MJ
+  Vec1<float> dayHeat, daySens, dayLat;       // (z) running sums of the day, MJ
+  Vec1<float> monthHeat, monthSens, monthLat; // (z)
+  Vec1<float> yearHeat, yearSens, yearLat;    // (z)
+  Vec2<float> peakHeat, peakSens, peakLat;    // (1 day, 2 month, 3 year; z) kW
+  Vec1<int> conditionedHour;                  // (z) 1 when the plant served the zone this hour
+  int nplant = 0;                             // zones the plant serves this hour
+  Vec1<int> plantZone, plantOn;
+  Vec1<float> plantTarget, plantInput;
+  long singularPlant = 0;                     // plant solves found singular
+  long singularExchange = 0;                  // air-exchange solves found singular
+};
 struct En1 {};
 // Gebhart absorption factors of the last box (surfaces 1..7).
 struct Exchange {
@@ -338,9 +357,50 @@ struct Rf {
   Vec2<float> steady;               // (path, z) steady value S0
   Vec3<float> coef;                 // (1..59, path, z) exponential coefficients
   Vec3<float> r;                    // (k = 1..nvalues, path, z) response factors
+  // The hourly loop's copy, contiguous in single precision with an active-path list per zone,
+  // built once before the loop, and the zones' temperature series.
+  int nz = 0;                 // zones
+  int nk = 0;                 // response values per zone and path: N + 194
+  int ns = 0;                 // series values per zone: N + 196
+  std::vector<float> series;  // T(k, z) at (z - 1) * ns + k - 1
+  std::vector<float> factors; // R(k, p, z): nk values from the entry's offset (0-based)
+  std::vector<int> activeBegin;                      // (z - 1 .. nz) zone z's entries: [begin(z-1), begin(z))
+  std::vector<int> activePath, activeKind, activeOffset;
+  std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
+  std::vector<float> r1;        // R(1, 450 + b, z) at (z - 1) * nz + b - 1
+  std::vector<int> stepCount;   // (z - 1) steps the zone has run
+  struct Entry {
+    int z, p, kind, offset;
+  };
+  std::vector<Entry> entries;   // the paths recorded while the tables are built
+  float* T(int z) { return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1; }
+  const float* T(int z) const {
+    return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1;
+  }
+  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) at [k], k = 1..nk
+  float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
+  int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
 };
-struct Psa {};
-struct Psb {};
+// What the hourly loop hands to the results writer.
+struct Psa {
+  int mode = 0;          // 1 start, 2 step, 3 day, 4 month, 5 run
+  int daysInMonth = 0;
+  int step = 0;          // step of the day, 1..N
+  Vec1<float> tout;      // (step 1..1440) outdoor temperature
+  Vec1<float> tzone;     // (z) zone temperature of the current step
+};
+// The results writer's working values.
+struct Psb {
+  Vec1<double> monthSum, periodSum;          // (0..z) sums of the step temperatures
+  Vec1<double> monthRange, periodRange;      // (0..z) sums of the daily ranges
+  Vec1<float> dayHigh, dayLow;               // (0..z)
+  Vec1<int> daySet;                          // (0..z) 1 once the day has a value
+  Vec2<float> dayTemps;                      // (step 1..N, 0..z) the current day's temperatures
+  Vec2<float> stepHeat, stepSens, stepLat;   // (step 1..1440, z) the day's step energies
+  Vec2<int> monthCount, periodCount;         // (bin 1..8, request)
+  Vec1<double> monthTempSum, periodTempSum;  // (request)
+  int daysEnded = 0, monthsEnded = 0, periodDays = 0;
+};
 // Day arrays over the steps 1..1440 of the day.
 struct Clim {
   Vec1<float> salt, sazi;   // solar altitude and azimuth, radians (azimuth clockwise from north)
@@ -348,6 +408,7 @@ struct Clim {
   Vec1<int> cloud;          // cloud digit 0..9
   Vec1<float> tdb, wspd, moist, wdir;  // dry bulb C, wind m/s, moisture g/kg, wind direction degrees
   Vec1<float> gbeam, rso;   // effective beam irradiance W/m2, outside surface resistance m2K/W
+  float dayHigh = -999.0f;  // the day's highest dry bulb
 };
 
 struct Dates {
@@ -385,7 +446,8 @@ struct Common {
   Vec1<std::string> windowGlassFile, roofWindowGlassFile, skylightGlassFile;  // (1..20)
   std::string reportName, temperatureName, loadsName, flowName, materialName;
   Vec1<int> nb;  // (1..752) zone coupling table, listed with the tape52 listing
-  Vec2<float> texc;  // (path 0..600, step 1..1440) temperature excitations of the day's steps
+  Vec2<float> texc;      // (path 0..600, step 1..1440) temperature excitations of the day's steps
+  Vec1<float> texcLast;  // (path 0..600) those of the last step of the previous day
 };
 
 // One entry of the error report for the rating program.

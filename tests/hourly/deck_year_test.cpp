@@ -1,0 +1,86 @@
+// Whole years through the engine: decks read by the deck reader, the zone model's responses, the
+// shipped climate, and every output file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "driver.h"
+#include "fixtures.h"
+#include "year_deck.h"
+
+using namespace kelvra;
+
+namespace {
+
+void stageFolder(const TestFolder& f, const std::vector<std::string>& deck) {
+  std::ifstream in(std::string(ZOR_PROGRAM_DIR) + "/LIB/WEATHER/CLIMAT01.TXT", std::ios::binary);
+  ASSERT_TRUE(in) << "shipped climate file";
+  std::stringstream text;
+  text << in.rdbuf();
+  f.write("LIB/WEATHER/CLIMAT01.TXT", text.str());
+  f.write("Temperatures/.keep", "");
+  f.write("scratch", deckOf(deck));
+}
+
+struct YearRun {
+  std::vector<std::string> zorrep, tem, loads;
+  std::string report, temText, loadsText;
+};
+
+YearRun runYear(const std::vector<std::string>& deck) {
+  TestFolder f;
+  stageFolder(f, deck);
+  const int code = runEngine(f.path());
+  EXPECT_EQ(code, 0);
+  EXPECT_FALSE(f.exists("errorrpt.txt")) << (f.exists("errorrpt.txt") ? f.read("errorrpt.txt") : "");
+  YearRun r;
+  r.zorrep = f.lines("zorrep.dt2");
+  r.tem = f.lines("Temperatures/year.tem");
+  r.temText = f.read("Temperatures/year.tem");
+  if (f.exists("energy.txt")) {
+    r.loads = f.lines("energy.txt");
+    r.loadsText = f.read("energy.txt");
+  }
+  r.report = f.read("output.txt");
+  return r;
+}
+
+void checkAnnualLines(const std::vector<std::string>& zorrep, std::size_t lines) {
+  ASSERT_EQ(zorrep.size(), lines);
+  for (std::size_t i = 0; i < zorrep.size(); ++i) {
+    const int width = i < 3 || i >= 6 ? 9 : 6;
+    EXPECT_EQ(zorrep[i].size(), static_cast<std::size_t>(width)) << i;
+    EXPECT_EQ(zorrep[i][zorrep[i].size() - (i < 6 ? 2 : 3)], '.') << zorrep[i];
+  }
+}
+
+}  // namespace
+
+TEST(DeckYear, BoxRunsAYearWithItsOutputs) {
+  const YearRun a = runYear(yearDeck(1));
+  checkAnnualLines(a.zorrep, 12);
+  ASSERT_EQ(a.tem.size(), 4u + 8760u);
+  EXPECT_EQ(a.tem[1], " Total number of zones =   1");
+  EXPECT_EQ(a.tem[4].substr(0, 15), "     1   1    0");
+  EXPECT_EQ(a.tem.back().substr(0, 15), "    12  31   23");
+  ASSERT_EQ(a.loads.size(), 5u + 8760u);
+  const double heating = std::stod(a.zorrep[0]), cooling = std::stod(a.zorrep[1]);
+  EXPECT_GT(heating, 0.0);
+  EXPECT_GT(cooling, 0.0);
+  // A second run of the same deck gives the same bytes.
+  const YearRun b = runYear(yearDeck(1));
+  EXPECT_EQ(a.temText, b.temText);
+  EXPECT_EQ(a.loadsText, b.loadsText);
+  EXPECT_EQ(a.zorrep, b.zorrep);
+  EXPECT_EQ(a.report, b.report);
+}
+
+TEST(DeckYear, HouseOfSeveralZonesRunsAYear) {
+  const YearRun a = runYear(yearDeck(4));
+  checkAnnualLines(a.zorrep, 12);
+  ASSERT_EQ(a.tem.size(), 4u + 8760u);
+  EXPECT_EQ(a.tem[1], " Total number of zones =   4");
+  EXPECT_EQ(a.tem[4].size(), 23u + 4u * 16u);
+  EXPECT_GT(std::stod(a.zorrep[0]), 0.0);
+}

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "fortran.h"
+#include "hourly.h"
+#include "plant.h"
 #include "specialzones.h"
 
 namespace kelvra {
@@ -234,6 +236,49 @@ CorrectionResult subfladjust(EngineState& s, ZoneSeries& t, int p, int f, int g,
   d.emissivity = sf.remis(p);
   d.section = sf.sect(p);
   return threeZoneAdjust(s, t, d, flow);
+}
+
+}  // namespace kelvra
+
+// The corrections inside the hourly loop: the zones' series are the loop's, and a heat input acts
+// through the heat-input response factors of the zone model.
+namespace kelvra {
+
+namespace {
+
+class LoopSeries : public ZoneSeries {
+ public:
+  explicit LoopSeries(EngineState& s) : s_(s) {}
+  float current(int z) const override { return s_.rf.T(z)[1]; }
+  float last(int z) const override { return s_.stuff.tlast(z); }
+  float immediate(int b, int z) const override { return s_.rf.immediate(b, z); }
+  void addHeatInput(int b, float q) override { superposeHeatInput(s_.rf, b, q); }
+
+ private:
+  EngineState& s_;
+};
+
+}  // namespace
+
+void gapadjust_s(EngineState& s, int z, int botz) {
+  LoopSeries t(s);
+  gapadjust(s, t, z, botz);
+}
+
+void roofspaceadjust_s(EngineState& s, int p, int ceilz, int roofz, float flow) {
+  LoopSeries t(s);
+  roofspaceadjust(s, t, p, ceilz, roofz, flow);
+}
+
+void subfladjust_s(EngineState& s, int p, int florz, int grndz, float flow) {
+  LoopSeries t(s);
+  subfladjust(s, t, p, florz, grndz, flow);
+}
+
+LouvreHeat calcopaquelouvres(float tzone, float tsolair, float u, float area, float /*direct*/, float /*diffuse*/) {
+  LouvreHeat h;
+  h.q = u * area * (tsolair - tzone);
+  return h;
 }
 
 }  // namespace kelvra

@@ -69,6 +69,8 @@ CorrectionResult threeZoneAdjust(EngineState& s, ZoneSeries& t, const ThreeZones
   float t1 = start[0], tp = start[1], t2 = start[2];
   float hx0 = d.hx0, h10 = d.h10, h20 = d.h20;
   float q[3] = {0.0f, 0.0f, 0.0f};
+  float firstChange = -1.0f, change = 0.0f;
+  bool converged = false;
   for (int pass = 1; pass <= maxIt; ++pass) {
     res.passes = pass;
     const float tm = 0.5f * (t1 + t2) + kKelvin;
@@ -84,8 +86,10 @@ CorrectionResult threeZoneAdjust(EngineState& s, ZoneSeries& t, const ThreeZones
     q[2] = x * (t1 - t2) + z * (tp - t2);
     float est[3];
     for (int k = 0; k < 3; ++k) est[k] = start[k] + q[0] * resp[0][k] + q[1] * resp[1][k] + q[2] * resp[2][k];
-    const float change = (std::fabs(est[0] - t1) + std::fabs(est[1] - tp) + std::fabs(est[2] - t2)) / 3.0f;
-    if (change < s.numerics.convG) break;
+    change = (std::fabs(est[0] - t1) + std::fabs(est[1] - tp) + std::fabs(est[2] - t2)) / 3.0f;
+    if (firstChange < 0.0f) firstChange = change;
+    converged = change < s.numerics.convG;
+    if (converged) break;
     t1 = est[0];
     tp = est[1];
     t2 = est[2];
@@ -95,6 +99,8 @@ CorrectionResult threeZoneAdjust(EngineState& s, ZoneSeries& t, const ThreeZones
     h10 = h1;
     h20 = h2;
   }
+  // A run-away iteration applies nothing (see the air gap).
+  if (!converged && (!(change <= firstChange) || !std::isfinite(q[0] + q[1] + q[2]))) q[0] = q[1] = q[2] = 0.0f;
   for (int k = 0; k < 3; ++k) {
     res.heat[k] = q[k];
     t.addHeatInput(zone[k], q[k]);
@@ -175,6 +181,8 @@ CorrectionResult gapadjust(EngineState& s, ZoneSeries& t, int z, int b) {
   const float tz = t.current(z), tb = t.current(b);
   const int maxIt = s.numerics.maxItG;
   float g = tz, h = tb, heat = 0.0f;
+  float firstChange = -1.0f, change = 0.0f;
+  bool converged = false;
   for (int pass = 0;; ++pass) {
     res.passes = pass + 1;
     const bool warmer = pass == 0 ? t.last(z) > t.last(b) : g > h;
@@ -182,14 +190,20 @@ CorrectionResult gapadjust(EngineState& s, ZoneSeries& t, int z, int b) {
     heat = area * (u - mean) * (h - g);
     const float k = tz + heat * a - heat * c;
     const float j = tb + heat * d - heat * e;
+    change = 0.5f * (std::fabs(k - g) + std::fabs(j - h));
+    if (firstChange < 0.0f) firstChange = change;
+    converged = change <= s.numerics.convG;
     if (pass >= maxIt) {
       s.files.messages.line(" Gap zone: " + fmtI(z, 3) + ": more than " + fmtI(maxIt, 3) + "iterations");
       break;
     }
-    if (0.5f * (std::fabs(k - g) + std::fabs(j - h)) <= s.numerics.convG) break;
+    if (converged) break;
     g = k;
     h = j;
   }
+  // An iteration that ran away (its last change above its first) has no meaningful input; applying
+  // it would wreck every zone's series.
+  if (!converged && (!(change <= firstChange) || !std::isfinite(heat))) heat = 0.0f;
   t.addHeatInput(z, heat);
   t.addHeatInput(b, -heat);
   res.heat[0] = heat;

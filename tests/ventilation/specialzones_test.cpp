@@ -283,3 +283,24 @@ TEST_F(SpecialZonesTest, SkippedWithoutGeometryOrPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpecialZonesTest, RunAwayGapIterationAppliesNothing) {
+  // Cross responses far above the self responses make the gap's iteration grow pass by pass.
+  gap(0.3f, 0.6f);
+  s.airgaps.area(1) = 15.0f;
+  t.imm[1][1] = 0.0027f;
+  t.imm[2][2] = 0.0166f;
+  t.imm[1][2] = t.imm[2][1] = 0.077f;
+  t.setAll(1, 18.7f);
+  t.setAll(2, 21.7f);
+  const CorrectionResult r = gapadjust(s, t, 1, 2);
+  EXPECT_EQ(r.passes, 21);
+  EXPECT_EQ(r.heat[0], 0.0f);
+  EXPECT_FLOAT_EQ(t.t[1][1], 18.7f);
+  EXPECT_FLOAT_EQ(t.t[2][1], 21.7f);
+  ASSERT_EQ(s.files.messages.lines().size(), 1u);  // the limit is still reported
+}
+
+}  // namespace

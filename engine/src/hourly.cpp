@@ -11,6 +11,7 @@
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
+#include "ventcontrol.h"
 
 namespace kelvra {
 
@@ -28,6 +29,9 @@ void sizeHourlyGroups(EngineState& s) {
   for (auto* v : {&p.conditionedHour, &p.plantZone, &p.plantOn}) v->resize(1, nz);
   p.nplant = 0;
   p.singularPlant = p.singularExchange = 0;
+  p.ventPasses = p.networkSolutions = p.comfortClosings = 0;
+  p.maxVentPasses = 0;
+  p.networkSeconds = 0.0;
 
   s.psa.tout.resize(1, n);
   s.psa.tzone.resize(1, nz);
@@ -237,19 +241,17 @@ void setUpWork(EngineState& s, HourlyWork& w) {
     w.coverAllDay[k].resize(1, nz);
   }
   w.ventAvailable.resize(1, n, 1, nz);
-  for (auto* v : {&w.window, &w.stick, &w.inNetwork, &w.conditioned, &w.hasUncontrolled}) v->resize(1, nz);
-  for (auto* v : {&w.fraction, &w.airSpeed, &w.airSpeedUncapped, &w.inflow, &w.louvre, &w.louvre2, &w.louvreEffect,
+  for (auto* v : {&w.window, &w.stick, &w.conditioned, &w.hasUncontrolled, &w.fractionControl}) v->resize(1, nz);
+  for (auto* v : {&w.airSpeed, &w.airSpeedUncapped, &w.inflow, &w.louvre, &w.louvre2, &w.louvreEffect,
                   &w.infiltration, &w.vz, &w.tstar, &w.tpass, &s.stuff.tlast, &w.q})
     v->resize(1, nz);
   w.g.resize(1, nz, 0, nz);
   w.tprev.resize(0, nz);
   w.tcur.resize(0, nz);
   w.stick.fill(1);
-  w.fraction.fill(1.0f);
   for (int z = 1; z <= nz; ++z) {
-    const int nopen = s.airflow.open1.nopen(z);
-    for (int j = 1; j <= nopen; ++j)
-      if (s.airflow.type.ooper(z, j) != 0) w.hasUncontrolled(z) = 1;  // the deck marks uncontrolled openings
+    w.hasUncontrolled(z) = hasUncontrolledOpening(s, z) ? 1 : 0;
+    w.fractionControl(z) = hasFractionControl(s, z) ? 1 : 0;
   }
   setUpSchedules(s, w);
   for (int z = 1; z <= nz; ++z)
@@ -375,6 +377,11 @@ void perfrm(EngineState& s) {
     rep.line(" PLANT STEPS WITH A SINGULAR SYSTEM (FREE-RUNNING KEPT) = " + fmtI(s.sysb.singularPlant, 8));
   if (s.sysb.singularExchange > 0)
     rep.line(" AIR-EXCHANGE STEPS WITH A SINGULAR SYSTEM (FREE-RUNNING KEPT) = " + fmtI(s.sysb.singularExchange, 8));
+  if (s.airflow.ventzones.nvzone > 0) {
+    rep.line(" VENTILATION PASSES = " + fmtI(s.sysb.ventPasses, 10) + " (AT MOST " + fmtI(s.sysb.maxVentPasses, 3) +
+             " IN ONE STEP)  NETWORK SOLUTIONS = " + fmtI(s.sysb.networkSolutions, 10));
+    rep.line(" WINDOWS CLOSED FOR COMFORT = " + fmtI(s.sysb.comfortClosings, 10));
+  }
   callScribe(s, 5);
 }
 

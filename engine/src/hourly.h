@@ -41,9 +41,6 @@ struct HourlyWork {
   Vec1<int> coverAllDay[2];      // (z) coverings of windows and of roof windows drawn all day
   Vec2<int> ventAvailable;       // (step 1..N, z)
   Vec1<int> window, stick;       // (z) window state, steps since its last change
-  Vec1<int> inNetwork;           // (z)
-  int networkCount = 0;
-  Vec1<float> fraction;          // (z) opening fraction
   Vec2<float> g;                 // (z, 0..nz) heat transport by air into z per K of zone a
   Vec1<float> airSpeed, airSpeedUncapped, inflow;  // (z)
   Vec1<float> louvre, louvre2, louvreEffect;        // (z)
@@ -53,7 +50,8 @@ struct HourlyWork {
   Vec1<float> tprev, tcur;       // (0..nz)
   Vec1<float> tstar, tpass;      // (z)
   Vec1<float> q;                 // (z) heat input by air
-  Vec1<int> hasUncontrolled;     // (z)
+  Vec1<int> hasUncontrolled;     // (z) an opening of the zone stays open whatever its window does
+  Vec1<int> fractionControl;     // (z) the opening fraction scales controlled openings to outdoors
   int month = 0;                 // the current month of the simulation (0 before the first day)
   bool warmDone = false;
   FMatrix m{limits::kMatrixDim, limits::kMatrixDim};
@@ -70,8 +68,13 @@ void setUpWork(EngineState& s, HourlyWork& w);
 // hourly output.
 void timeStep(EngineState& s, HourlyWork& w, int step);
 
-// Seams filled by the special-zone corrections and the opaque louvres.
-float calcopaquelouvres(float tzone, float tsolair, float u, float area);
+// The heat input through an opaque louvre (W) and a second input that the louvre model leaves 0;
+// the irradiances on the louvre's wall are passed for it but not used.
+struct LouvreHeat {
+  float q = 0.0f, q2 = 0.0f;
+};
+LouvreHeat calcopaquelouvres(float tzone, float tsolair, float u, float area, float direct, float diffuse);
+// The special-zone corrections of the step.
 void gapadjust_s(EngineState& s, int z, int botz);
 void roofspaceadjust_s(EngineState& s, int p, int ceilz, int roofz, float flow);
 void subfladjust_s(EngineState& s, int p, int florz, int grndz, float flow);

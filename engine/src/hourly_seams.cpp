@@ -1,14 +1,7 @@
-// Where the special-zone corrections, the opaque louvres and the zone model's response factors join
-// the hourly loop. Until the corrections exist, the special zones get none.
+// Where the zone model's response factors join the hourly loop.
 #include "hourly.h"
 
 namespace kelvra {
-
-float calcopaquelouvres(float tzone, float tsolair, float u, float area) { return u * area * (tsolair - tzone); }
-
-void gapadjust_s(EngineState&, int, int) {}
-void roofspaceadjust_s(EngineState&, int, int, int, float) {}
-void subfladjust_s(EngineState&, int, int, int, float) {}
 
 // The zone model's response factors reach the loop's tables here. A caller that recorded its own
 // tables (a test, a benchmark) keeps them.

@@ -314,6 +314,11 @@ struct Sysb {
   Vec1<float> plantTarget, plantInput;
   long singularPlant = 0;                     // plant solves found singular
   long singularExchange = 0;                  // air-exchange solves found singular
+  long ventPasses = 0;                        // passes of the ventilation iteration in the run
+  int maxVentPasses = 0;                      // the most passes of one step
+  long networkSolutions = 0;                  // airflow-network solutions in the run
+  long comfortClosings = 0;                   // windows closed by the comfort rule
+  double networkSeconds = 0.0;                // time spent solving the network (not reported)
 };
 struct En1 {};
 // Gebhart absorption factors of the last box (surfaces 1..7).

@@ -44,7 +44,14 @@ std::vector<std::string> boxCards(const Box& box, int warmup) {
       " 1 15     0.20" + fields({box.onGround ? Box::kFloorArea : 0.0, box.onGround ? 18.0 : 0.0, 0.0, 0.0, 0.0,
                                  0.0, Box::kFloorArea}),
       card23,
-      " 1 27   LIB\\MATDATA.BIN",
+  };
+  if (box.materialFile) {
+    d.push_back(" 1 27   LIB\\MATDATA.BIN");
+  } else {
+    for (const auto& m : materials())
+      if (m.perMetre) d.push_back(materialCard(m.number, m.capacity, m.resistivity, 0.0, 1, "Material"));
+  }
+  const std::vector<std::string> rest = {
       "C  Data type 2: Constructions",
       nameCard(21, "Wall"),
       opaqueCard(21, layersOf(box.wall)),
@@ -55,6 +62,7 @@ std::vector<std::string> boxCards(const Box& box, int warmup) {
       "C  Data type 3: Zones",
       zoneCard(1, "BOX", Box::kVolume, "Normal", {}, 0, box.ach, 0.0, 1.0),
   };
+  d.insert(d.end(), rest.begin(), rest.end());
   // No sun reaches the box and the walls absorb none: only the air temperature drives it.
   d.push_back(itemCard(1, 21, {2.4, 5.0, 12.0, 0.0, 0.0, 0.5, 0.9, 0, 0, 0, 0, 0, 0.1, 0}));
   d.push_back(itemCard(1, 21, {2.4, 5.0, 12.0, 180.0, 0.0, 0.5, 0.9, 0, 0, 0, 0, 0, 0.1, 0}));
@@ -202,8 +210,8 @@ Result run(const Box& box, const Day& weather, int days, int warmup) {
   return r;
 }
 
-double uValue(const Construction& c, double outsideFilm) {
-  double r = outsideFilm + kInsideFilm;
+double uValue(const Construction& c, double outsideFilm, double insideFilm) {
+  double r = outsideFilm + insideFilm;
   for (const auto& layer : c) {
     const Material& m = material(layer.material);
     r += m.resistivity * (m.perMetre ? layer.mm * 0.001 : 1.0);
@@ -217,8 +225,10 @@ double infiltrationConductance(const Box& box) {
 }
 
 double totalConductance(const Box& box) {
-  return Box::kWallArea * uValue(box.wall, kOutsideFilm) + Box::kRoofArea * uValue(box.roof, kOutsideFilm) +
-         Box::kFloorArea * uValue(box.floor, kFloorOutsideFilm) + infiltrationConductance(box);
+  const double films = box.materialFile ? 1.0 : 0.0;
+  const double in = films * kInsideFilm, out = films * kOutsideFilm, floorOut = films * kFloorOutsideFilm;
+  return Box::kWallArea * uValue(box.wall, out, in) + Box::kRoofArea * uValue(box.roof, out, in) +
+         Box::kFloorArea * uValue(box.floor, floorOut, in) + infiltrationConductance(box);
 }
 
 std::complex<double> zoneResponse(const Box& box, double w, bool withFloor) {

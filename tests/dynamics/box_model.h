@@ -39,6 +39,8 @@ struct Box {
   double gains = 0.0;      // sensible internal gains, W, every hour
   double heating = -99.0;  // heating limit, C, every hour; -99 none
   bool onGround = false;   // the floor lies on the ground (its chain starts with the ground contact)
+  // false: no material file; the deck carries the materials on material cards and the films are 0.
+  bool materialFile = true;
   // Geometry: four walls of 12, 12, 9.6 and 9.6 m2, roof and floor 20 m2, volume 48 m3.
   static constexpr double kWallArea = 43.2, kRoofArea = 20.0, kFloorArea = 20.0, kVolume = 48.0;
 };
@@ -69,8 +71,8 @@ struct Result {
 Result run(const Box& box, const Day& weather, int days, int warmup);
 
 // Independent physics.
-double uValue(const Construction& c, double outsideFilm);  // W/(m2 K), films included
-double infiltrationConductance(const Box& box);              // W/K
+double uValue(const Construction& c, double outsideFilm, double insideFilm);  // W/(m2 K)
+double infiltrationConductance(const Box& box);                                // W/K
 double totalConductance(const Box& box);                     // W/K
 // The zone air temperature's complex response to the outdoor temperature at angular frequency w
 // (rad/s), from the transmission matrices of the layers, the infiltration and the air node. Without

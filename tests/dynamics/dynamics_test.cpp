@@ -43,6 +43,18 @@ TEST(BoxPhysics, FreeRunningBoxSettlesAtTheGainsOverItsConductance) {
   }
 }
 
+// A deck without a material file has no surface films: the walls then lose heat through their
+// layers alone, and nothing takes them for floors on the ground.
+TEST(BoxPhysics, WithoutFilmsTheWallsStayWalls) {
+  Box box = brickVeneerBox();
+  box.materialFile = false;
+  box.gains = 300.0;
+  const Result r = run(box, constantDay(10.0), 2, kWarmup);
+  ASSERT_EQ(r.runstatus, 0);
+  const double expected = 300.0 / totalConductance(box);
+  EXPECT_NEAR(r.lastZone - 10.0, expected, 0.01 * expected) << totalConductance(box) << " W/K";
+}
+
 TEST(BoxPhysics, HeatedBoxUsesTheSteadyHeatingEnergy) {
   for (const auto& [name, base] : boxes()) {
     Box box = base;

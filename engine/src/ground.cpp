@@ -77,7 +77,9 @@ void groundmodel(const Gground& ground, float omega, cdouble& g1, cdouble& g2) {
   const cdouble q = std::sqrt(cdouble(0.0, om * 10000.0 / alpha));
   const cdouble f = lz(w * q) + h * lz(h * w * q) - (1.0 + h) * lz((1.0 + h) * w * q);
   g1 = -k * (q + (perimeter / area) * f);
-  g2 = k * (perimeter / area) * f;
+  // The transfer term carries the sign of the self term, like every transfer entry of the
+  // response stage: it tends to the steady value above as the frequency goes to 0.
+  g2 = -k * (perimeter / area) * f;
   if (re > 0.0) {
     const double r = std::min(re, 5.0);
     const int j = r <= 0.5 ? 1 : (r <= 1.0 ? 2 : 3);

@@ -313,7 +313,10 @@ void calgrc(EngineState& s) {
 
       const LayerChain& ch = rec.chain;
       const int n = ch.n, p = ch.p, q = ch.q;
-      const bool ground = section == Section::External && n > 0 && ch.r[0] == 0.0f && ch.c[0] == 0.0f;
+      // A film of zero resistance (a deck without a material file) looks like the ground-contact
+      // marker in the record: the construction's own first layer tells them apart.
+      const bool ground = section == Section::External && n > 0 && ch.r[0] == 0.0f && ch.c[0] == 0.0f &&
+                          s.bss.lmat(rec.id - 500, 1) == kGroundContact;
       if (ground && (s.gground.slabArea <= 0.0f || s.gground.perimeter <= 0.0f)) {
         failPhase(s, " GROUND CONTACT CONSTRUCTION" + fmtI(rec.id - 500, 4) +
                          " NEEDS THE SLAB AREA AND PERIMETER OF CARD 1 15");

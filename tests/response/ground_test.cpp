@@ -39,6 +39,20 @@ TEST(GroundModel, ZeroFrequencyIsRealAndEqual) {
   EXPECT_NEAR(e1.real(), g0 * (1 + 5.0970974) / (1 + 5.68546057), 1e-6 * std::fabs(g0));
 }
 
+// Both terms carry the sign of the steady value and tend to it as the frequency goes to 0, bare
+// and with edge insulation: a transfer term of the other sign would drive the zone against the
+// outdoor temperature at every frequency but 0.
+TEST(GroundModel, LowFrequenciesTendToTheSteadyValue) {
+  for (float edge : {0.0f, 1.0f}) {
+    cdouble s1, s2, g1, g2;
+    groundmodel(slab(edge), 0.0f, s1, s2);
+    groundmodel(slab(edge), 1e-9f, g1, g2);
+    EXPECT_NEAR(g1.real(), s1.real(), 0.02 * std::fabs(s1.real())) << edge;
+    EXPECT_NEAR(g2.real(), s2.real(), 0.02 * std::fabs(s2.real())) << edge;
+    EXPECT_LT(g2.real(), 0.0) << edge;
+  }
+}
+
 TEST(GroundModel, EdgeInsulationAboveFiveActsAsFive) {
   for (float w : {1e-7f, 1e-5f, 3e-3f}) {
     cdouble a1, a2, b1, b2;

@@ -191,13 +191,16 @@ TEST(HouseYear, RoofSpaceSubfloorAndAirGapRunAYearWithNaturalVentilation) {
                     std::stod(r.substr(55, 16))});
   }
   // Winter nights (June to August, 1 to 5 am): the roof space lies between outdoors and the living
-  // zone; summer afternoons (December to February, 1 to 3 pm): it is warmer than outdoors.
+  // zone, except that the tiles' radiation to the night sky may take it a little below the outdoor
+  // air; summer afternoons (December to February, 1 to 3 pm): it is warmer than outdoors.
+  const double skyAllowance = 2.5;
   int winter = 0, between = 0, summer = 0, warmer = 0;
-  double excess = 0.0;
+  double excess = 0.0, nightExcess = 0.0;
   for (const Row& r : rows) {
     if (r.month >= 6 && r.month <= 8 && r.hour >= 1 && r.hour <= 5) {
       ++winter;
-      if (r.roof >= r.outdoor - 0.05 && r.roof <= r.living + 0.05) ++between;
+      nightExcess += r.roof - r.outdoor;
+      if (r.roof >= r.outdoor - skyAllowance && r.roof <= r.living + 0.05) ++between;
     }
     if ((r.month <= 2 || r.month == 12) && r.hour >= 13 && r.hour <= 15) {
       ++summer;
@@ -208,6 +211,8 @@ TEST(HouseYear, RoofSpaceSubfloorAndAirGapRunAYearWithNaturalVentilation) {
   ASSERT_GT(winter, 0);
   ASSERT_GT(summer, 0);
   EXPECT_GE(between, winter * 95 / 100) << between << " of " << winter;
+  EXPECT_GT(nightExcess / winter, -1.5);
+  EXPECT_LT(nightExcess / winter, 1.0);
   // Cloudy afternoons leave the roof space near outdoors; on average the sun warms it.
   EXPECT_GT(warmer, summer / 2) << warmer << " of " << summer;
   EXPECT_GT(excess / summer, 0.5);

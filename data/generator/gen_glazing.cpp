@@ -230,19 +230,6 @@ double ShgcOf(const SystemOptics& s, const Thermal& th) {
     return shgc;
 }
 
-std::string Field(const std::string& utf8, std::size_t width) {
-    std::string bytes = Utf8ToWindows1252(utf8);
-    bytes.resize(width, ' ');
-    return bytes;
-}
-
-void Record(MemoryStream& file, const MemoryStream& record) {
-    const auto length = static_cast<std::int32_t>(record.Size());
-    file.WriteInt32(length);
-    file.Write(record.Bytes().data(), record.Size());
-    file.WriteInt32(length);
-}
-
 void FloatRecord(MemoryStream& file, const std::vector<double>& values) {
     MemoryStream r;
     for (double v : values) r.WriteSingle(static_cast<float>(v));

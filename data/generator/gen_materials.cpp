@@ -96,21 +96,6 @@ std::vector<std::unique_ptr<TMaterial>> ReadMaterials(const std::string& source)
     return materials;
 }
 
-// A text field of fixed width in the Windows Western code page, padded with blanks.
-std::string Field(const std::string& utf8, std::size_t width) {
-    std::string bytes = Utf8ToWindows1252(utf8);
-    bytes.resize(width, ' ');
-    return bytes;
-}
-
-// One record, framed by its byte length before and after.
-void Record(MemoryStream& file, const MemoryStream& record) {
-    const auto length = static_cast<std::int32_t>(record.Size());
-    file.WriteInt32(length);
-    file.Write(record.Bytes().data(), record.Size());
-    file.WriteInt32(length);
-}
-
 void MaterialRecord(MemoryStream& file, int number, const std::string& name, float mcap, float mres, float mres2,
                     bool perMetre) {
     MemoryStream r;

@@ -43,6 +43,19 @@ std::vector<std::vector<std::string>> readCsv(const std::string& path) {
     return rows;
 }
 
+std::string Field(const std::string& utf8, std::size_t width) {
+    std::string bytes = Utf8ToWindows1252(utf8);
+    bytes.resize(width, ' ');
+    return bytes;
+}
+
+void Record(MemoryStream& file, const MemoryStream& record) {
+    const auto length = static_cast<std::int32_t>(record.Size());
+    file.WriteInt32(length);
+    file.Write(record.Bytes().data(), record.Size());
+    file.WriteInt32(length);
+}
+
 }  // namespace zorgen
 
 namespace {

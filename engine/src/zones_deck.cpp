@@ -356,7 +356,13 @@ bool readZoneCard(EngineState& s, const Card& card) {
   const bool known = (item >= 0 && item <= limits::kConstructions) || (item >= 300 && item <= 700) || item == 701 ||
                      item == 801;
   if (!known) return false;
-  if ((item >= 405 && item <= 500) || (item >= 505 && item <= 600) || (item >= 606 && item <= 700)) return true;
+  if ((item >= 405 && item <= 500) || (item >= 505 && item <= 600)) {
+    // Their values are not used, but any card of the gains and thermostat bands gives the zone
+    // its heat-input slot, as the used ones do.
+    if (zoneNumber >= 1 && zoneNumber <= limits::kZones) markHeatSlot(s, zoneNumber);
+    return true;
+  }
+  if (item >= 606 && item <= 700) return true;
   if (item >= 401 && item <= 404 && zoneNumber > limits::kZones) return true;
   const int z = checkedIndex(zoneNumber, limits::kZones);
 

@@ -2,6 +2,7 @@
 // weather record as the loop reads it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "cards.h"
@@ -97,4 +98,46 @@ TEST(ReviewSchedules, WeatherRecordFieldsAndWindDirection) {
   EXPECT_FLOAT_EQ(r.direct, 850.0f);
   const WeatherRecord r15 = readWeatherRecord(Card(record("15")));
   EXPECT_FLOAT_EQ(r15.windDir, 337.5f);
+}
+
+TEST(ReviewSchedules, ThermostatSwitchOnFlagRisesOnlyWhereTheScheduleSwitchesOn) {
+  TestFolder f;
+  EngineState s(f.path());
+  setUpState(s, f, 2, true);
+  finishState(s);
+  for (int z = 1; z <= 2; ++z) addFirstOrderZone(s, z, 100.0f, 6.0f);
+  // Zone 1 heats from hour 7 on, zone 2 cools from hour 7 on and heats all day.
+  for (int h = 0; h < 24; ++h) {
+    s.sysa.heat(h, 1) = (h >= 1 && h <= 6) ? -99.0f : 20.0f;
+    s.sysa.cool(h, 1) = 99.0f;
+    s.sysa.heat(h, 2) = 15.0f;
+    s.sysa.cool(h, 2) = (h >= 1 && h <= 6) ? 99.0f : 26.0f;
+  }
+  s.sysa.heated(1) = s.sysa.heated(2) = s.sysa.cooled(2) = 1;
+  s.sysa.ncondz = 2;
+  s.sysa.condz(1) = 1;
+  s.sysa.condz(2) = 2;
+  loadZoneResponses(s);
+  HourlyWork w;
+  setUpWork(s, w);
+  w.month = 1;
+  s.tim.tday = s.dates.firstDay = 1;
+  s.tim.tmonth = 1;
+  s.common.texcLast.fill(s.common.startTemperature);
+  for (int z = 1; z <= 2; ++z) s.stuff.tlast(z) = s.common.startTemperature;
+  std::fill(s.rf.series.begin(), s.rf.series.end(), s.common.startTemperature);
+  for (int st = 1; st <= 24; ++st) {
+    s.clim.tdb(st) = 15.0f;
+    s.clim.moist(st) = 8.0f;
+  }
+  std::vector<int> on1, on2;
+  for (int st = 1; st <= 24; ++st) {
+    timeStep(s, w, st);
+    if (s.stuff.thermoOn(1)) on1.push_back(st);
+    if (s.stuff.thermoOn(2)) on2.push_back(st);
+  }
+  // Zone 1's upper limit is always 99: the flag is 1 only at the step where heating switches on.
+  EXPECT_EQ(on1, std::vector<int>{7});
+  // Zone 2 keeps its flag from the switch-on of cooling until the upper limit is 99 again.
+  EXPECT_EQ(on2, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
 }

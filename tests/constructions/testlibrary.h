@@ -12,6 +12,7 @@
 #include "constructions/material.h"
 #include "constructions/opaqueconstruction.h"
 #include "foundation/globals.h"
+#include "deckfiles.h"
 #include "tempdir.h"
 
 namespace zortest {
@@ -132,20 +133,8 @@ protected:
     }
 
     // Opens the deck files in the temporary folder; Deck() closes and returns the first.
-    void OpenDeck() {
-        auto& p = zor::Program();
-        p.ScratchFile.open(folder.path() + "scratch", std::ios::binary | std::ios::trunc);
-        p.Scratch2File.open(folder.path() + "SCRATCH2", std::ios::binary | std::ios::trunc);
-    }
-    std::string Deck(const std::string& name = "scratch") {
-        auto& p = zor::Program();
-        p.ScratchFile.close();
-        p.Scratch2File.close();
-        std::ifstream in(folder.path() + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void OpenDeck() { zortest::OpenDeckFiles(folder.path()); }
+    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(folder.path(), name); }
 
     TestHost host;
     TempDir folder;

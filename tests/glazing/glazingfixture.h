@@ -13,6 +13,7 @@
 #include "foundation/clock.h"
 #include "foundation/globals.h"
 #include "foundation/userinterface.h"
+#include "deckfiles.h"
 #include "tempdir.h"
 
 namespace zortest {
@@ -37,20 +38,8 @@ protected:
         zor::Clock::reset();
     }
 
-    void OpenDeck() {
-        auto& p = zor::Program();
-        p.ScratchFile.open(folder.path() + "scratch", std::ios::binary | std::ios::trunc);
-        p.Scratch2File.open(folder.path() + "SCRATCH2", std::ios::binary | std::ios::trunc);
-    }
-    std::string Deck(const std::string& name = "scratch") {
-        auto& p = zor::Program();
-        p.ScratchFile.close();
-        p.Scratch2File.close();
-        std::ifstream in(folder.path() + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void OpenDeck() { zortest::OpenDeckFiles(folder.path()); }
+    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(folder.path(), name); }
 
     // A window-library entry of the given code in library `library`.
     static std::unique_ptr<zor::TCnsGlazed> Glazed(zor::TConstructionType type, const std::string& code,

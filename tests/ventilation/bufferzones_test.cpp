@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "specialzones.h"
+#include "bufferzones.h"
 
 using namespace kelvra;
 

@@ -4,7 +4,7 @@
 #include "fortran.h"
 #include "hourly.h"
 #include "plant.h"
-#include "specialzones.h"
+#include "bufferzones.h"
 
 namespace kelvra {
 

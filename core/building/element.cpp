@@ -194,7 +194,7 @@ int TElmExternalElement::GetexAzimuth() const { return exAzimuth; }
 void TElmExternalElement::SetexAzimuth(int Value) { exAzimuth = Value; }
 
 void TElmExternalElement::IterateOpening(int Action, int& Sum, int ZoneNumber) {
-    IterateAction(Action, Sum, ZoneNumber);
+    TElement::IterateAction(Action, Sum, ZoneNumber);
     if (Action == eaCount) ++Sum;
 }
 

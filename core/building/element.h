@@ -8,8 +8,8 @@
 //   - derive from TElmExternalElement (walls and their openings, roofs and skylights) or from
 //     TElmPartition (internal walls, floors/ceilings) with ZOR_CLASS, and publish its own
 //     properties after the inherited ones with ZOR_REGISTER_CLASS;
-//   - set boExtCode to its stream version and ClipboardFormat to its format name in AfterCreate
-//     (its list sets the list's format the same way);
+//   - set boExtCode to its stream version and ClipboardFormat to its format name (the constants
+//     below) in AfterCreate; its list sets the list's format the same way;
 //   - override WriteToStream and ReadFromStream (both abstract here), calling the inherited ones;
 //     extras go into WriteExtras/ReadExtras, inherited first;
 //   - override GetelArea when its area is length x height, and then KeepsStoredArea (false);
@@ -41,6 +41,35 @@ constexpr int pzGround = -103;
 extern const std::array<const char*, 4> gPartitionAdjacencyNames;
 // The list name of a pseudo-zone code; nullptr for any other code.
 const char* PseudoZoneName(int Code);
+
+// Stream versions (boExtCode) of the concrete element classes.
+constexpr int ExternalWallVersion = 3;
+constexpr int WindowVersion = 2;
+constexpr int DoorVersion = 0;
+constexpr int OpaqueLouvreVersion = 0;
+constexpr int RoofVersion = 1;
+constexpr int SkylightVersion = 0;
+constexpr int InternalWallVersion = 0;
+constexpr int FloorCeilingVersion = 0;
+
+// Clipboard formats of the concrete element classes and lists. Other running copies of the program
+// paste by these names, so they stay exactly as they are, the skylight list's without its "y".
+inline constexpr const char* fmtElmExternalWall = "TElmExternalWall";
+inline constexpr const char* fmtElmWindow = "TElmWindow";
+inline constexpr const char* fmtElmDoor = "TElmDoor";
+inline constexpr const char* fmtElmOpaqueLouvre = "TElmOpaqueLouvre";
+inline constexpr const char* fmtElmRoof = "TElmRoof";
+inline constexpr const char* fmtElmSkylight = "TElmSkylight";
+inline constexpr const char* fmtElmInternalWall = "TElmInternalWall";
+inline constexpr const char* fmtElmFloorCeiling = "TElmFloorCeiling";
+inline constexpr const char* fmtElmExternalWalls = "TElmExternalWalls";
+inline constexpr const char* fmtElmWindows = "TElmWindows";
+inline constexpr const char* fmtElmDoors = "TElmDoors";
+inline constexpr const char* fmtElmOpaqueLouvres = "TElmOpaqueLouvres";
+inline constexpr const char* fmtElmRoofs = "TElmRoofs";
+inline constexpr const char* fmtElmSkylights = "TElmSklights";
+inline constexpr const char* fmtElmInternalWalls = "TElmInternalWalls";
+inline constexpr const char* fmtElmFloorCeilings = "TElmFloorCeilings";
 
 // The actions of the element protocol (TZone::IterateElements) and what Sum carries for each.
 enum ElementAction {
@@ -189,8 +218,8 @@ public:
 
     virtual int GetexAzimuth() const;
     virtual void SetexAzimuth(int Value);
-    // The response of windows, doors and opaque louvres: the element's IterateAction, then for
-    // action 0 one more in Sum.
+    // The response of windows, doors and opaque louvres (and of skylights to IterateAction): the
+    // base responses of TElement, then for action 0 one more in Sum.
     virtual void IterateOpening(int Action, int& Sum, int ZoneNumber);
 
     // Properties of the construction, looked up with complaint in the list's primary

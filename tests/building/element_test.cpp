@@ -78,6 +78,15 @@ TEST_F(Elements, CardStartsWithZoneAndConstructionNumber) {
     EXPECT_TRUE(ui.ui.messages.empty());
 }
 
+TEST_F(Elements, AFieldTooWideForItsColumnsIsRefusedNotShifted) {
+    ElementDeck().CurrentZoneNumber = 1234;
+    TTestElement* e = Element(1, 1);
+    e->boName = "Roof 1";
+    EXPECT_EQ(Deck("scratch", [&] { e->WriteScratch(); }), " 3***  0");
+    ASSERT_EQ(Program().DataCheckMessages.size(), 1u);
+    EXPECT_EQ(Program().DataCheckMessages[0], "Element card Roof 1: the value 1234 does not fit in 3 columns");
+}
+
 TEST_F(Elements, ConstructionIsLookedUpInThePrimaryThenTheSecondaryList) {
     auto secondary = TCnsExternals::make(nullptr);
     list->SecondaryConstructions = secondary.get();

@@ -258,8 +258,6 @@ TEST_F(Elements, LengthOnlyElementKeepsItsAreaThroughStreamAndCopy) {
 }
 
 TEST_F(Elements, WriteReadWriteIsByteIdentical) {
-    TTestHost* unused = nullptr;
-    (void)unused;
     auto host = TTestHost::make(nullptr);
     host->boName = "Wall";
     host->SetelLength(5);

@@ -44,12 +44,22 @@ protected:
         e->SetelHeight(height);
         return e;
     }
-    // The deck text written by Write.
+    // What Write puts into both decks while the cards of zone ZoneNumber are written, and the
+    // field errors it raises.
+    struct Written {
+        std::string deck, deck2;
+        std::vector<std::string> errors;
+    };
     template <class Write>
-    std::string Deck(const std::string& name, Write write) {
+    Written Cards(int ZoneNumber, Write write) {
         OpenDeckFiles(dir.path());
+        ElementDeck().CurrentZoneNumber = ZoneNumber;
         write();
-        return CloseDeckFiles(dir.path(), name);
+        Written w;
+        w.deck = CloseDeckFiles(dir.path(), "scratch");
+        w.deck2 = CloseDeckFiles(dir.path(), "SCRATCH2");
+        w.errors = Program().DataCheckMessages;
+        return w;
     }
 
     ScopedRecordingUI ui;
@@ -69,22 +79,21 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST_F(Elements, CardStartsWithZoneAndConstructionNumber) {
-    ElementDeck().CurrentZoneNumber = 4;
     TTestElement* none = Element(1, 1);
     TTestElement* found = Element(1, 1);
     found->elConstruction = Construction(*primary, 23)->boCode;
-    EXPECT_EQ(Deck("scratch", [&] { none->WriteScratch(); }), " 3  4  0");
-    EXPECT_EQ(Deck("scratch", [&] { found->WriteScratch(); }), " 3  4 23");
+    EXPECT_EQ(Cards(4, [&] { none->WriteScratch(); }).deck, " 3  4  0");
+    EXPECT_EQ(Cards(4, [&] { found->WriteScratch(); }).deck, " 3  4 23");
     EXPECT_TRUE(ui.ui.messages.empty());
 }
 
 TEST_F(Elements, AFieldTooWideForItsColumnsIsRefusedNotShifted) {
-    ElementDeck().CurrentZoneNumber = 1234;
     TTestElement* e = Element(1, 1);
     e->boName = "Roof 1";
-    EXPECT_EQ(Deck("scratch", [&] { e->WriteScratch(); }), " 3***  0");
-    ASSERT_EQ(Program().DataCheckMessages.size(), 1u);
-    EXPECT_EQ(Program().DataCheckMessages[0], "Element card Roof 1: the value 1234 does not fit in 3 columns");
+    const Written w = Cards(1234, [&] { e->WriteScratch(); });
+    EXPECT_EQ(w.deck, " 3***  0");
+    ASSERT_EQ(w.errors.size(), 1u);
+    EXPECT_EQ(w.errors[0], "Element card Roof 1: the value 1234 does not fit in 3 columns");
 }
 
 TEST_F(Elements, ConstructionIsLookedUpInThePrimaryThenTheSecondaryList) {
@@ -331,7 +340,6 @@ TEST_F(Elements, ElementsAndListsTravelUnderTheirClipboardFormats) {
 }
 
 TEST_F(Elements, SecondDeckNamesTheSplitPartWhenTheConstructionHasNoNumber) {
-    ElementDeck().CurrentZoneNumber = 12;
     TCnsExternal* whole = Construction(*primary, 0);
     TCnsExternal* upper = Construction(*primary, 37);
     TCnsExternal* lower = Construction(*primary, 38);
@@ -339,45 +347,42 @@ TEST_F(Elements, SecondDeckNamesTheSplitPartWhenTheConstructionHasNoNumber) {
     whole->LowerPart = lower;
     TTestElement* e = Element(1, 1);
     e->elConstruction = whole->boCode;
-    EXPECT_EQ(Deck("SCRATCH2", [&] { e->WriteScratch2(); }), " 3 12 37");
+    EXPECT_EQ(Cards(12, [&] { e->WriteScratch2(); }).deck2, " 3 12 37");
     whole->UpperPart = nullptr;
     EXPECT_EQ(e->GetSplitConstruct(), lower);
 
     // Without construction the user is told, and the part number is 0.
     e->elConstruction = -1;
-    EXPECT_EQ(Deck("SCRATCH2", [&] { e->WriteScratch2(); }), " 3 12  0");
+    EXPECT_EQ(Cards(12, [&] { e->WriteScratch2(); }).deck2, " 3 12  0");
     ASSERT_EQ(ui.ui.messages.size(), 1u);
     EXPECT_EQ(ui.ui.messages[0].message, "Missing element construction!");
 }
 
 TEST_F(Elements, ListWritesModelledElementsAndRoofsOnTheSecondDeck) {
-    ElementDeck().CurrentZoneNumber = 3;
     Element(1, 1)->elConstruction = Construction(*primary, 31)->boCode;
     TTestElement* notModelled = Element(1, 1);
     notModelled->elConstruction = Construction(*primary, 32)->boCode;
     notModelled->Modelled = false;
     Program().Scratch2Enabled = true;
-    OpenDeckFiles(dir.path());
     int sum = 0;
-    list->IterateElements(eaWriteCards, ekAll, 3, sum);
-    EXPECT_EQ(CloseDeckFiles(dir.path(), "scratch"), " 3  3 31");
+    const Written w = Cards(3, [&] { list->IterateElements(eaWriteCards, ekAll, 3, sum); });
+    EXPECT_EQ(w.deck, " 3  3 31");
     // The base second deck holds only roofs, and the list holds none.
-    EXPECT_EQ(CloseDeckFiles(dir.path(), "SCRATCH2"), "");
+    EXPECT_EQ(w.deck2, "");
 }
 
 TEST_F(Elements, PartitionWritesItsOwnCardsOnTheWriteAction) {
-    ElementDeck().CurrentZoneNumber = 2;
     auto partitions = TTestPartitions::make(nullptr);
     auto* p = static_cast<TElement*>(partitions->Add(TTestPartition::make(nullptr)));
     int sum = 0;
-    EXPECT_EQ(Deck("scratch", [&] { p->IterateAction(eaWriteCards, sum, 2); }), " 3  2  0");
+    const Written modelled = Cards(2, [&] { p->IterateAction(eaWriteCards, sum, 2); });
+    EXPECT_EQ(modelled.deck, " 3  2  0");
+    EXPECT_EQ(modelled.deck2, "");
     p->Modelled = false;
-    EXPECT_EQ(Deck("scratch", [&] { p->IterateAction(eaWriteCards, sum, 2); }), "");
     Program().Scratch2Enabled = true;
-    p->elConstruction = -1;
-    OpenDeckFiles(dir.path());
-    p->IterateAction(eaWriteCards, sum, 2);
-    EXPECT_EQ(CloseDeckFiles(dir.path(), "SCRATCH2"), " 3  2  0");
+    const Written second = Cards(2, [&] { p->IterateAction(eaWriteCards, sum, 2); });
+    EXPECT_EQ(second.deck, "");
+    EXPECT_EQ(second.deck2, " 3  2  0");
 }
 
 TEST_F(Elements, ConstructionPropertiesOfExternalElements) {

@@ -20,17 +20,23 @@ using namespace zortest;
 
 namespace {
 
+// A fresh program state before the user-interface and clipboard seams below are installed in it.
+struct FreshProgram {
+    FreshProgram() {
+        ResetProgram();
+        ResetBuildingState();
+    }
+    ~FreshProgram() {
+        ResetBuildingState();
+        ResetProgram();
+    }
+};
+
 class Elements : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgram();
-        ResetBuildingState();
         list->PrimaryConstructions = primary.get();
         list->ParentZoneCode = 500;
-    }
-    void TearDown() override {
-        ResetBuildingState();
-        ResetProgram();
     }
     // A construction of the primary (or another) list with an engine number in the external context.
     TCnsExternal* Construction(TCnsExternals& in, int engineNumber) {
@@ -62,6 +68,7 @@ protected:
         return w;
     }
 
+    FreshProgram fresh;
     ScopedRecordingUI ui;
     ScopedMemoryClipboard clipboard;
     TempDir dir;

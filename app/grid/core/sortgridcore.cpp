@@ -1,0 +1,897 @@
+#include "sortgridcore.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/userinterface.h"
+
+namespace zor {
+
+namespace {
+
+const std::string kEmpty;
+const std::vector<std::string> kEmptyRow;
+
+bool LessNoCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Code-point boundaries of a UTF-8 text, so that shortening never splits a character.
+std::vector<std::string> SplitCharacters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
+SortGridCore::SortGridCore() {
+    ApplyCounts(5, 5);
+    RememberCurrentCell();
+}
+
+// ---------------------------------------------------------------- cells, counts and sizes
+
+void SortGridCore::ApplyCounts(int cols, int rows) {
+    m_colCount = cols;
+    m_rowCount = rows;
+    m_cells.resize(rows);
+    m_objects.resize(rows);
+    for (int r = 0; r < rows; ++r) {
+        m_cells[r].resize(cols);
+        m_objects[r].resize(cols, nullptr);
+    }
+    m_colWidths.resize(cols, m_defaultColWidth);
+    m_rowHeights.resize(rows, m_defaultRowHeight);
+    m_colStyles.resize(cols);
+    m_rowStyles.resize(rows);
+    // The current cell and the range selection stay inside the grid.
+    int lastRow = std::max(1, rows - 1);
+    m_col = std::clamp(m_col, 0, cols - 1);
+    m_row = std::clamp(m_row, 1, lastRow);
+    m_anchorCol = std::clamp(m_anchorCol, 0, cols - 1);
+    m_anchorRow = std::clamp(m_anchorRow, 1, lastRow);
+    m_selection = {std::min(m_col, m_anchorCol), std::min(m_row, m_anchorRow), std::max(m_col, m_anchorCol),
+                   std::max(m_row, m_anchorRow)};
+    if (m_options & goRowSelect) {
+        m_selection.Left = 0;
+        m_selection.Right = cols - 1;
+    }
+}
+
+void SortGridCore::SetRowCount(int count) {
+    count = std::max(1, count);
+    if (count == m_rowCount) return;
+    int oldCols = m_colCount, oldRows = m_rowCount;
+    ApplyCounts(m_colCount, count);
+    if (m_updating) return;
+    m_hooks->LayoutChanged();
+    SizeChanged(oldCols, oldRows);
+}
+
+void SortGridCore::SetColCount(int count) {
+    count = std::max(1, count);
+    if (count == m_colCount) return;
+    int oldCols = m_colCount, oldRows = m_rowCount;
+    ApplyCounts(count, m_rowCount);
+    if (m_updating) return;
+    m_hooks->LayoutChanged();
+    SizeChanged(oldCols, oldRows);
+}
+
+void SortGridCore::SizeChanged(int oldColCount, int oldRowCount) {
+    SetModified(true);
+    if (m_sortOptions.UpdateOnSizeChange) SortByColumn(m_sortOptions.SortCol);
+    m_colStyles.resize(m_colCount);
+    m_rowStyles.resize(m_rowCount);
+    if (m_rowCount < 2) UI().MessageDlg("", "Rowsize too small", MsgDlgType::Custom, mbOK);
+    if (OnSizeChanged) OnSizeChanged(oldColCount, oldRowCount);
+}
+
+const std::string& SortGridCore::Cells(int col, int row) const {
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return kEmpty;
+    return m_cells[row][col];
+}
+
+void SortGridCore::SetCells(int col, int row, std::string text) {
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return;
+    auto& cell = m_cells[row][col];
+    if (cell == text) return;
+    cell = std::move(text);
+    if (!m_updating) m_hooks->InvalidateRow(row);
+}
+
+void* SortGridCore::Objects(int col, int row) const {
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return nullptr;
+    return m_objects[row][col];
+}
+
+void SortGridCore::SetObjects(int col, int row, void* object) {
+    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return;
+    m_objects[row][col] = object;
+}
+
+const std::vector<std::string>& SortGridCore::Rows(int row) const {
+    if (row < 0 || row >= m_rowCount) return kEmptyRow;
+    return m_cells[row];
+}
+
+int SortGridCore::ColWidths(int col) const {
+    return col >= 0 && col < m_colCount ? m_colWidths[col] : m_defaultColWidth;
+}
+
+void SortGridCore::SetColWidths(int col, int width) {
+    if (col < 0 || col >= m_colCount || m_colWidths[col] == width) return;
+    m_colWidths[col] = width;
+    if (m_updating) return;
+    m_hooks->LayoutChanged();
+    if (OnColumnWidthsChanged) OnColumnWidthsChanged();
+}
+
+int SortGridCore::RowHeights(int row) const {
+    return row >= 0 && row < m_rowCount ? m_rowHeights[row] : m_defaultRowHeight;
+}
+
+void SortGridCore::SetRowHeights(int row, int height) {
+    if (row < 0 || row >= m_rowCount || m_rowHeights[row] == height) return;
+    m_rowHeights[row] = height;
+    if (m_updating) return;
+    m_hooks->LayoutChanged();
+    if (OnRowHeightsChanged) OnRowHeightsChanged();
+}
+
+void SortGridCore::SetDefaultColWidth(int width) {
+    m_defaultColWidth = width;
+    std::fill(m_colWidths.begin(), m_colWidths.end(), width);
+    if (!m_updating) m_hooks->LayoutChanged();
+}
+
+void SortGridCore::SetDefaultRowHeight(int height) {
+    m_defaultRowHeight = height;
+    std::fill(m_rowHeights.begin(), m_rowHeights.end(), height);
+    if (!m_updating) m_hooks->LayoutChanged();
+}
+
+// ---------------------------------------------------------------- current cell and base selection
+
+void SortGridCore::SetCurrentDirect(int col, int row) {
+    m_col = col;
+    m_row = row;
+}
+
+void SortGridCore::SetCol(int col) {
+    if (col < 0 || col >= m_colCount) throw EGridError("Grid index out of range");
+    if (col != m_col) FocusCell(col, m_row);
+}
+
+void SortGridCore::SetRow(int row) {
+    if (row < FixedRows() || row >= m_rowCount) throw EGridError("Grid index out of range");
+    if (row != m_row) FocusCell(m_col, row);
+}
+
+bool SortGridCore::FocusCell(int col, int row, bool moveAnchor) {
+    if (col < 0 || col >= m_colCount || row < FixedRows() || row >= m_rowCount)
+        throw EGridError("Grid index out of range");
+    if (!SelectCell(col, row)) return false;
+    SetCurrentDirect(col, row);
+    if (moveAnchor || !(m_options & goRangeSelect)) {
+        m_anchorCol = col;
+        m_anchorRow = row;
+    }
+    m_selection = {std::min(m_col, m_anchorCol), std::min(m_row, m_anchorRow), std::max(m_col, m_anchorCol),
+                   std::max(m_row, m_anchorRow)};
+    if (m_options & goRowSelect) {
+        m_selection.Left = 0;
+        m_selection.Right = m_colCount - 1;
+    }
+    if (!m_updating) m_hooks->InvalidateGrid();
+    Click();
+    m_hooks->CurrentCellMoved(true);
+    return true;
+}
+
+void SortGridCore::MoveAnchor(int col, int row) {
+    col = std::clamp(col, 0, m_colCount - 1);
+    row = std::clamp(row, FixedRows(), std::max(FixedRows(), m_rowCount - 1));
+    if (!(m_options & goRangeSelect)) {
+        FocusCell(col, row);
+        return;
+    }
+    m_anchorCol = col;
+    m_anchorRow = row;
+    m_selection = {std::min(m_col, col), std::min(m_row, row), std::max(m_col, col), std::max(m_row, row)};
+    if (m_options & goRowSelect) {
+        m_selection.Left = 0;
+        m_selection.Right = m_colCount - 1;
+    }
+    if (!m_updating) m_hooks->InvalidateGrid();
+    m_hooks->ScrollCellIntoView(col, row);
+}
+
+void SortGridCore::SetOptions(TGridOptions options) {
+    if (options == m_options) return;
+    m_options = options;
+    if (m_options & goRowSelect) {
+        m_selection.Left = 0;
+        m_selection.Right = m_colCount - 1;
+    }
+    if (!m_updating) m_hooks->InvalidateGrid();
+}
+
+bool SortGridCore::BaseSelectCell(int col, int row) {
+    bool canSelect = true;
+    if (OnSelectCell) OnSelectCell(col, row, canSelect);
+    return canSelect;
+}
+
+void SortGridCore::Click() {
+    if (m_hasFocus) ValidateCell();
+    if (OnClick) OnClick();
+}
+
+// ---------------------------------------------------------------- published properties
+
+void SortGridCore::SetMultiSelect(bool on) {
+    m_multiSelect = on;
+    if (on) SetOptions(m_options | goRowSelect);
+}
+
+void SortGridCore::SetAlignmentHorz(TAlignment a) {
+    m_alignHorz = a;
+    m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::SetAlignmentVert(TVertAlignment a) {
+    m_alignVert = a;
+    m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::SetBevelStyle(TCellBevelStyle b) {
+    m_bevel = b;
+    m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::SetUserSettings(const std::vector<std::string>& settings) {
+    m_userSettings = settings;
+    SetModified(true);
+}
+
+void SortGridCore::SetHideRows(bool on) {
+    m_hideRows = on;
+    if (m_rowCount > 1) SetCurrentDirect(m_col, 1);
+    m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::SetFont(const TFont& font) {
+    m_font = font;
+    m_hooks->LayoutChanged();
+}
+
+// ---------------------------------------------------------------- the multi-row selection
+
+bool SortGridCore::IsRowSelected(int row) const {
+    return std::binary_search(m_selected.begin(), m_selected.end(), row);
+}
+
+void SortGridCore::InvalidateRow(int row) const {
+    if (!m_updating) m_hooks->InvalidateRow(row);
+}
+
+void SortGridCore::SelectRow(int row, bool select) {
+    SetOptions(m_options & ~goRangeSelect);
+    auto it = std::lower_bound(m_selected.begin(), m_selected.end(), row);
+    bool present = it != m_selected.end() && *it == row;
+    if (select && !present) {
+        m_selected.insert(it, row);
+        m_order.push_back(row);
+    } else if (!select && present) {
+        m_selected.erase(it);
+        auto pos = std::find(m_order.begin(), m_order.end(), row);
+        if (pos == m_order.begin())
+            *pos = -1;
+        else if (pos != m_order.end())
+            m_order.erase(pos);
+    }
+    if (OnRowSelected) OnRowSelected();
+    InvalidateRow(row);
+}
+
+int SortGridCore::SelectedCount() const {
+    int count = (m_options & goRangeSelect) ? m_selection.Bottom - m_selection.Top + 1
+                                            : static_cast<int>(m_selected.size());
+    return std::max(1, count);
+}
+
+void SortGridCore::ClearSelection() {
+    if (!m_updating) m_hooks->InvalidateGrid();
+    m_selected.clear();
+    m_order.assign(1, -1);
+}
+
+void SortGridCore::RemoveSelectedEntry(int index) {
+    if (index < 0 || index >= static_cast<int>(m_selected.size())) return;
+    int row = m_selected[index];
+    m_selected.erase(m_selected.begin() + index);
+    auto pos = std::find(m_order.begin(), m_order.end(), row);
+    if (pos == m_order.begin())
+        *pos = -1;
+    else if (pos != m_order.end())
+        m_order.erase(pos);
+    InvalidateRow(row);
+}
+
+void SortGridCore::MakeOnlySelected(int row) {
+    m_selected.assign(1, row);
+    m_order.assign(1, row);
+}
+
+void SortGridCore::SetSelectionToRange() {
+    m_selected.clear();
+    m_order.clear();
+    for (int r = std::max(FixedRows(), m_selection.Top); r <= m_selection.Bottom && r < m_rowCount; ++r) {
+        m_selected.push_back(r);
+        m_order.push_back(r);
+    }
+    if (m_order.empty()) m_order.push_back(-1);
+    if (!m_updating) m_hooks->InvalidateGrid();
+}
+
+// ---------------------------------------------------------------- cell kinds
+
+TGridDrawState SortGridCore::DrawState(int col, int row) const {
+    TGridDrawState state = 0;
+    if (m_hasFocus && col == m_col && row == m_row) state |= gdFocused;
+    if (col >= m_selection.Left && col <= m_selection.Right && row >= m_selection.Top && row <= m_selection.Bottom)
+        state |= gdSelected;
+    return state;
+}
+
+void SortGridCore::GetCellFormat(int col, int row, TGridDrawState state, TFormatOptions& format, bool& checkBox,
+                                 bool& comboBox, bool& ellipsis) const {
+    format = TFormatOptions{};
+    format.Brush.Color = row < FixedRows() ? clBtnFace : clWindow;
+    format.Font = m_font;
+    format.AlignmentHorz = m_alignHorz;
+    format.AlignmentVert = m_alignVert;
+    format.Bevel = m_bevel;
+    switch (m_bevel) {
+        case TCellBevelStyle::cbRaised:
+            format.TopLeftColour = clBtnHighlight;
+            format.BottomRightColour = clBtnShadow;
+            break;
+        case TCellBevelStyle::cbLowered:
+            format.TopLeftColour = clBtnShadow;
+            format.BottomRightColour = clBtnHighlight;
+            break;
+        case TCellBevelStyle::cbNone:
+            format.TopLeftColour = clWindow;
+            format.BottomRightColour = clWindow;
+            break;
+    }
+    checkBox = comboBox = ellipsis = false;
+    if (OnGetCellFormat) OnGetCellFormat(col, row, state, format, checkBox, comboBox, ellipsis);
+}
+
+bool SortGridCore::GetChecked(int col, int row) const {
+    TFormatOptions format;
+    bool check, combo, ellipsis;
+    GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+    return check && Cells(col, row) == "true";
+}
+
+void SortGridCore::SetChecked(int col, int row, bool state) {
+    TFormatOptions format;
+    bool check, combo, ellipsis;
+    GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+    if (!check) return;
+    SetCells(col, row, state ? "true" : "");
+    InvalidateRow(row);
+    if (OnSetChecked) OnSetChecked(col, row, state);
+}
+
+bool SortGridCore::SelectCell(int col, int row) {
+    bool allowed;
+    if (EditorMode()) {
+        TFormatOptions format;
+        bool check, combo, ellipsis;
+        GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+        if (combo) {
+            OpenComboList(col, row);
+            // Tabbing across a combo cell goes on to the next column instead of stopping in it.
+            if (m_tabDown && col < m_colCount - 2 && SelectCell(col + 1, row)) {
+                SetCurrentDirect(col + 1, m_row);
+                m_hooks->CurrentCellMoved(true);
+            }
+        }
+        allowed = !(combo || check) && BaseSelectCell(col, row);
+    } else {
+        allowed = BaseSelectCell(col, row);
+    }
+    if (allowed && m_selectOnMove) {
+        ClearSelection();
+        MakeOnlySelected(row);
+        if (OnRowSelected) OnRowSelected();
+    }
+    InvalidateRow(m_row);
+    InvalidateRow(row);
+    return allowed;
+}
+
+void SortGridCore::GotoCell(int col, int row, bool scrollIntoView) {
+    if (m_rowCount < 2) return;
+    col = std::clamp(col, 0, m_colCount - 1);
+    row = std::clamp(row, 1, m_rowCount - 1);
+    if (!SelectCell(col, row)) return;
+    m_hooks->LockPainting(true);
+    SetCurrentDirect(col, row);
+    m_anchorCol = col;
+    m_anchorRow = row;
+    m_selection = {col, row, col, row};
+    if (m_options & goRowSelect) {
+        m_selection.Left = 0;
+        m_selection.Right = m_colCount - 1;
+    }
+    MakeOnlySelected(row);
+    if (!m_updating) m_hooks->InvalidateGrid();
+    m_hooks->CurrentCellMoved(false);
+    if (scrollIntoView) m_hooks->ScrollCellIntoView(col, row);
+    m_hooks->LockPainting(false);
+}
+
+// ---------------------------------------------------------------- drop-down list
+
+void SortGridCore::OpenComboList(int col, int row) {
+    TFormatOptions format;
+    bool check, combo, ellipsis;
+    GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+    if (!combo || !OnGetComboBox) return;
+    std::vector<std::string> items;
+    int width = 0, height = 0;
+    bool sorted = true;
+    OnGetComboBox(col, row, items, width, height, sorted);
+    if (items.empty()) {
+        if (m_combo.Visible) {
+            m_combo.Visible = false;
+            m_hooks->HideComboList();
+        }
+        return;
+    }
+    if (sorted) std::stable_sort(items.begin(), items.end(), LessNoCase);
+    ComboListState list;
+    list.Visible = true;
+    list.Col = col;
+    list.Row = row;
+    list.Width = width;
+    list.Height = height;
+    const auto& text = Cells(col, row);
+    auto found = std::find(items.begin(), items.end(), text);
+    list.ItemIndex = found == items.end() ? 0 : static_cast<int>(found - items.begin());
+    list.Items = std::move(items);
+    m_combo = std::move(list);
+    m_hooks->ShowComboList();
+}
+
+void SortGridCore::SetComboItemIndex(int index) {
+    if (index >= 0 && index < static_cast<int>(m_combo.Items.size())) m_combo.ItemIndex = index;
+}
+
+void SortGridCore::CloseComboList(bool commit) {
+    if (!m_combo.Visible) return;
+    m_combo.Visible = false;
+    m_hooks->HideComboList();
+    if (!commit || m_combo.ItemIndex < 0 || m_combo.ItemIndex >= static_cast<int>(m_combo.Items.size())) return;
+    const std::string text = m_combo.Items[m_combo.ItemIndex];
+    int col = m_combo.Col, row = m_combo.Row;
+    SetCells(col, row, text);
+    if (!m_updating) m_hooks->InvalidateColumn(col);
+    m_hooks->TakeFocus();
+    if (OnSetComboBox) OnSetComboBox(col, row, text);
+}
+
+std::pair<int, int> SortGridCore::ComboListSize(int cellWidth) const {
+    int count = static_cast<int>(m_combo.Items.size());
+    int itemHeight = m_hooks->ListItemHeight();
+    int width = m_combo.Width > 0 ? m_combo.Width : cellWidth + 1;
+    // Long lists show 15 items and scroll.
+    int height = m_combo.Height > 0 ? m_combo.Height : std::min(count, 15) * itemHeight + 5;
+    return {width, height};
+}
+
+// ---------------------------------------------------------------- editing and validation
+
+void SortGridCore::SetModified(bool on) {
+    m_modified = on;
+    if (on && OnModified) OnModified();
+}
+
+void SortGridCore::SetEditText(int col, int row, const std::string& text) {
+    if (text != Cells(col, row)) SetModified(true);
+    SetCells(col, row, text);
+    if (OnSetEditText) OnSetEditText(col, row, text);
+}
+
+void SortGridCore::RememberCurrentCell() {
+    m_remembered = {m_col, m_row, Cells(m_col, m_row), m_modified};
+}
+
+void SortGridCore::DoEnter() {
+    RememberCurrentCell();
+    m_hasFocus = true;
+}
+
+void SortGridCore::DoExit() {
+    Click();
+    m_hasFocus = false;
+}
+
+void SortGridCore::ValidateCell() {
+    const Remembered old = m_remembered;
+    const std::string current = Cells(old.Col, old.Row);
+    if (current != old.Text) {
+        std::string newValue = current;
+        bool valid = true;
+        if (OnCellValidate) OnCellValidate(old.Col, old.Row, old.Text, newValue, valid);
+        if (valid) {
+            if (newValue != current) SetCells(old.Col, old.Row, newValue);
+        } else {
+            SetCells(old.Col, old.Row, newValue != current ? newValue : old.Text);
+            SetModified(old.Modified);
+        }
+    }
+    RememberCurrentCell();
+}
+
+// ---------------------------------------------------------------- bulk updates
+
+void SortGridCore::BeginUpdate() {
+    if (!m_updating) {
+        // Saved only by the opening call: a second one would save the switched-off value.
+        m_savedUpdateOnSizeChange = m_sortOptions.UpdateOnSizeChange;
+        m_sortOptions.UpdateOnSizeChange = false;
+        m_updating = true;
+        m_hooks->SetBusyCursor(true);
+        m_hooks->LockPainting(true);
+    }
+    m_enabled = false;
+    m_hooks->EnabledChanged(false);
+    if (OnBeginUpdate) OnBeginUpdate();
+}
+
+void SortGridCore::EndUpdate() {
+    const bool wasUpdating = m_updating;
+    m_updating = false;
+    m_hooks->LayoutChanged();
+    SizeChanged(m_colCount, m_rowCount);
+    m_hooks->InvalidateGrid();
+    if (wasUpdating) m_hooks->LockPainting(false);
+    m_enabled = true;
+    m_hooks->EnabledChanged(true);
+    if (wasUpdating) {
+        m_hooks->SetBusyCursor(false);
+        m_sortOptions.UpdateOnSizeChange = m_savedUpdateOnSizeChange;
+    }
+    if (OnEndUpdate) OnEndUpdate();
+}
+
+// ---------------------------------------------------------------- mouse
+
+void SortGridCore::MoveCurrentKeepingSelection(int col, int row) {
+    bool saved = m_selectOnMove;
+    m_selectOnMove = false;
+    if (col != m_col || row != m_row) FocusCell(col, row);
+    m_selectOnMove = saved;
+}
+
+void SortGridCore::MouseDown(TMouseButton button, TShiftState shift, const MouseCell& at) {
+    CloseComboList(true);
+    m_mouseDownCol = at.Col;
+    m_mouseDownRow = at.Row;
+    const bool rowSelecting = m_multiSelect && !EditorMode() && at.Row >= FixedRows() && at.Row < m_rowCount;
+    if (rowSelecting) {
+        const bool plainLeft = button == TMouseButton::mbLeft && !(shift & (ssShift | ssCtrl | ssAlt));
+        if (plainLeft && !IsRowSelected(at.Row)) {
+            SetOptions(m_options & ~goRangeSelect);
+            MoveCurrentKeepingSelection(m_col, at.Row);
+            if (m_row == at.Row) {
+                MakeOnlySelected(at.Row);
+                if (!m_updating) m_hooks->InvalidateGrid();
+                if (OnRowSelected) OnRowSelected();
+            }
+        } else if (IsRowSelected(at.Row)) {
+            m_dragStart = std::make_pair(at.X, at.Y);
+        }
+    }
+    const bool shiftLeftRange = button == TMouseButton::mbLeft && (shift & ssShift) && (m_options & goRangeSelect);
+    const bool baseHandles = !m_multiSelect || shiftLeftRange || EditorMode() || at.Row == 0;
+    if (!baseHandles || button != TMouseButton::mbLeft) return;
+    // The base grid: a press on a data cell moves the current cell, with Shift extends the range.
+    if (at.Row >= FixedRows() && at.Row < m_rowCount && at.Col >= 0 && at.Col < m_colCount) {
+        if ((shift & ssShift) && (m_options & goRangeSelect))
+            MoveAnchor(at.Col, at.Row);
+        else
+            FocusCell(at.Col, at.Row);
+    }
+}
+
+void SortGridCore::MouseMove(TShiftState buttons, int x, int y) {
+    if (!m_dragStart || (buttons & (ssLeft | ssRight | ssMiddle)) != ssLeft) return;
+    if (std::abs(x - m_dragStart->first) > 10 || std::abs(y - m_dragStart->second) > 10) {
+        m_dragStart.reset();
+        m_hooks->StartDrag();
+    }
+}
+
+void SortGridCore::ActOnCell(int col, int row, bool fromSpace, int x, int cellRight) {
+    TFormatOptions format;
+    bool check, combo, ellipsis;
+    GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+    if (check)
+        SetChecked(col, row, !GetChecked(col, row));
+    else if (combo)
+        OpenComboList(col, row);
+    else if (ellipsis && (fromSpace || x >= cellRight - 16) && OnSetEllipsis)
+        OnSetEllipsis(col, row);
+}
+
+void SortGridCore::MouseUp(TMouseButton button, TShiftState shift, const MouseCell& at) {
+    m_dragStart.reset();
+    m_hooks->TakeFocus();
+    if (OnMouseUp) OnMouseUp(button, shift, at.X, at.Y);
+    const bool dataCell = at.Row >= FixedRows() && at.Row < m_rowCount && at.Col >= 0 && at.Col < m_colCount;
+    if (button == TMouseButton::mbRight && at.Row != 0 && m_hooks->HasPopupMenu()) m_hooks->PopupMenu(at.X, at.Y);
+    if (dataCell && at.Col == m_mouseDownCol && at.Row == m_mouseDownRow) ActOnCell(at.Col, at.Row, false, at.X, at.CellRight);
+    if (at.Row == 0 && m_mouseDownRow == 0 && at.Col == m_mouseDownCol && at.Col >= 0 && !at.OnColumnBorder) {
+        HeaderClick(at.Col, button == TMouseButton::mbRight);
+        return;
+    }
+    if (!dataCell || m_mouseDownRow < FixedRows() || button != TMouseButton::mbLeft || !m_multiSelect || EditorMode())
+        return;
+    const int row = at.Row;
+    if (shift & ssCtrl) {
+        if (!IsRowSelected(row)) {
+            m_selected.insert(std::lower_bound(m_selected.begin(), m_selected.end(), row), row);
+            m_order.push_back(row);
+            MoveCurrentKeepingSelection(m_col, row);
+        } else if (m_selected.size() > 1) {
+            m_selected.erase(std::lower_bound(m_selected.begin(), m_selected.end(), row));
+            auto pos = std::find(m_order.begin(), m_order.end(), row);
+            if (pos == m_order.begin())
+                *pos = -1;
+            else if (pos != m_order.end())
+                m_order.erase(pos);
+            int last = m_order.back();
+            if (last >= FixedRows() && last < m_rowCount) MoveCurrentKeepingSelection(m_col, last);
+        }
+        SetOptions(m_options & ~goRangeSelect);
+    } else if (shift & ssShift) {
+        SetSelectionToRange();
+    } else {
+        SetOptions(m_options & ~goRangeSelect);
+        MoveCurrentKeepingSelection(m_col, row);
+        MakeOnlySelected(row);
+    }
+    if (!m_updating) m_hooks->InvalidateGrid();
+    if (OnRowSelected) OnRowSelected();
+}
+
+void SortGridCore::DblClick(TMouseButton button, const MouseCell& at, bool nearHeaderEdge, int edgeCol) {
+    if (button != TMouseButton::mbLeft) return;
+    if (at.Row == 0 && nearHeaderEdge && edgeCol >= 0) AutoSizeColumn(edgeCol, true);
+    if (OnDblClick) OnDblClick();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void SortGridCore::KeyDown(int key, TShiftState shift) {
+    if (key == VK_TAB) m_tabDown = true;
+    if (key == VK_RETURN) ValidateCell();
+    if (m_multiSelect && !EditorMode()) {
+        m_selectOnMove = false;
+        if (key == VK_SHIFT) {
+            SetOptions(m_options | goRangeSelect);
+            ClearSelection();
+        } else if (shift & ssShift) {
+            if (m_order.empty()) m_order.push_back(-1);
+            m_order[0] = m_row;
+        }
+        if (IsNavigationKey(key) && !(shift & ssShift)) m_selectOnMove = true;
+    }
+    if (!IsNavigationKey(key) && !(key == VK_TAB && (m_options & goTabs))) return;
+    // The base grid's navigation: Shift with range selection moves the anchor, otherwise the current cell.
+    const bool extend = (shift & ssShift) && (m_options & goRangeSelect);
+    int col = extend ? m_anchorCol : m_col;
+    int row = extend ? m_anchorRow : m_row;
+    const bool rowSelect = (m_options & goRowSelect) != 0;
+    switch (key) {
+        case VK_UP: --row; break;
+        case VK_DOWN: ++row; break;
+        case VK_LEFT: if (!rowSelect) --col; break;
+        case VK_RIGHT: if (!rowSelect) ++col; break;
+        case VK_PRIOR: row -= m_visibleRows; break;
+        case VK_NEXT: row += m_visibleRows; break;
+        case VK_HOME: if (rowSelect || (shift & ssCtrl)) row = 1; else col = 0; break;
+        case VK_END: if (rowSelect || (shift & ssCtrl)) row = m_rowCount - 1; else col = m_colCount - 1; break;
+        case VK_TAB:
+            if (shift & ssShift) {
+                if (--col < 0) { col = m_colCount - 1; --row; }
+            } else if (++col >= m_colCount) {
+                col = 0;
+                ++row;
+            }
+            break;
+        default: break;
+    }
+    if (m_rowCount < 2) return;
+    col = std::clamp(col, 0, m_colCount - 1);
+    row = std::clamp(row, 1, m_rowCount - 1);
+    if (extend)
+        MoveAnchor(col, row);
+    else if (col != m_col || row != m_row)
+        FocusCell(col, row);
+}
+
+void SortGridCore::KeyUp(int key, TShiftState shift) {
+    if (key == VK_TAB) m_tabDown = false;
+    if (m_multiSelect && !EditorMode()) {
+        m_selectOnMove = true;
+        if (key == VK_SHIFT) {
+            if (m_selected.empty()) SetSelectionToRange();
+        } else if (IsNavigationKey(key) && !(shift & ssShift)) {
+            SetSelectionToRange();
+            SetOptions(m_options & ~goRangeSelect);
+        }
+        if (OnRowSelected) OnRowSelected();
+    }
+    if (key == VK_SPACE && m_rowCount > 1) ActOnCell(m_col, m_row, true, 0, 0);
+}
+
+char SortGridCore::KeyPress(char ch) {
+    if (EditorMode()) return ch;
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return ch;
+}
+
+// ---------------------------------------------------------------- painting
+
+std::string SortGridCore::ElideCaption(const std::string& caption, int width, const TFont& font,
+                                       const TextMeasure& measure) {
+    if (measure.Width(font, caption) <= width) return caption;
+    auto chars = SplitCharacters(caption);
+    if (chars.size() < 3) return caption;
+    chars.resize(chars.size() - 2);
+    auto join = [&] {
+        std::string s;
+        for (const auto& c : chars) s += c;
+        return s + "..";
+    };
+    std::string text = join();
+    while (measure.Width(font, text) > width && chars.size() > 1) {
+        chars.pop_back();
+        text = join();
+    }
+    return text;
+}
+
+CellPaint SortGridCore::LayoutCell(int col, int row, const TRect& rect, const TextMeasure& measure) const {
+    CellPaint p;
+    p.State = DrawState(col, row);
+    if (row >= FixedRows() && (m_updating || m_hideRows)) {
+        p.Blank = true;
+        p.Background = clWindow;
+        return p;
+    }
+    TFormatOptions format;
+    bool check, combo, ellipsis;
+    GetCellFormat(col, row, p.State, format, check, combo, ellipsis);
+    p.Background = format.Brush.Color;
+    p.Font = format.Font;
+    const bool highlighted =
+        ((m_options & goRangeSelect) && row >= m_selection.Top && row <= m_selection.Bottom) ||
+        (m_multiSelect && IsRowSelected(row) && !(m_options & goEditing));
+    if (highlighted) {
+        p.Font.Color = clHighlightText;
+        p.Background = clHighlight;
+    } else {
+        const TFontSetting* style = nullptr;
+        const bool colPresent = col >= 0 && col < static_cast<int>(m_colStyles.size()) && m_colStyles[col].Present;
+        const bool rowPresent = row >= 0 && row < static_cast<int>(m_rowStyles.size()) && m_rowStyles[row].Present;
+        if (colPresent && !rowPresent)
+            style = &m_colStyles[col];
+        else if (rowPresent)
+            style = &m_rowStyles[row];
+        if (style) {
+            p.Font.Color = style->FontColour;
+            p.Background = style->BackgroundColour;
+            p.Font.Bold = style->Bold;
+            p.Font.Italic = style->Italic;
+            p.Font.Underline = style->Underline;
+        }
+    }
+    const int w = rect.Width(), h = rect.Height();
+    const bool sortHeader = row == 0 && col == m_sortOptions.SortCol && m_sortOptions.CanSort;
+    std::string text = Cells(col, row);
+    if (row == 0) text = ElideCaption(text, w - 1 - (sortHeader ? 11 : 0), p.Font, measure);
+    if (check) text.clear();
+    const int tw = text.empty() ? 0 : measure.Width(p.Font, text);
+    const int th = measure.Height(p.Font);
+    int x = 2, y = 2;
+    switch (format.AlignmentHorz) {
+        case TAlignment::taLeftJustify: x = 2; break;
+        case TAlignment::taRightJustify: x = w - tw - 2; break;
+        case TAlignment::taCenter: x = (w - tw) / 2; break;
+    }
+    switch (format.AlignmentVert) {
+        case TVertAlignment::taTopJustify: y = 2; break;
+        case TVertAlignment::taBottomJustify: y = h - th - 3; break;
+        case TVertAlignment::taMiddle: y = (h - th) / 2; break;
+    }
+    if (sortHeader) x += 11;
+    p.Text = std::move(text);
+    p.TextX = rect.Left + x;
+    p.TextY = rect.Top + y;
+    if (sortHeader) {
+        const int aw = w <= 10 ? w - 3 : 8;
+        const int top = rect.Top + RowHeights(0) / 2 - 4;
+        p.Pictures.push_back({m_sortOptions.SortDirection == TSortDirection::sdDescending ? CellPaint::Image::Down
+                                                                                          : CellPaint::Image::Up,
+                              {rect.Left + 3, top, rect.Left + 3 + aw, top + 7}});
+    }
+    if (check) {
+        const int iw = w < 11 ? w - 1 : 10;
+        const int left = rect.Left + (w - iw) / 2;
+        const int top = rect.Top + h / 2 - 5;
+        p.Pictures.push_back({GetChecked(col, row) ? CellPaint::Image::Checked : CellPaint::Image::Unchecked,
+                              {left, top, left + iw, top + 10}});
+    }
+    const int bw = std::min(16, w);
+    if (combo && row == m_row && (col == m_col || EditorMode()))
+        p.Pictures.push_back({CellPaint::Image::ComboBox, {rect.Right - bw, rect.Top, rect.Right, rect.Bottom}});
+    if (ellipsis && row == m_row && col != m_col)
+        p.Pictures.push_back({CellPaint::Image::Ellipsis, {rect.Right - bw, rect.Top, rect.Right, rect.Bottom}});
+    if (format.Bevel != TCellBevelStyle::cbNone && col >= 0 && row >= FixedRows()) {
+        if (m_options & goFixedVertLine) {
+            p.Lines.push_back({rect.Right - 1, rect.Top, rect.Right - 1, rect.Bottom, format.BottomRightColour});
+            p.Lines.push_back({rect.Left, rect.Top, rect.Left, rect.Bottom, format.TopLeftColour});
+        }
+        if (m_options & goFixedHorzLine) {
+            p.Lines.push_back({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom - 1, format.BottomRightColour});
+            p.Lines.push_back({rect.Left, rect.Top, rect.Right, rect.Top, format.TopLeftColour});
+        }
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- sorting and layout hand-overs
+
+void SortGridCore::HeaderClick(int col, bool rightButton) {
+    auto& so = m_sortOptions;
+    if (rightButton || (col == so.SortCol && so.SortDirection == TSortDirection::sdAscending))
+        so.SortDirection = TSortDirection::sdDescending;
+    else
+        so.SortDirection = TSortDirection::sdAscending;
+    if (OnSort) OnSort(so.SortDirection == TSortDirection::sdDescending ? "Descending" : "Ascending", col);
+    SortByColumn(col);
+    m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::SortByColumn(int col) {
+    if (!m_sortOptions.CanSort) return;
+    m_sortOptions.SortCol = col;
+}
+
+void SortGridCore::AutoSizeColumn(int, bool) {}
+
+void SortGridCore::AutoSizeColumns(bool includeHidden) {
+    BeginUpdate();
+    for (int c = 0; c < m_colCount; ++c) AutoSizeColumn(c, includeHidden);
+    EndUpdate();
+}
+
+}  // namespace zor

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "gridimages.h"
 
@@ -179,8 +181,17 @@ TSortGrid::TSortGrid(QWidget* parent) : QTableView(parent) {
         if (!m_syncing && size > 0) m_core.SetColWidths(col, size);
     });
     auto topLeft = [this] {
+        SyncTopLeft();
         if (m_core.OnTopLeftChanged) m_core.OnTopLeftChanged();
     };
+    // A header dragged to a new place moves the column's data; the header itself keeps its order.
+    connect(m_header, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (m_syncing) return;
+        m_syncing = true;
+        m_header->moveSection(to, from);
+        m_syncing = false;
+        m_core.MoveColumn(from, to);
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, topLeft);
 
@@ -188,6 +199,7 @@ TSortGrid::TSortGrid(QWidget* parent) : QTableView(parent) {
     font.Name = QWidget::font().family().toStdString();
     font.Size = QWidget::font().pointSize() > 0 ? QWidget::font().pointSize() : 9;
     m_core.SetFont(font);
+    m_core.SetTextMeasure(m_measure);
     m_core.SetHooks(this);
     LayoutChanged();
 }
@@ -431,9 +443,18 @@ void TSortGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
     const int rowHeight = std::max(1, m_core.DefaultRowHeight());
     m_core.SetVisibleRowCount(std::max(1, viewport()->height() / rowHeight));
+    SyncTopLeft();
+    m_core.FillWidth();
 }
 
-void TSortGrid::wheelEvent(QWheelEvent* e) { QTableView::wheelEvent(e); }
+void TSortGrid::wheelEvent(QWheelEvent* e) {
+    const QPoint delta = e->angleDelta();
+    const int steps = delta.y() != 0 ? delta.y() : delta.x();
+    if (steps == 0) return;
+    SyncTopLeft();
+    m_core.MouseWheel(steps < 0, ShiftOf(e->modifiers()));
+    e->accept();
+}
 
 bool TSortGrid::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_header->viewport()) {
@@ -553,6 +574,7 @@ void TSortGrid::LayoutChanged() {
         }
     }
     m_header->setFixedHeight(std::max(1, m_core.RowHeights(0)));
+    m_header->setSectionsMovable((m_core.Options() & goColMoving) != 0);
     setShowGrid((m_core.Options() & (goVertLine | goHorzLine)) != 0);
     m_syncing = false;
     SyncCurrentIndex();
@@ -571,8 +593,43 @@ void TSortGrid::CurrentCellMoved(bool scrollIntoView) {
         scrollTo(m_model->index(m_core.Row() - 1, m_core.Col()));
 }
 
-void TSortGrid::ScrollCellIntoView(int col, int row) {
-    if (row >= 1 && row < m_core.RowCount()) scrollTo(m_model->index(row - 1, col));
+void TSortGrid::ScrollToCell(int col, int row) {
+    if (row >= 1 && row < m_core.RowCount() && !m_core.NowUpdating()) scrollTo(m_model->index(row - 1, col));
+}
+
+void TSortGrid::SetTopLeft(int leftCol, int topRow) {
+    // Scrolling is per item: the bars count the shown rows and columns before the first visible one.
+    int rowsBefore = 0, colsBefore = 0;
+    for (int r = 1; r < topRow && r < m_core.RowCount(); ++r)
+        if (!verticalHeader()->isSectionHidden(r - 1)) ++rowsBefore;
+    for (int c = 0; c < leftCol && c < m_core.ColCount(); ++c)
+        if (!m_header->isSectionHidden(c)) ++colsBefore;
+    m_syncing = true;
+    verticalScrollBar()->setValue(rowsBefore);
+    horizontalScrollBar()->setValue(colsBefore);
+    m_syncing = false;
+    SyncTopLeft();
+}
+
+void TSortGrid::SyncTopLeft() {
+    const int top = rowAt(0);
+    const int left = columnAt(0);
+    m_core.SetTopLeftFromView(left < 0 ? 0 : left, top < 0 ? 1 : top + 1);
+    m_core.SetClientWidth(viewport()->width());
+}
+
+void TSortGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    if (!m_core.ProportionalScrollBars()) return;
+    const int rows = std::max(1, m_core.RowCount()), cols = std::max(1, m_core.ColCount());
+    if (auto* bar = verticalScrollBar(); bar->maximum() > 0) {
+        const double share = (m_core.VisibleRowCount() + 1.0) / rows;
+        bar->setPageStep(std::max(1, static_cast<int>(std::lround(share * (bar->maximum() + 1)))));
+    }
+    if (auto* bar = horizontalScrollBar(); bar->maximum() > 0) {
+        const double share = static_cast<double>(m_core.VisibleColCount()) / cols;
+        bar->setPageStep(std::max(1, static_cast<int>(std::lround(share * (bar->maximum() + 1)))));
+    }
 }
 
 void TSortGrid::StartDrag() {

@@ -80,7 +80,8 @@ private:
     void EnabledChanged(bool enabled) override;
     void TakeFocus() override;
     void PopupMenu(int x, int y) override;
-    void ScrollCellIntoView(int col, int row) override;
+    void ScrollToCell(int col, int row) override;
+    void SetTopLeft(int leftCol, int topRow) override;
     int ListItemHeight() const override;
     bool HasPopupMenu() const override { return m_popupMenu != nullptr; }
 
@@ -90,6 +91,8 @@ private:
     bool ListEvent(QEvent* e);
     void CommitList();
     void SyncCurrentIndex();
+    void SyncTopLeft();
+    void updateGeometries() override;
 
     SortGridCore m_core;
     SortGridModel* m_model = nullptr;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 
 #include "foundation/userinterface.h"
+#include "gridsort.h"
 
 namespace zor {
 
@@ -212,7 +215,7 @@ void SortGridCore::MoveAnchor(int col, int row) {
         m_selection.Right = m_colCount - 1;
     }
     if (!m_updating) m_hooks->InvalidateGrid();
-    m_hooks->ScrollCellIntoView(col, row);
+    m_hooks->ScrollToCell(col, row);
 }
 
 void SortGridCore::SetOptions(TGridOptions options) {
@@ -441,7 +444,7 @@ void SortGridCore::GotoCell(int col, int row, bool scrollIntoView) {
     MakeOnlySelected(row);
     if (!m_updating) m_hooks->InvalidateGrid();
     m_hooks->CurrentCellMoved(false);
-    if (scrollIntoView) m_hooks->ScrollCellIntoView(col, row);
+    if (scrollIntoView) ScrollCellIntoView(col, row);
     m_hooks->LockPainting(false);
 }
 
@@ -703,6 +706,18 @@ void SortGridCore::KeyDown(int key, TShiftState shift) {
         }
         if (IsNavigationKey(key) && !(shift & ssShift)) m_selectOnMove = true;
     }
+    if (m_extendedKeys && !EditorMode() && (shift & ssCtrl) && (key == VK_INSERT || key == VK_DELETE)) {
+        const bool columns = (shift & ssShift) != 0;
+        if (key == VK_INSERT && columns)
+            InsertColumn(m_col);
+        else if (key == VK_INSERT)
+            InsertRow(m_row);
+        else if (columns && m_colCount > 1)
+            DeleteColumn(m_col);
+        else if (!columns && m_rowCount > 2)
+            DeleteRow(m_row);
+        return;
+    }
     if (!IsNavigationKey(key) && !(key == VK_TAB && (m_options & goTabs))) return;
     // The base grid's navigation: Shift with range selection moves the anchor, otherwise the current cell.
     const bool extend = (shift & ssShift) && (m_options & goRangeSelect);
@@ -755,6 +770,20 @@ void SortGridCore::KeyUp(int key, TShiftState shift) {
 char SortGridCore::KeyPress(char ch) {
     if (EditorMode()) return ch;
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    if (static_cast<unsigned char>(ch) < 32 || m_rowCount < 2) return ch;
+    // The next row whose sort-column text starts with the character, wrapping round to the top.
+    const int col = m_sortOptions.SortCol;
+    auto starts = [&](int row) {
+        const auto& text = Cells(col, row);
+        return !text.empty() && std::toupper(static_cast<unsigned char>(text[0])) == static_cast<unsigned char>(ch);
+    };
+    for (int step = 1; step < m_rowCount; ++step) {
+        const int row = (m_row - 1 + step) % (m_rowCount - 1) + 1;
+        if (starts(row)) {
+            GotoCell(col, row, true);
+            break;
+        }
+    }
     return ch;
 }
 
@@ -868,7 +897,7 @@ CellPaint SortGridCore::LayoutCell(int col, int row, const TRect& rect, const Te
     return p;
 }
 
-// ---------------------------------------------------------------- sorting and layout hand-overs
+// ---------------------------------------------------------------- sorting
 
 void SortGridCore::HeaderClick(int col, bool rightButton) {
     auto& so = m_sortOptions;
@@ -884,14 +913,416 @@ void SortGridCore::HeaderClick(int col, bool rightButton) {
 void SortGridCore::SortByColumn(int col) {
     if (!m_sortOptions.CanSort) return;
     m_sortOptions.SortCol = col;
+    BeginUpdate();
+    if (OnBeforeSort) OnBeforeSort(col);
+    // Keys: the column first, then the secondary ones; applied from the last, so the first decides.
+    std::vector<int> keys{col};
+    {
+        std::string_view list = m_sortOptions.SecondaryIndex;
+        while (!list.empty()) {
+            const auto comma = list.find(',');
+            std::string field(list.substr(0, comma));
+            list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+            int key = 0;
+            const auto first = field.find_first_not_of(' '), last = field.find_last_not_of(' ');
+            if (first == std::string::npos) continue;
+            auto [end, ec] = std::from_chars(field.data() + first, field.data() + last + 1, key);
+            if (ec != std::errc() || end != field.data() + last + 1 || key == col) continue;
+            keys.push_back(key);
+        }
+    }
+    const int n = std::max(0, m_rowCount - 1);
+    // perm[j]: the data row (counted from 0) now at position j of the working order.
+    std::vector<int> perm(n), sorted(n);
+    for (int j = 0; j < n; ++j) perm[j] = j;
+    const bool descending = m_sortOptions.SortDirection == TSortDirection::sdDescending;
+    for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
+        const int key = *k;
+        if (key < 0 || key >= m_colCount) continue;
+        std::vector<std::string> texts(n);
+        for (int j = 0; j < n; ++j) {
+            texts[j] = m_cells[perm[j] + 1][key];
+            if (!m_sortOptions.SortCaseSensitive)
+                for (auto& c : texts[j])
+                    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        TSortStyle style = TSortStyle::ssAutomatic;
+        if (OnGetSortStyle) {
+            OnGetSortStyle(key, style);
+        } else {
+            std::vector<const std::string*> column(n);
+            for (int j = 0; j < n; ++j) column[j] = &m_cells[perm[j] + 1][key];
+            style = DetectSortStyle(column);
+        }
+        m_sortOptions.SortStyle = style;
+        for (int j = 0; j < n; ++j) sorted[j] = j;
+        const auto& custom = m_sortOptions.CompareRoutine;
+        // Ties go by the position before this pass in both directions, so equal keys keep their order.
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) {
+            const int c = CompareByStyle(texts[a], texts[b], style, custom);
+            if (c == 0) return a < b;
+            return descending ? c > 0 : c < 0;
+        });
+        std::vector<int> next(n);
+        for (int j = 0; j < n; ++j) next[j] = perm[sorted[j]];
+        perm.swap(next);
+    }
+    // Rows are rewritten from row 1 in the new order.
+    std::vector<std::vector<std::string>> cells(n);
+    std::vector<std::vector<void*>> objects(n);
+    for (int j = 0; j < n; ++j) {
+        cells[j] = std::move(m_cells[perm[j] + 1]);
+        objects[j] = std::move(m_objects[perm[j] + 1]);
+    }
+    std::vector<int> prev(n), newRowOf(m_rowCount, -1);
+    for (int j = 0; j < n; ++j) {
+        m_cells[j + 1] = std::move(cells[j]);
+        m_objects[j + 1] = std::move(objects[j]);
+        prev[j] = perm[j] + 1;
+        newRowOf[perm[j] + 1] = j + 1;
+    }
+    if (!m_selected.empty()) {
+        std::vector<int> rows;
+        for (int row : m_selected)
+            if (row >= 1 && row < m_rowCount) rows.push_back(newRowOf[row]);
+        std::sort(rows.begin(), rows.end());
+        m_selected = rows;
+        m_order = rows.empty() ? std::vector<int>{-1} : rows;
+        if (!rows.empty()) {
+            SetCurrentDirect(m_col, rows.front());
+            m_anchorCol = m_col;
+            m_anchorRow = m_row;
+            m_selection = {m_col, m_row, m_col, m_row};
+            if (m_options & goRowSelect) {
+                m_selection.Left = 0;
+                m_selection.Right = m_colCount - 1;
+            }
+        }
+    }
+    m_sortOptions.CompareRoutine = nullptr;
+    if (OnEndSort) OnEndSort(prev, col);
+    EndUpdate();
 }
 
-void SortGridCore::AutoSizeColumn(int, bool) {}
+// ---------------------------------------------------------------- sizing and scrolling
+
+void SortGridCore::AutoSizeColumn(int col, bool includeHidden) {
+    if (col < 0 || col >= m_colCount) return;
+    if (m_colWidths[col] < 0 && !includeHidden) return;
+    int widest = 0;
+    bool allEmpty = true;
+    for (int row = 0; row < m_rowCount; ++row) {
+        TFormatOptions format;
+        bool check, combo, ellipsis;
+        GetCellFormat(col, row, DrawState(col, row), format, check, combo, ellipsis);
+        const auto& text = m_cells[row][col];
+        if (!text.empty()) allEmpty = false;
+        int w = m_measure.Width(format.Font, text);
+        if (row == 0 && col == m_sortOptions.SortCol && m_sortOptions.CanSort) w += 12;
+        widest = std::max(widest, w);
+    }
+    SetColWidths(col, allEmpty ? m_measure.Width(m_font, "xx") : widest + m_measure.Width(m_font, "X"));
+}
 
 void SortGridCore::AutoSizeColumns(bool includeHidden) {
     BeginUpdate();
     for (int c = 0; c < m_colCount; ++c) AutoSizeColumn(c, includeHidden);
+    FillWidth();
     EndUpdate();
+}
+
+int SortGridCore::VisibleColCount() const {
+    int used = 0, count = 0;
+    for (int c = std::max(0, m_leftCol); c < m_colCount; ++c) {
+        const int w = std::max(0, m_colWidths[c]);
+        if (used + w > m_clientWidth) break;
+        used += w;
+        ++count;
+    }
+    return count;
+}
+
+void SortGridCore::FillWidth() {
+    const int visible = VisibleColCount();
+    if (m_leftCol + visible == m_colCount && visible > 0) {
+        long long sum = 0;
+        for (int c = m_leftCol; c < m_colCount; ++c)
+            if (m_colWidths[c] > 0) sum += m_colWidths[c];
+        if (sum > 0) {
+            // The widget's client width is what the columns share: grid lines lie inside the cells.
+            const double ratio = static_cast<double>(m_clientWidth) / static_cast<double>(sum);
+            std::vector<int> widths(m_colWidths);
+            int total = 0, narrowest = -1;
+            for (int c = m_leftCol; c < m_colCount; ++c) {
+                if (m_colWidths[c] <= 0) continue;
+                widths[c] = static_cast<int>(std::floor(m_colWidths[c] * ratio));
+                total += widths[c];
+                if (narrowest < 0 || widths[c] < widths[narrowest]) narrowest = c;
+            }
+            widths[narrowest] += m_clientWidth - total;
+            for (int c = m_leftCol; c < m_colCount; ++c) SetColWidths(c, widths[c]);
+        }
+    }
+    if (!m_updating) m_hooks->InvalidateGrid();
+}
+
+void SortGridCore::ScrollCellIntoView(int col, int row) {
+    if (m_rowCount < 2) return;
+    col = std::clamp(col, 0, m_colCount - 1);
+    row = std::clamp(row, 1, m_rowCount - 1);
+    int left = m_leftCol;
+    if (col < left) left = col;
+    auto lastVisible = [&](int from) {
+        const int saved = m_leftCol;
+        const_cast<SortGridCore*>(this)->m_leftCol = from;
+        const int count = VisibleColCount();
+        const_cast<SortGridCore*>(this)->m_leftCol = saved;
+        return from + std::max(1, count) - 1;
+    };
+    while (col > lastVisible(left) && left < col) ++left;
+    const int f = std::max(1, m_rowCount - m_visibleRows);
+    const int top = row > f ? f : std::max(1, row - 1);
+    m_leftCol = left;
+    m_topRow = top;
+    m_hooks->SetTopLeft(left, top);
+}
+
+void SortGridCore::MouseWheel(bool down, TShiftState shift) {
+    if (shift & ssShift)
+        ScrollCellIntoView(down ? m_leftCol + VisibleColCount() : m_leftCol - 1, m_topRow);
+    else
+        ScrollCellIntoView(m_col, down ? m_topRow + m_visibleRows : m_topRow - 1);
+}
+
+// ---------------------------------------------------------------- filtering and hiding
+
+void SortGridCore::SetFiltered(bool on) {
+    m_filtered = on;
+    auto rowOneEmpty = [&] {
+        if (m_rowCount < 2) return true;
+        return std::all_of(m_cells[1].begin(), m_cells[1].end(), [](const std::string& s) { return s.empty(); });
+    };
+    if (on && rowOneEmpty()) return;
+    if (!on && m_filteredAway.empty()) return;
+    const bool savedModified = m_modified;
+    const bool opened = !m_updating;
+    if (opened) BeginUpdate();
+    if (on) {
+        std::vector<StoredRow> accepted, rejected;
+        for (int r = 1; r < m_rowCount; ++r) {
+            bool accept = false;
+            if (OnSetFilter) OnSetFilter(m_cells[r], accept);
+            (accept ? accepted : rejected).push_back({std::move(m_cells[r]), std::move(m_objects[r])});
+        }
+        const int shown = std::max<int>(1, static_cast<int>(accepted.size()));
+        ApplyCounts(m_colCount, 1 + shown);
+        for (int r = 1; r <= shown; ++r) {
+            if (r - 1 < static_cast<int>(accepted.size())) {
+                m_cells[r] = std::move(accepted[r - 1].Cells);
+                m_objects[r] = std::move(accepted[r - 1].Objects);
+            } else {
+                m_cells[r].assign(m_colCount, std::string());
+                m_objects[r].assign(m_colCount, nullptr);
+            }
+        }
+        m_filteredAway = std::move(rejected);
+        SortByColumn(m_sortOptions.SortCol);
+        GotoCell(0, 1, true);
+    } else {
+        const int first = m_rowCount;
+        ApplyCounts(m_colCount, m_rowCount + static_cast<int>(m_filteredAway.size()));
+        for (size_t i = 0; i < m_filteredAway.size(); ++i) {
+            auto& row = m_filteredAway[i];
+            row.Cells.resize(m_colCount);
+            row.Objects.resize(m_colCount, nullptr);
+            m_cells[first + i] = std::move(row.Cells);
+            m_objects[first + i] = std::move(row.Objects);
+        }
+        m_filteredAway.clear();
+        if (rowOneEmpty() && m_rowCount > 2) {
+            m_cells.erase(m_cells.begin() + 1);
+            m_objects.erase(m_objects.begin() + 1);
+            m_rowHeights.erase(m_rowHeights.begin() + 1);
+            m_rowStyles.erase(m_rowStyles.begin() + 1);
+            ApplyCounts(m_colCount, m_rowCount - 1);
+        }
+        SortByColumn(m_sortOptions.SortCol);
+    }
+    if (opened && m_updating) EndUpdate();
+    m_modified = savedModified;
+}
+
+void SortGridCore::HideRowRange(int first, int last) {
+    for (int r = std::max(0, first); r <= last && r < m_rowCount; ++r) {
+        m_savedSizes.push_back({1, r, m_rowHeights[r]});
+        SetRowHeights(r, -1);
+    }
+}
+
+void SortGridCore::ShowRowRange(int first, int last) {
+    for (int r = std::max(0, first); r <= last && r < m_rowCount; ++r) {
+        if (m_rowHeights[r] != -1) continue;
+        auto it = std::find_if(m_savedSizes.begin(), m_savedSizes.end(),
+                               [&](const SavedSize& s) { return s.Kind == 1 && s.Index == r; });
+        if (it == m_savedSizes.end()) continue;
+        const int size = it->Size;
+        m_savedSizes.erase(it);
+        SetRowHeights(r, size);
+    }
+}
+
+void SortGridCore::HideColumnRange(int first, int last) {
+    for (int c = std::max(0, first); c <= last && c < m_colCount; ++c) {
+        m_savedSizes.push_back({2, c, m_colWidths[c]});
+        SetColWidths(c, -1);
+    }
+}
+
+void SortGridCore::ShowColumnRange(int first, int last) {
+    for (int c = std::max(0, first); c <= last && c < m_colCount; ++c) {
+        if (m_colWidths[c] != -1) continue;
+        auto it = std::find_if(m_savedSizes.begin(), m_savedSizes.end(),
+                               [&](const SavedSize& s) { return s.Kind == 2 && s.Index == c; });
+        if (it == m_savedSizes.end()) continue;
+        const int size = it->Size;
+        m_savedSizes.erase(it);
+        SetColWidths(c, size);
+    }
+}
+
+void SortGridCore::ShiftSavedSizes(int kind, int index, bool inserted) {
+    if (!inserted)
+        std::erase_if(m_savedSizes, [&](const SavedSize& s) { return s.Kind == kind && s.Index == index; });
+    for (auto& s : m_savedSizes)
+        if (s.Kind == kind && (inserted ? s.Index >= index : s.Index > index)) s.Index += inserted ? 1 : -1;
+}
+
+// ---------------------------------------------------------------- row and column operations
+
+namespace {
+
+template <class V>
+void MoveItem(V& v, int from, int to) {
+    auto item = std::move(v[from]);
+    v.erase(v.begin() + from);
+    v.insert(v.begin() + to, std::move(item));
+}
+
+// Where a position goes when the item at from moves to to.
+int MoveAdjust(int pos, int from, int to) {
+    if (pos == from) return to;
+    if (from < to && pos > from && pos <= to) return pos - 1;
+    if (from > to && pos >= to && pos < from) return pos + 1;
+    return pos;
+}
+
+}  // namespace
+
+void SortGridCore::MoveRow(int from, int to) {
+    if (from < 0 || from >= m_rowCount || to < 0 || to >= m_rowCount) throw EGridError("Grid index out of range");
+    if (from == to) return;
+    EditorOff off(*this);
+    MoveItem(m_cells, from, to);
+    MoveItem(m_objects, from, to);
+    MoveItem(m_rowHeights, from, to);
+    MoveItem(m_rowStyles, from, to);
+    m_row = MoveAdjust(m_row, from, to);
+    m_anchorRow = MoveAdjust(m_anchorRow, from, to);
+    ApplyCounts(m_colCount, m_rowCount);
+    if (!m_updating) m_hooks->LayoutChanged();
+}
+
+void SortGridCore::MoveColumn(int from, int to) {
+    if (from < 0 || from >= m_colCount || to < 0 || to >= m_colCount) throw EGridError("Grid index out of range");
+    if (from == to) return;
+    EditorOff off(*this);
+    for (int r = 0; r < m_rowCount; ++r) {
+        MoveItem(m_cells[r], from, to);
+        MoveItem(m_objects[r], from, to);
+    }
+    MoveItem(m_colWidths, from, to);
+    MoveItem(m_colStyles, from, to);
+    m_col = MoveAdjust(m_col, from, to);
+    m_anchorCol = MoveAdjust(m_anchorCol, from, to);
+    ApplyCounts(m_colCount, m_rowCount);
+    ColumnMoved(from, to);
+    if (!m_updating) m_hooks->LayoutChanged();
+}
+
+void SortGridCore::ColumnMoved(int from, int to) {
+    SetModified(true);
+    m_sortOptions.SortCol = MoveAdjust(m_sortOptions.SortCol, from, to);
+    if (OnColumnMoved) OnColumnMoved(from, to);
+}
+
+void SortGridCore::SwapRows(int a, int b) {
+    if (a == b) return;
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    MoveRow(lo, hi);
+    MoveRow(hi - 1, lo);
+}
+
+void SortGridCore::InsertRow(int row) {
+    EditorOff off(*this);
+    SetRowCount(m_rowCount + 1);
+    const int n = m_rowCount;
+    row = std::max(1, row);
+    if (row < n - 2)
+        MoveRow(n - 1, row);
+    else
+        row = n - 1;
+    m_cells[row].assign(m_colCount, std::string());
+    m_objects[row].assign(m_colCount, nullptr);
+    MoveCurrentKeepingSelection(m_col, row);
+    MakeOnlySelected(row);
+    if (!m_updating) m_hooks->InvalidateGrid();
+    ShiftSavedSizes(1, row, true);
+    if (OnRowInsert) OnRowInsert(row);
+}
+
+void SortGridCore::InsertColumn(int col) {
+    EditorOff off(*this);
+    SetColCount(m_colCount + 1);
+    col = std::clamp(col, 0, m_colCount - 1);
+    MoveColumn(m_colCount - 1, col);
+    for (int r = 0; r < m_rowCount; ++r) {
+        m_cells[r][col].clear();
+        m_objects[r][col] = nullptr;
+    }
+    if (m_rowCount > 1 && col != m_col) FocusCell(col, m_row);
+    ShiftSavedSizes(2, col, true);
+    if (!m_updating) m_hooks->InvalidateGrid();
+    if (OnColumnInsert) OnColumnInsert(col);
+}
+
+void SortGridCore::DeleteRow(int row) {
+    if (row < 1 || row >= m_rowCount) throw EGridError("Grid index out of range");
+    EditorOff off(*this);
+    SetModified(true);
+    if (m_rowCount < 3) {
+        // The header and one row always remain.
+        m_cells[1].assign(m_colCount, std::string());
+        m_objects[1].assign(m_colCount, nullptr);
+        if (!m_updating) m_hooks->InvalidateGrid();
+    } else {
+        MoveRow(row, m_rowCount - 1);
+        SetRowCount(m_rowCount - 1);
+        ShiftSavedSizes(1, row, false);
+    }
+    if (OnRowDelete) OnRowDelete(row);
+}
+
+void SortGridCore::DeleteColumn(int col) {
+    if (col < 0 || col >= m_colCount) throw EGridError("Grid index out of range");
+    EditorOff off(*this);
+    for (int r = 0; r < m_rowCount; ++r) {
+        m_cells[r][col].clear();
+        m_objects[r][col] = nullptr;
+    }
+    MoveColumn(col, m_colCount - 1);
+    SetColCount(m_colCount - 1);
+    ShiftSavedSizes(2, col, false);
+    if (OnColumnDelete) OnColumnDelete(col);
 }
 
 }  // namespace zor

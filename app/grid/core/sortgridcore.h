@@ -38,7 +38,10 @@ public:
     virtual void EnabledChanged(bool enabled) { (void)enabled; }
     virtual void TakeFocus() {}
     virtual void PopupMenu(int x, int y) { (void)x, (void)y; }
-    virtual void ScrollCellIntoView(int col, int row) { (void)col, (void)row; }
+    // The base grid's minimal scroll that brings a cell into sight.
+    virtual void ScrollToCell(int col, int row) { (void)col, (void)row; }
+    // Scrolls so that these are the first visible column and data row.
+    virtual void SetTopLeft(int leftCol, int topRow) { (void)leftCol, (void)topRow; }
     // Height of one item of the drop-down list, in pixels.
     virtual int ListItemHeight() const { return 16; }
     // Whether the grid has a popup menu of its own.
@@ -213,19 +216,54 @@ public:
     void KeyUp(int key, TShiftState shift);
     // A typed character outside the in-place editor; returns the character the base grid sees.
     char KeyPress(char ch);
+    void MouseWheel(bool down, TShiftState shift);
     void SetVisibleRowCount(int count) { m_visibleRows = count < 1 ? 1 : count; }
     int VisibleRowCount() const { return m_visibleRows; }
+    // The width the columns share on screen, and the first visible column and data row, as the widget has them.
+    void SetClientWidth(int width) { m_clientWidth = width; }
+    int ClientWidth() const { return m_clientWidth; }
+    void SetTopLeftFromView(int leftCol, int topRow) { m_leftCol = leftCol, m_topRow = topRow; }
+    int TopRow() const { return m_topRow; }
+    int LeftCol() const { return m_leftCol; }
+    // Columns fully visible from LeftCol within the client width.
+    int VisibleColCount() const;
+    void SetTextMeasure(const TextMeasure& measure) { m_measure = measure; }
 
     // ---- painting
     CellPaint LayoutCell(int col, int row, const TRect& rect, const TextMeasure& measure) const;
     // The caption shortened with ".." to fit the width, keeping at least 3 characters.
     static std::string ElideCaption(const std::string& caption, int width, const TFont& font, const TextMeasure& measure);
 
-    // ---- sorting and layout hand-overs
+    // ---- sorting
     void HeaderClick(int col, bool rightButton);
     virtual void SortByColumn(int col);
+    // Not published; no page sets it: may change the column about to be sorted.
+    std::function<void(int& Col)> OnBeforeSort;
+
+    // ---- sizing and scrolling
     virtual void AutoSizeColumn(int col, bool includeHidden);
     void AutoSizeColumns(bool includeHidden);
+    // After a resize: when the last column is fully visible, the visible columns share the client width.
+    void FillWidth();
+    void ScrollCellIntoView(int col, int row);
+
+    // ---- filtering and hiding
+    bool Filtered() const { return m_filtered; }
+    void SetFiltered(bool on);
+    int HiddenRowCount() const { return static_cast<int>(m_filteredAway.size()); }
+    virtual void ShowRowRange(int first, int last);
+    virtual void HideRowRange(int first, int last);
+    virtual void ShowColumnRange(int first, int last);
+    virtual void HideColumnRange(int first, int last);
+
+    // ---- row and column operations
+    void InsertRow(int row);
+    void InsertColumn(int col);
+    virtual void DeleteRow(int row);
+    virtual void DeleteColumn(int col);
+    void MoveRow(int from, int to);
+    void MoveColumn(int from, int to);
+    void SwapRows(int a, int b);
 
     // ---- events (each fires only when assigned; the sender is the grid that owns the handler)
     std::function<void(int Col, int Row, TGridDrawState State, TFormatOptions& FormatOptions, bool& CheckBox,
@@ -274,6 +312,18 @@ protected:
     void ActOnCell(int col, int row, bool fromSpace, int x, int cellRight);
     void SetCurrentDirect(int col, int row);
     void InvalidateRow(int row) const;
+    // The base grid's handling of a moved column, and the grid's own before it.
+    void ColumnMoved(int from, int to);
+    void ShiftSavedSizes(int kind, int index, bool inserted);
+    void RemoveRowsAtEnd(int count);
+    struct EditorOff {
+        explicit EditorOff(SortGridCore& g) : grid(g), saved(g.m_options & goAlwaysShowEditor) {
+            grid.m_options &= ~goAlwaysShowEditor;
+        }
+        ~EditorOff() { grid.m_options |= saved; }
+        SortGridCore& grid;
+        TGridOptions saved;
+    };
 
     GridViewHooks m_noHooks;
     GridViewHooks* m_hooks = &m_noHooks;
@@ -320,6 +370,23 @@ protected:
 
     bool m_updating = false;
     bool m_savedUpdateOnSizeChange = false;
+
+    int m_clientWidth = 320;
+    int m_leftCol = 0, m_topRow = 1;
+    TextMeasure m_measure{[](const TFont&, const std::string& s) { return static_cast<int>(s.size()) * 7; },
+                          [](const TFont&) { return 13; }};
+    bool m_filtered = false;
+    struct StoredRow {
+        std::vector<std::string> Cells;
+        std::vector<void*> Objects;
+    };
+    std::vector<StoredRow> m_filteredAway;  // rows the filter rejected, in order, kept out of sight
+    struct SavedSize {
+        int Kind;  // 1 row, 2 column
+        int Index;
+        int Size;
+    };
+    std::vector<SavedSize> m_savedSizes;
 };
 
 }  // namespace zor

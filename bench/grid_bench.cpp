@@ -36,5 +36,24 @@ int main(int argc, char** argv) {
         paints = grid.PaintCount() - before;
     }
     std::printf("fill 10000 x 8 inside the bracket: %.1f ms (best of 5), %d repaint(s)\n", best, paints);
+
+    // Sort by a numeric column with one secondary key; the rows start in a scrambled order.
+    double bestSort = 1e9;
+    core.SortOptions().SecondaryIndex = std::to_string(2);
+    for (int run = 0; run < 5; ++run) {
+        core.BeginUpdate();
+        for (int r = 1; r <= 10000; ++r) {
+            const unsigned v = (static_cast<unsigned>(r) * 2654435761u + run) % 997u;
+            core.SetCells(1, r, std::to_string(v / 10) + "." + std::to_string(v % 10));
+            core.SetCells(2, r, "Zone " + std::to_string((r * 7) % 13));
+        }
+        core.EndUpdate();
+        QElapsedTimer timer;
+        timer.start();
+        core.SortByColumn(1);
+        QApplication::processEvents();
+        bestSort = std::min(bestSort, timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("sort 10000 rows by a numeric column with one secondary key: %.1f ms (best of 5)\n", bestSort);
     return 0;
 }

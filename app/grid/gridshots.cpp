@@ -71,9 +71,29 @@ bool RenderGridViews(const QString& folder, QStringList* written, QString* error
         if (error) *error = "Cannot create " + folder;
         return false;
     }
-    TSortGrid grid;
-    FillCellKinds(grid);
-    return Save(grid, QDir(folder).filePath("sortable-grid-cells.png"), written, error);
+    const QDir dir(folder);
+    {
+        TSortGrid grid;
+        FillCellKinds(grid);
+        if (!Save(grid, dir.filePath("sortable-grid-cells.png"), written, error)) return false;
+    }
+    {
+        // Sorted by area, largest first, as two clicks on that header leave it.
+        TSortGrid grid;
+        FillCellKinds(grid);
+        grid.Core().HeaderClick(4, false);
+        grid.Core().HeaderClick(4, false);
+        if (!Save(grid, dir.filePath("sortable-grid-sorted.png"), written, error)) return false;
+    }
+    {
+        // Only the walls without a shading scheme.
+        TSortGrid grid;
+        FillCellKinds(grid);
+        grid.Core().OnSetFilter = [](const std::vector<std::string>& row, bool& accept) { accept = row[3] == "None"; };
+        grid.Core().SetFiltered(true);
+        if (!Save(grid, dir.filePath("sortable-grid-filtered.png"), written, error)) return false;
+    }
+    return true;
 }
 
 }  // namespace zor

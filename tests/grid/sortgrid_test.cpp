@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
+#include <cmath>
 
 #include "foundation/userinterface.h"
 #include "sortgrid.h"
@@ -191,6 +193,86 @@ TEST_F(GridWidget, PaintingCostDoesNotGrowWithTheRowCount) {
     const int few = paintedCells(100);
     EXPECT_GT(few, 0);
     EXPECT_EQ(paintedCells(10000), few);
+}
+
+TEST_F(GridWidget, ColumnsThatFitFillTheWidthAfterAResize) {
+    core.SetColWidths(0, 40);
+    core.SetColWidths(1, 25);
+    core.SetColWidths(2, 60);
+    core.SetColWidths(3, 45);
+    const std::vector<int> before{40, 25, 60, 45};
+    grid.resize(517, 200);
+    QApplication::processEvents();
+    const int available = grid.viewport()->width();
+    const double ratio = available / 170.0;
+    std::vector<int> want;
+    int total = 0;
+    for (int w : before) {
+        want.push_back(static_cast<int>(std::floor(w * ratio)));
+        total += want.back();
+    }
+    want[1] += available - total;  // the narrowest
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(core.ColWidths(c), want[c]) << c;
+        EXPECT_EQ(grid.columnWidth(c), want[c]) << c;
+    }
+}
+
+TEST_F(GridWidget, AutoSizedColumnIsItsWidestTextPlusAnX) {
+    const QFontMetrics fm(grid.ToQFont(core.Font()));
+    core.SetCells(0, 4, "A rather longer text");
+    core.AutoSizeColumn(0, false);
+    EXPECT_EQ(core.ColWidths(0), fm.horizontalAdvance("A rather longer text") + fm.horizontalAdvance("X"));
+    // A double click on the header edge of a column sizes it.
+    core.SetCells(1, 0, "Shaded");
+    core.SetCells(1, 5, "true");
+    core.SetColWidths(1, 150);
+    QApplication::processEvents();
+    const QRect header = grid.CellRect(1, 0);
+    QTest::mouseDClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                       QPoint(header.right() - 1, header.center().y()));
+    EXPECT_EQ(core.ColWidths(1), fm.horizontalAdvance("Shaded") + fm.horizontalAdvance("X"));
+}
+
+TEST_F(GridWidget, WheelScrollsByAVisiblePage) {
+    core.BeginUpdate();
+    core.SetRowCount(201);
+    for (int r = 1; r <= 200; ++r) core.SetCells(0, r, "Row " + std::to_string(r));
+    core.EndUpdate();
+    QApplication::processEvents();
+    const int page = core.VisibleRowCount();
+    ASSERT_GT(page, 2);
+    auto wheel = [&](int dy) {
+        QWheelEvent ev(QPointF(20, 20), grid.viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, dy),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid.viewport(), &ev);
+        QApplication::processEvents();
+    };
+    wheel(-120);
+    EXPECT_EQ(core.TopRow(), 1 + page - 1);
+    EXPECT_EQ(grid.rowAt(0) + 1, core.TopRow());
+    wheel(-120);
+    EXPECT_EQ(core.TopRow(), 2 * page - 1);
+    wheel(120);
+    EXPECT_EQ(core.TopRow(), 2 * page - 3);
+    EXPECT_EQ(grid.rowAt(0) + 1, core.TopRow());
+}
+
+TEST_F(GridWidget, ExtendedKeysInsertAndDeleteRows) {
+    core.SetExtendedKeys(true);
+    std::vector<int> inserted, deleted;
+    core.OnRowInsert = [&](int r) { inserted.push_back(r); };
+    core.OnRowDelete = [&](int r) { deleted.push_back(r); };
+    core.FocusCell(0, 2);
+    QTest::keyClick(&grid, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(core.RowCount(), 8);
+    EXPECT_EQ(core.Cells(0, 2), "");
+    EXPECT_EQ(core.Cells(0, 3), "Row 2");
+    QTest::keyClick(&grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(core.RowCount(), 7);
+    EXPECT_EQ(core.Cells(0, 2), "Row 2");
+    EXPECT_EQ(inserted, std::vector<int>{2});
+    EXPECT_EQ(deleted, std::vector<int>{2});
 }
 
 }  // namespace

@@ -313,7 +313,9 @@ TEST(GridConversions, NumbersDatesAndTimes) {
         {"1,5", false, 0}, {"", false, 0}, {"abc", false, 0}, {"1e", false, 0}, {"inf", false, 0}, {"0x10", false, 0}};
     for (const auto& n : nums) {
         EXPECT_EQ(TryTextToFloat(n.text, v), n.ok) << n.text;
-        if (n.ok) EXPECT_DOUBLE_EQ(v, n.value) << n.text;
+        if (n.ok) {
+            EXPECT_DOUBLE_EQ(v, n.value) << n.text;
+        }
     }
     double a = 0, b = 0;
     ASSERT_TRUE(TryTextToDateTime("15/01/2009", a));

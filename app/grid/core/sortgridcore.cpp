@@ -295,12 +295,7 @@ void SortGridCore::SelectRow(int row, bool select) {
         m_selected.insert(it, row);
         m_order.push_back(row);
     } else if (!select && present) {
-        m_selected.erase(it);
-        auto pos = std::find(m_order.begin(), m_order.end(), row);
-        if (pos == m_order.begin())
-            *pos = -1;
-        else if (pos != m_order.end())
-            m_order.erase(pos);
+        RemoveFromSelection(row);
     }
     if (OnRowSelected) OnRowSelected();
     InvalidateRow(row);
@@ -320,14 +315,20 @@ void SortGridCore::ClearSelection() {
 
 void SortGridCore::RemoveSelectedEntry(int index) {
     if (index < 0 || index >= static_cast<int>(m_selected.size())) return;
-    int row = m_selected[index];
-    m_selected.erase(m_selected.begin() + index);
+    const int row = m_selected[index];
+    RemoveFromSelection(row);
+    InvalidateRow(row);
+}
+
+void SortGridCore::RemoveFromSelection(int row) {
+    auto it = std::lower_bound(m_selected.begin(), m_selected.end(), row);
+    if (it != m_selected.end() && *it == row) m_selected.erase(it);
+    // The anchor slot stays, emptied.
     auto pos = std::find(m_order.begin(), m_order.end(), row);
     if (pos == m_order.begin())
         *pos = -1;
     else if (pos != m_order.end())
         m_order.erase(pos);
-    InvalidateRow(row);
 }
 
 void SortGridCore::MakeOnlySelected(int row) {
@@ -663,12 +664,7 @@ void SortGridCore::MouseUp(TMouseButton button, TShiftState shift, const MouseCe
             m_order.push_back(row);
             MoveCurrentKeepingSelection(m_col, row);
         } else if (m_selected.size() > 1) {
-            m_selected.erase(std::lower_bound(m_selected.begin(), m_selected.end(), row));
-            auto pos = std::find(m_order.begin(), m_order.end(), row);
-            if (pos == m_order.begin())
-                *pos = -1;
-            else if (pos != m_order.end())
-                m_order.erase(pos);
+            RemoveFromSelection(row);
             int last = m_order.back();
             if (last >= FixedRows() && last < m_rowCount) MoveCurrentKeepingSelection(m_col, last);
         }
@@ -1152,43 +1148,31 @@ void SortGridCore::SetFiltered(bool on) {
     m_modified = savedModified;
 }
 
-void SortGridCore::HideRowRange(int first, int last) {
-    for (int r = std::max(0, first); r <= last && r < m_rowCount; ++r) {
-        m_savedSizes.push_back({1, r, m_rowHeights[r]});
-        SetRowHeights(r, -1);
+void SortGridCore::HideRange(int kind, int first, int last) {
+    const int count = kind == 1 ? m_rowCount : m_colCount;
+    for (int i = std::max(0, first); i <= last && i < count; ++i) {
+        m_savedSizes.push_back({kind, i, kind == 1 ? m_rowHeights[i] : m_colWidths[i]});
+        kind == 1 ? SetRowHeights(i, -1) : SetColWidths(i, -1);
     }
 }
 
-void SortGridCore::ShowRowRange(int first, int last) {
-    for (int r = std::max(0, first); r <= last && r < m_rowCount; ++r) {
-        if (m_rowHeights[r] != -1) continue;
+void SortGridCore::ShowRange(int kind, int first, int last) {
+    const int count = kind == 1 ? m_rowCount : m_colCount;
+    for (int i = std::max(0, first); i <= last && i < count; ++i) {
+        if ((kind == 1 ? m_rowHeights[i] : m_colWidths[i]) != -1) continue;
         auto it = std::find_if(m_savedSizes.begin(), m_savedSizes.end(),
-                               [&](const SavedSize& s) { return s.Kind == 1 && s.Index == r; });
+                               [&](const SavedSize& s) { return s.Kind == kind && s.Index == i; });
         if (it == m_savedSizes.end()) continue;
         const int size = it->Size;
         m_savedSizes.erase(it);
-        SetRowHeights(r, size);
+        kind == 1 ? SetRowHeights(i, size) : SetColWidths(i, size);
     }
 }
 
-void SortGridCore::HideColumnRange(int first, int last) {
-    for (int c = std::max(0, first); c <= last && c < m_colCount; ++c) {
-        m_savedSizes.push_back({2, c, m_colWidths[c]});
-        SetColWidths(c, -1);
-    }
-}
-
-void SortGridCore::ShowColumnRange(int first, int last) {
-    for (int c = std::max(0, first); c <= last && c < m_colCount; ++c) {
-        if (m_colWidths[c] != -1) continue;
-        auto it = std::find_if(m_savedSizes.begin(), m_savedSizes.end(),
-                               [&](const SavedSize& s) { return s.Kind == 2 && s.Index == c; });
-        if (it == m_savedSizes.end()) continue;
-        const int size = it->Size;
-        m_savedSizes.erase(it);
-        SetColWidths(c, size);
-    }
-}
+void SortGridCore::HideRowRange(int first, int last) { HideRange(1, first, last); }
+void SortGridCore::ShowRowRange(int first, int last) { ShowRange(1, first, last); }
+void SortGridCore::HideColumnRange(int first, int last) { HideRange(2, first, last); }
+void SortGridCore::ShowColumnRange(int first, int last) { ShowRange(2, first, last); }
 
 void SortGridCore::ShiftSavedSizes(int kind, int index, bool inserted) {
     if (!inserted)

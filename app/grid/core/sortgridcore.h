@@ -315,6 +315,9 @@ protected:
     // The base grid's handling of a moved column, and the grid's own before it.
     void ColumnMoved(int from, int to);
     void ShiftSavedSizes(int kind, int index, bool inserted);
+    void HideRange(int kind, int first, int last);
+    void ShowRange(int kind, int first, int last);
+    void RemoveFromSelection(int row);
     void RemoveRowsAtEnd(int count);
     struct EditorOff {
         explicit EditorOff(SortGridCore& g) : grid(g), saved(g.m_options & goAlwaysShowEditor) {

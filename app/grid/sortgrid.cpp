@@ -348,9 +348,27 @@ bool TSortGrid::event(QEvent* e) {
 }
 
 bool TSortGrid::focusNextPrevChild(bool next) {
-    // Tab moves between cells only where the grid's options ask for it.
-    if (m_core.Options() & goTabs) return QTableView::focusNextPrevChild(next);
+    // With the tab option Tab moves between cells through the grid's own key handling.
+    if (m_core.Options() & goTabs) return false;
     return QWidget::focusNextPrevChild(next);
+}
+
+void TSortGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
+        // Tab in the in-place editor goes through the grid's own moves, not the view's.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const TShiftState shift = hint == QAbstractItemDelegate::EditPreviousItem ? ssShift : 0;
+        if (m_core.Options() & goTabs) {
+            m_core.KeyDown(VK_TAB, shift);
+            m_core.KeyUp(VK_TAB, shift);
+        } else {
+            QWidget::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
+        }
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
+    // Enter in the in-place editor confirms the cell as Enter in the grid does.
+    if (hint == QAbstractItemDelegate::SubmitModelCache) m_core.ValidateCell();
 }
 
 void TSortGrid::mousePressEvent(QMouseEvent* e) {

@@ -64,6 +64,7 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
     bool viewportEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     // GridViewHooks

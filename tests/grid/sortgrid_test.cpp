@@ -105,6 +105,28 @@ TEST_F(GridWidget, EditorModeMoveOntoComboOpensListKeepsCellAndChoiceIsWritten) 
     EXPECT_EQ(comboSet, (std::vector<std::tuple<int, int, std::string>>{{2, 2, "Cavity brick"}}));
 }
 
+TEST_F(GridWidget, TypingEditsTheCellAndEnterValidatesIt) {
+    core.SetOptions(core.Options() | goEditing);
+    std::vector<std::pair<std::string, std::string>> asked;
+    core.OnCellValidate = [&](int, int, const std::string& oldValue, std::string& newValue, bool& valid) {
+        asked.emplace_back(oldValue, newValue);
+        valid = false;
+    };
+    core.SetModified(false);
+    core.FocusCell(0, 2);  // remembers the cell and the modified state
+    QTest::keyClick(&grid, Qt::Key_X);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    QTest::keyClicks(editor, "yz");
+    EXPECT_EQ(core.Cells(0, 2), "xyz");
+    EXPECT_TRUE(core.Modified());
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(std::string("Row 2"), std::string("xyz")));
+    EXPECT_EQ(core.Cells(0, 2), "Row 2") << "an invalid entry is put back";
+    EXPECT_FALSE(core.Modified());
+}
+
 TEST_F(GridWidget, EllipsisRaisedOnlyInTheRightmostSixteenPixels) {
     const QRect cell = grid.CellRect(3, 2);
     QTest::mouseClick(View(), Qt::LeftButton, {}, QPoint(cell.right() - 8, cell.center().y()));

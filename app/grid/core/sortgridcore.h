@@ -95,6 +95,7 @@ struct MouseCell {
 class SortGridCore {
 public:
     SortGridCore();
+    virtual ~SortGridCore() = default;
     SortGridCore(const SortGridCore&) = delete;
     SortGridCore& operator=(const SortGridCore&) = delete;
 

@@ -357,7 +357,7 @@ void TSortGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     if (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem) {
         // Tab in the in-place editor goes through the grid's own moves, not the view's.
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        const TShiftState shift = hint == QAbstractItemDelegate::EditPreviousItem ? ssShift : 0;
+        const TShiftState shift = hint == QAbstractItemDelegate::EditPreviousItem ? TShiftState{ssShift} : TShiftState{0};
         if (m_core.Options() & goTabs) {
             m_core.KeyDown(VK_TAB, shift);
             m_core.KeyUp(VK_TAB, shift);

@@ -449,6 +449,22 @@ TEST_F(Grid, LayoutOfCells) {
     g.EndUpdate();
 }
 
+TEST_F(Grid, RowStyleFromTheCellPastTheLastColumn) {
+    const TextMeasure m = FixedMeasure();
+    g.ColumnStyles()[0] = {clBlue, clBlack, false, true, false, true};
+    EXPECT_EQ(g.LayoutCell(0, 3, {0, 72, 64, 96}, m).Font.Color, clBlue) << "the column's style without a row style";
+    g.SetCells(4, 3, "clRed,1,0,0,clWhite");
+    g.SetColCount(5);  // the style text moves out with the count
+    g.SetColCount(4);
+    EXPECT_EQ(g.Cells(4, 3), "clRed,1,0,0,clWhite");
+    const auto cell = g.LayoutCell(0, 3, {0, 72, 64, 96}, m);
+    EXPECT_EQ(cell.Font.Color, clRed);
+    EXPECT_TRUE(cell.Font.Bold);
+    EXPECT_FALSE(cell.Font.Italic);
+    EXPECT_EQ(cell.Background, clWhite);
+    EXPECT_EQ(g.LayoutCell(0, 4, {0, 96, 64, 120}, m).Background, clBlack);
+}
+
 TEST(SortGridStyles, CommaTextOfFiveFields) {
     TFontSetting s;
     EXPECT_TRUE(s.SetCommaText("clRed,1,0,1,$00FF00"));

@@ -48,7 +48,7 @@ void SortGridCore::ApplyCounts(int cols, int rows) {
     m_cells.resize(rows);
     m_objects.resize(rows);
     for (int r = 0; r < rows; ++r) {
-        m_cells[r].resize(cols);
+        FitRow(m_cells[r]);
         m_objects[r].resize(cols, nullptr);
     }
     m_colWidths.resize(cols, m_defaultColWidth);
@@ -67,6 +67,14 @@ void SortGridCore::ApplyCounts(int cols, int rows) {
         m_selection.Left = 0;
         m_selection.Right = cols - 1;
     }
+}
+
+void SortGridCore::FitRow(std::vector<std::string>& cells) const {
+    // The text one column past the last (a row's style) stays in its place when the count changes.
+    if (cells.size() == static_cast<size_t>(m_colCount) + 1) return;
+    std::string style = cells.empty() ? std::string() : std::move(cells.back());
+    cells.resize(m_colCount);
+    cells.push_back(std::move(style));
 }
 
 void SortGridCore::SetRowCount(int count) {
@@ -99,12 +107,12 @@ void SortGridCore::SizeChanged(int oldColCount, int oldRowCount) {
 }
 
 const std::string& SortGridCore::Cells(int col, int row) const {
-    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return kEmpty;
+    if (row < 0 || row >= m_rowCount || col < 0 || col > m_colCount) return kEmpty;
     return m_cells[row][col];
 }
 
 void SortGridCore::SetCells(int col, int row, std::string text) {
-    if (row < 0 || row >= m_rowCount || col < 0 || col >= m_colCount) return;
+    if (row < 0 || row >= m_rowCount || col < 0 || col > m_colCount) return;
     auto& cell = m_cells[row][col];
     if (cell == text) return;
     cell = std::move(text);
@@ -826,9 +834,14 @@ CellPaint SortGridCore::LayoutCell(int col, int row, const TRect& rect, const Te
     } else {
         const TFontSetting* style = nullptr;
         const bool colPresent = col >= 0 && col < static_cast<int>(m_colStyles.size()) && m_colStyles[col].Present;
-        const bool rowPresent = row >= 0 && row < static_cast<int>(m_rowStyles.size()) && m_rowStyles[row].Present;
+        TFontSetting given;
+        const bool rowGiven = given.SetCommaText(Cells(m_colCount, row));
+        const bool rowPresent =
+            rowGiven || (row >= 0 && row < static_cast<int>(m_rowStyles.size()) && m_rowStyles[row].Present);
         if (colPresent && !rowPresent)
             style = &m_colStyles[col];
+        else if (rowGiven)
+            style = &given;
         else if (rowPresent)
             style = &m_rowStyles[row];
         if (style) {
@@ -1096,7 +1109,8 @@ void SortGridCore::SetFiltered(bool on) {
     m_filtered = on;
     auto rowOneEmpty = [&] {
         if (m_rowCount < 2) return true;
-        return std::all_of(m_cells[1].begin(), m_cells[1].end(), [](const std::string& s) { return s.empty(); });
+        return std::all_of(m_cells[1].begin(), m_cells[1].begin() + m_colCount,
+                           [](const std::string& s) { return s.empty(); });
     };
     if (on && rowOneEmpty()) return;
     if (!on && m_filteredAway.empty()) return;
@@ -1117,7 +1131,7 @@ void SortGridCore::SetFiltered(bool on) {
                 m_cells[r] = std::move(accepted[r - 1].Cells);
                 m_objects[r] = std::move(accepted[r - 1].Objects);
             } else {
-                m_cells[r].assign(m_colCount, std::string());
+                m_cells[r].assign(m_colCount + 1, std::string());
                 m_objects[r].assign(m_colCount, nullptr);
             }
         }
@@ -1129,7 +1143,7 @@ void SortGridCore::SetFiltered(bool on) {
         ApplyCounts(m_colCount, m_rowCount + static_cast<int>(m_filteredAway.size()));
         for (size_t i = 0; i < m_filteredAway.size(); ++i) {
             auto& row = m_filteredAway[i];
-            row.Cells.resize(m_colCount);
+            FitRow(row.Cells);
             row.Objects.resize(m_colCount, nullptr);
             m_cells[first + i] = std::move(row.Cells);
             m_objects[first + i] = std::move(row.Objects);
@@ -1255,7 +1269,7 @@ void SortGridCore::InsertRow(int row) {
         MoveRow(n - 1, row);
     else
         row = n - 1;
-    m_cells[row].assign(m_colCount, std::string());
+    m_cells[row].assign(m_colCount + 1, std::string());
     m_objects[row].assign(m_colCount, nullptr);
     MoveCurrentKeepingSelection(m_col, row);
     MakeOnlySelected(row);
@@ -1285,7 +1299,7 @@ void SortGridCore::DeleteRow(int row) {
     SetModified(true);
     if (m_rowCount < 3) {
         // The header and one row always remain.
-        m_cells[1].assign(m_colCount, std::string());
+        m_cells[1].assign(m_colCount + 1, std::string());
         m_objects[1].assign(m_colCount, nullptr);
         if (!m_updating) m_hooks->InvalidateGrid();
     } else {

@@ -109,10 +109,11 @@ public:
     int FixedRows() const { return 1; }
     int FixedCols() const { return 0; }
     const std::string& Cells(int col, int row) const;
+    // Column ColCount holds a row's style as comma text (see TFontSetting::SetCommaText).
     void SetCells(int col, int row, std::string text);
     void* Objects(int col, int row) const;
     void SetObjects(int col, int row, void* object);
-    const std::vector<std::string>& Rows(int row) const;  // the texts of one row
+    const std::vector<std::string>& Rows(int row) const;  // the texts of one row, and its style text last
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);  // -1 hides the column
     int RowHeights(int row) const;
@@ -319,6 +320,7 @@ protected:
     void HideRange(int kind, int first, int last);
     void ShowRange(int kind, int first, int last);
     void RemoveFromSelection(int row);
+    void FitRow(std::vector<std::string>& cells) const;
     void RemoveRowsAtEnd(int count);
     struct EditorOff {
         explicit EditorOff(SortGridCore& g) : grid(g), saved(g.m_options & goAlwaysShowEditor) {

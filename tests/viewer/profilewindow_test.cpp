@@ -22,93 +22,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver.h"
 #include "profilewindow.h"
-#include "recordingdialogs.h"
 #include "temfixture.h"
-#include "testfolder.h"
+#include "windowfixture.h"
 
 using namespace plotmira;
 
-// Fontconfig keeps its caches to the end of the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
-
-namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "viewer_ui_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's input devices outlive the tests and must not be torn down at exit.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-std::string Shipped(const std::string& name) {
-    std::ifstream in(std::string(ZOR_PROGRAM_DIR) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A window in its own program folder, shown, with scripted dialogs.
-class Window : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        App();
-        previous_ = QDir::currentPath();
-        QDir::setCurrent(QString::fromStdString(folder.path()));
-        folder.write("Temperatures/.keep", "");
-        folder.write("extremes.txt",
-                     "CLIMAT01.TXT\n  1  7  3\n  2  6 20\n  3  1 10\n  4  2  5\n  5  3 21\n  6  3  9\n");
-        window = std::make_unique<TTempDisplayForm>(dialogs);
-        window->show();
-    }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous_);
-    }
-    template <typename W>
-    W* child(const QString& name) const {
-        W* w = window->findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
-    bool shown(const QString& name) const { return !child<QWidget>(name)->isHidden(); }
-    // Writes a file into the folder and opens it as project p.
-    void open(int p, const std::string& name, const std::string& text) {
-        folder.write("Temperatures/" + name, text);
-        dialogs.files << QString::fromStdString(folder.path() + "Temperatures/" + name);
-        window->openProject(p);
-    }
-    void click(int p, int row) {
-        QListWidget* list = child<QListWidget>(QString("ListBox%1").arg(p));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
-    QColor swatch(int k) const { return child<QFrame>(QString("Panel%1").arg(k))->palette().color(QPalette::Window); }
-
-    TestFolder folder;
-    RecordingDialogs dialogs;
-    std::unique_ptr<TTempDisplayForm> window;
-    QString previous_;
-};
-
-std::vector<std::vector<std::string>> SplitRows(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream in(text);
-    std::string line;
-    for (int i = 0; std::getline(in, line); ++i) {
-        if (i < 4) continue;
-        std::istringstream words(line);
-        std::vector<std::string> row;
-        for (std::string w; words >> w;) row.push_back(w);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-}  // namespace
 
 TEST_F(Window, StartsWithProjectOneOnlyAndTheFirstWeek) {
     EXPECT_EQ(window->windowTitle(), "Display Temperature Profiles");
@@ -125,12 +44,7 @@ TEST_F(Window, StartsWithProjectOneOnlyAndTheFirstWeek) {
 }
 
 TEST_F(Window, TheEnginesYearOpensAsProjectOne) {
-    folder.write("LIB/WEATHER/CLIMAT01.TXT", Shipped("LIB/WEATHER/CLIMAT01.TXT"));
-    folder.write("LIB/MATDATA.bin", Shipped("LIB/MATDATA.bin"));
-    folder.write("scratch", Shipped("PROJECTS/house.scratch"));
-    ASSERT_EQ(kelvra::runEngine(folder.path()), 0);
-    ASSERT_FALSE(folder.exists("errorrpt.txt")) << folder.read("errorrpt.txt");
-    dialogs.files << QString::fromStdString(folder.path() + "Temperatures/year.tem");
+    dialogs.files << QString::fromStdString(EngineYearPath());
     window->openProject(1);
 
     ASSERT_EQ(dialogs.requests.size(), 1u);
@@ -138,6 +52,7 @@ TEST_F(Window, TheEnginesYearOpensAsProjectOne) {
     // "TEMPERATURES" is found whatever its letter case.
     EXPECT_EQ(QDir(dialogs.requests[0].folder).canonicalPath(),
               QDir(QString::fromStdString(folder.path() + "Temperatures")).canonicalPath());
+    EXPECT_EQ(dialogs.requests[0].fileName, "");
     EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join("\n").toStdString();
     EXPECT_EQ(child<QLabel>("Label5")->text(), "Climate file CLIMAT01.TXT");
     EXPECT_EQ(child<QLabel>("LabelF1")->text(), "year.tem");
@@ -148,7 +63,7 @@ TEST_F(Window, TheEnginesYearOpensAsProjectOne) {
     EXPECT_EQ(list->item(0)->text(), "Outdoor");
 
     const TemFile& f = window->store().project(1);
-    const auto rows = SplitRows(folder.read("Temperatures/year.tem"));
+    const auto rows = SplitRows(EngineYearText());
     ASSERT_EQ(rows.size(), 8760u);
     ASSERT_EQ(f.rows(), 8760u);
     ASSERT_EQ(f.columns.size(), 5u);
@@ -298,6 +213,14 @@ TEST_F(Window, ARightButtonPanSnapsBothAxes) {
     EXPECT_EQ(window->bottomAxis()->max(), 47);
 }
 
+TEST_F(Window, HelpShowsTheAboutTextAndCloseEndsTheWindow) {
+    QTest::mouseClick(child<QPushButton>("HelpButton"), Qt::LeftButton);
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations[0].startsWith("Plotmira"));
+    QTest::mouseClick(child<QPushButton>("CancelSB"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(Window, GraphHeightStopsFiveAboveTheMinimum) {
     for (int i = 0; i < 12; ++i) window->increaseHeight();
     EXPECT_EQ(window->leftAxis()->max(), 5);
@@ -313,12 +236,8 @@ TEST_F(Window, PrintGraphOnlyGivesOneLandscapePage) {
     EXPECT_FALSE(folder.exists("graph.pdf"));
     dialogs.pdfPath = QString::fromStdString(pdf);
     window->printGraph();
-    QProcess info;
-    info.start("pdfinfo", {QString::fromStdString(pdf)});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString out = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
-    const auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(out);
-    ASSERT_TRUE(size.hasMatch()) << out.toStdString();
-    EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+    PdfInfo info;
+    ASSERT_TRUE(ReadPdfInfo(pdf, info));
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_GT(info.width, info.height);
 }

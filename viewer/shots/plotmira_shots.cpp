@@ -1,6 +1,7 @@
 // plotmira_shots OUTPUT_FOLDER: renders the viewer's windows, filled with a synthetic year of three
 // zones, to PNG files in OUTPUT_FOLDER.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "distributionwindow.h"
 #include "profilewindow.h"
 #include "recordingdialogs.h"
 
@@ -52,14 +54,35 @@ int main(int argc, char** argv) {
         plotmira::YearRows(false, 4, Temperature));
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0) return 1;
     file.close();
+    QFile presets(folder.filePath("extremes.txt"));
+    if (!presets.open(QIODevice::WriteOnly) ||
+        presets.write("CLIMAT01.TXT\n 1  7 17\n 2  8 19\n 3 12  1\n 4  1  2\n 5  3 20\n 6  3 28\n") < 0)
+        return 1;
+    presets.close();
     QDir::setCurrent(folder.path());
 
     plotmira::RecordingDialogs dialogs;
-    dialogs.files << tem;
+    dialogs.files << tem << tem;
     plotmira::TTempDisplayForm main(dialogs);
+    plotmira::TBinDataForm distribution(dialogs, main, &main);
+    plotmira::THistForm top(dialogs, distribution, main, false);
+    plotmira::THistForm bottom(dialogs, distribution, main, true);
+    distribution.setHistograms(&top, &bottom);
     main.show();
     main.openProject(1);
     for (int row : {0, 1, 3}) main.listClicked(1, row);
     main.choosePreset(0);
-    return Save(main, out + "/plotmira-main.png") ? 0 : 1;
+    bool ok = Save(main, out + "/plotmira-main.png");
+
+    // The distribution of every column of the file, and two of them as histograms.
+    distribution.show();
+    distribution.openFile();
+    ok = Save(distribution, out + "/plotmira-distribution.png") && ok;
+    top.show();
+    bottom.show();
+    bottom.list()->setCurrentIndex(1);
+    bottom.chooseColumn(1);
+    ok = Save(top, out + "/plotmira-histogram-top.png") && ok;
+    ok = Save(bottom, out + "/plotmira-histogram-bottom.png") && ok;
+    return ok ? 0 : 1;
 }

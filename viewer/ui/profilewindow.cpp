@@ -23,6 +23,7 @@
 #include <cmath>
 
 #include "dialogs.h"
+#include "printing.h"
 #include "foundation/paths.h"
 
 namespace plotmira {
@@ -215,21 +216,21 @@ TTempDisplayForm::TTempDisplayForm(ViewerDialogs& dialogs, QWidget* parent)
         if (handler) connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    addButton("HelpButton", "Help", nullptr);
+    auto* help = addButton("HelpButton", "Help", nullptr);
     addButton("PrintGraphSB", "Print Graph Only", &TTempDisplayForm::printGraph);
     addButton("PrintFormSB", "Print Entire Form", &TTempDisplayForm::printForm);
     addButton("UpGraphSB", "Increase graph height", &TTempDisplayForm::increaseHeight);
     addButton("DownGraphSB", "Decrease graph height", &TTempDisplayForm::decreaseHeight);
     auto* distribution = addButton("SpeedButton1", "Show temperature distribution", nullptr);
-    addButton("CancelSB", "Close", nullptr);
+    auto* close = addButton("CancelSB", "Close", nullptr);
     buttons->addStretch();
     top->addLayout(buttons);
-    connect(findChild<QPushButton*>("HelpButton"), &QPushButton::clicked, this,
+    connect(help, &QPushButton::clicked, this,
             [this] { dialogs_.information(this, kAboutText); });
     connect(distribution, &QPushButton::clicked, this, [this] {
         if (showDistribution) showDistribution();
     });
-    connect(findChild<QPushButton*>("CancelSB"), &QPushButton::clicked, this, &QWidget::close);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     // The chart.
     chart_ = new QChart;
@@ -522,17 +523,7 @@ void TTempDisplayForm::chartMouseUp() {
     changeDisplay();
 }
 
-void TTempDisplayForm::printGraph() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.setUpPrinter(this, printer)) return;
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&printer);
-    if (!painter.isActive()) {
-        dialogs_.error(this, "The printer could not be started.");
-        return;
-    }
-    chartView_->render(&painter, QRectF(painter.viewport()), chartView_->viewport()->rect());
-}
+void TTempDisplayForm::printGraph() { PrintChartLandscape(dialogs_, this, chartView_); }
 
 void TTempDisplayForm::printForm() {
     QPrinter printer(QPrinter::HighResolution);

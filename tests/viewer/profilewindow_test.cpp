@@ -241,3 +241,12 @@ TEST_F(Window, PrintGraphOnlyGivesOneLandscapePage) {
     EXPECT_EQ(info.pages, 1);
     EXPECT_GT(info.width, info.height);
 }
+
+TEST_F(Window, PrintEntireFormGivesOnePageOfTheWindow) {
+    const std::string pdf = folder.path() + "form.pdf";
+    dialogs.pdfPath = QString::fromStdString(pdf);
+    window->printForm();
+    PdfInfo info;
+    ASSERT_TRUE(ReadPdfInfo(pdf, info));
+    EXPECT_EQ(info.pages, 1);
+}

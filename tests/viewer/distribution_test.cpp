@@ -137,15 +137,11 @@ TEST_F(Distribution, ThePrintedTableIsOneLandscapePageInScreenOrder) {
     form->show();
     open(1, "two.tem", YearFile({"Living", "Bedroom"}, false, 100));
     openInForm(folder.path() + "Temperatures/two.tem");
-    const std::string pdf = folder.path() + "table.pdf";
-    dialogs.pdfPath = QString::fromStdString(pdf);
-    form->printTable();
-    PdfInfo info;
-    ASSERT_TRUE(ReadPdfInfo(pdf, info));
+    const PdfInfo info = Printed([&] { form->printTable(); });
     EXPECT_EQ(info.pages, 1);
     EXPECT_GT(info.width, info.height);
     QProcess text;
-    text.start("pdftotext", {"-layout", QString::fromStdString(pdf), "-"});
+    text.start("pdftotext", {"-layout", QString::fromStdString(folder.path() + "printed.pdf"), "-"});
     ASSERT_TRUE(text.waitForFinished(30000));
     const QString out = QString::fromUtf8(text.readAllStandardOutput());
     // Every line of the table, in order, each whole (blanks collapsed, as text extraction spaces them).
@@ -220,11 +216,7 @@ TEST_F(Distribution, GraphHeightStepsAndPrinting) {
     for (int i = 0; i < 20; ++i) top->increaseHeight();
     EXPECT_EQ(axis->max(), 100);
 
-    const std::string pdf = folder.path() + "histogram.pdf";
-    dialogs.pdfPath = QString::fromStdString(pdf);
-    top->printGraph();
-    PdfInfo info;
-    ASSERT_TRUE(ReadPdfInfo(pdf, info));
+    const PdfInfo info = Printed([&] { top->printGraph(); });
     EXPECT_EQ(info.pages, 1);
     EXPECT_GT(info.width, info.height);
 }

@@ -231,22 +231,13 @@ TEST_F(Window, GraphHeightStopsFiveAboveTheMinimum) {
 TEST_F(Window, PrintGraphOnlyGivesOneLandscapePage) {
     open(1, "a.tem", YearFile({"A"}, false, 240));
     click(1, 1);
-    const std::string pdf = folder.path() + "graph.pdf";
     window->printGraph();  // cancelled: nothing printed
-    EXPECT_FALSE(folder.exists("graph.pdf"));
-    dialogs.pdfPath = QString::fromStdString(pdf);
-    window->printGraph();
-    PdfInfo info;
-    ASSERT_TRUE(ReadPdfInfo(pdf, info));
+    EXPECT_FALSE(folder.exists("printed.pdf"));
+    const PdfInfo info = Printed([&] { window->printGraph(); });
     EXPECT_EQ(info.pages, 1);
     EXPECT_GT(info.width, info.height);
 }
 
 TEST_F(Window, PrintEntireFormGivesOnePageOfTheWindow) {
-    const std::string pdf = folder.path() + "form.pdf";
-    dialogs.pdfPath = QString::fromStdString(pdf);
-    window->printForm();
-    PdfInfo info;
-    ASSERT_TRUE(ReadPdfInfo(pdf, info));
-    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(Printed([&] { window->printForm(); }).pages, 1);
 }

@@ -107,3 +107,13 @@ void Window::click(int p, int row) {
     QListWidget* list = child<QListWidget>(QString("ListBox%1").arg(p));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
+
+PdfInfo Window::Printed(const std::function<void()>& print) {
+    const std::string pdf = folder.path() + "printed.pdf";
+    dialogs.pdfPath = QString::fromStdString(pdf);
+    print();
+    dialogs.pdfPath.clear();
+    PdfInfo info;
+    EXPECT_TRUE(ReadPdfInfo(pdf, info)) << "no readable PDF";
+    return info;
+}

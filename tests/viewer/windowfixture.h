@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QListWidget>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class Window : public ::testing::Test {
     void open(int p, const std::string& name, const std::string& text);
     // A click on entry `row` of project p's zone list.
     void click(int p, int row);
+    // Runs a print action with the print dialog confirmed onto a PDF file, and reads that file back.
+    PdfInfo Printed(const std::function<void()>& print);
     QColor swatch(int k) const { return child<QFrame>(QString("Panel%1").arg(k))->palette().color(QPalette::Window); }
 
     TestFolder folder;

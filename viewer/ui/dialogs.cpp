@@ -20,6 +20,18 @@ QString NameFilters(const QString& filter) {
     return filters.join(";;");
 }
 
+bool ReadTemFileOrReport(ViewerDialogs& dialogs, QWidget* parent, const QString& path, const TemReadOptions& options,
+                         std::optional<TemFile>& file) {
+    try {
+        file = ReadTemFile(path.toStdString(), options);
+        return true;
+    } catch (const TemFileError& e) {
+        file.reset();
+        dialogs.error(parent, QString::fromStdString(e.what()));
+        return false;
+    }
+}
+
 QString QtViewerDialogs::chooseFile(QWidget* parent, const OpenRequest& r) {
     QFileDialog dialog(parent, r.title, r.folder, NameFilters(r.filter));
     dialog.setFileMode(QFileDialog::ExistingFile);

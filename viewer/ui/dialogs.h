@@ -2,6 +2,9 @@
 // What the viewer's windows ask of the user, behind one seam: the Qt dialogs in the program, a
 // scripted stand-in in tests, so that no test ever waits on a dialog.
 #include <QString>
+#include <optional>
+
+#include "temfile.h"
 
 class QPrinter;
 class QWidget;
@@ -37,6 +40,11 @@ class QtViewerDialogs : public ViewerDialogs {
     void error(QWidget* parent, const QString& text) override;
     void beep() override;
 };
+
+// Reads a temperature file into `file`; a file the reader refuses is reported in an error box and
+// gives false (`file` then stays empty).
+bool ReadTemFileOrReport(ViewerDialogs& dialogs, QWidget* parent, const QString& path, const TemReadOptions& options,
+                         std::optional<TemFile>& file);
 
 // "a|*.x|b|*.*" as a file dialog's name filters.
 QString NameFilters(const QString& filter);

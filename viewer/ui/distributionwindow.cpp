@@ -150,12 +150,7 @@ void TBinDataForm::openFile() {
     TemReadOptions options;
     options.readClimate = false;
     std::optional<TemFile> file;
-    try {
-        file = ReadTemFile(path.toStdString(), options);
-    } catch (const TemFileError& e) {
-        dialogs_.error(this, QString::fromStdString(e.what()));
-        return;
-    }
+    if (!ReadTemFileOrReport(dialogs_, this, path, options, file)) return;
     fromFile_ = true;
     const QFileInfo info(path);
     labelP1_->setText(QDir::toNativeSeparators(info.absolutePath()));
@@ -182,15 +177,10 @@ void TBinDataForm::displayTable() {
 }
 
 void TBinDataForm::printTable() {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs_.setUpPrinter(this, printer)) return;
     // 162 characters of 8-point Courier are wider than a portrait page.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&printer);
-    if (!painter.isActive()) {
-        dialogs_.error(this, "The printer could not be started.");
-        return;
-    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPainter painter;
+    if (!BeginLandscapePage(dialogs_, this, printer, painter)) return;
     const int h = PrinterLineHeight(printer.logicalDpiY());
     qreal widest = 0;
     for (const TableLine& line : lines_)

@@ -403,12 +403,7 @@ void TTempDisplayForm::readProject(int p, const QString& path) {
         };
     }
     std::optional<TemFile> file;
-    try {
-        file = ReadTemFile(path.toStdString(), options);
-    } catch (const TemFileError& e) {
-        dialogs_.error(this, QString::fromStdString(e.what()));
-        return;
-    }
+    if (!ReadTemFileOrReport(dialogs_, this, path, options, file)) return;
     if (!file) {
         dialogs_.beep();
         dialogs_.information(this, QString("This project used CLIMAT%1 instead of CLIMAT%2.")

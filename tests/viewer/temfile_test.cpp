@@ -126,6 +126,11 @@ TEST(TemFile, NumbersThatAreNotIntegersStopTheReading) {
 TEST(TemFile, AZoneCountItsHeaderDoesNotHoldIsRefused) {
     EXPECT_THROW(ParseTemText(Header(3, " Living         ") + "     1   1    0    12.3\n", "x.tem"), TemFileError);
     EXPECT_THROW(ParseTemText(Header(-2, "") + "     1   1    0    12.3\n", "x.tem"), TemFileError);
+    // More zones than the engine's three digits can count.
+    EXPECT_THROW(ParseTemText("-33.9 CLIMAT12.TXT\n Total number of zones =1000\n\n" + std::string(23 + 16000, 'Z') +
+                                  "\n     1   1    0    12.3\n",
+                              "x.tem"),
+                 TemFileError);
 }
 
 TEST(TemFile, AllZonesOfALargeFileAreKept) {

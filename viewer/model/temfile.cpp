@@ -118,8 +118,9 @@ std::optional<TemFile> ParseTemText(std::string_view text, const std::string& pa
 
     lines.next(line);  // empty line
     if (!lines.next(line)) line = {};
-    // A header too short for its zone count would have the store sized by a number alone.
-    if (zones < 0 || (zones > 0 && line.size() < 23 + 16 * static_cast<std::size_t>(zones - 1) + 1))
+    // The engine writes the count in three digits. A header too short for its count would have the
+    // store sized by a number alone.
+    if (zones < 0 || zones > 999 || (zones > 0 && line.size() < 23 + 16 * static_cast<std::size_t>(zones - 1) + 1))
         throw TemFileError("The file " + path + " gives " + std::to_string(zones) +
                            " zones, but its header does not name them.");
     f.names.reserve(zones + 1);

@@ -1,6 +1,8 @@
 // Reading a year of 150 zones in the engine's layout into the viewer's store, and filling one
 // chart series of a leap year's 8784 points. Prints the figures.
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QLineSeries>
 #include <chrono>
 #include <cmath>
@@ -50,7 +52,18 @@ int main(int argc, char** argv) {
         days.push_back(i / 24.0);
         temperatures.push_back(leap[i].temperatures[0]);
     }
-    QLineSeries series;
+    // The series on a chart on screen, as in the window: the fill includes the chart's redraw.
+    auto* chart = new QChart;
+    auto* lines = new QLineSeries;
+    chart->addSeries(lines);
+    chart->createDefaultAxes();
+    chart->axes(Qt::Horizontal).first()->setRange(0, 366);
+    chart->axes(Qt::Vertical).first()->setRange(0, 45);
+    QChartView view(chart);
+    view.resize(1200, 500);
+    view.show();
+    QApplication::processEvents();
+    QLineSeries& series = *lines;
     double fill = 1e9;
     for (int i = 0; i < 20; ++i) {
         // As the window fills a slot's series: the points built from the slot's copy, then one replace.
@@ -59,9 +72,10 @@ int main(int argc, char** argv) {
         points.reserve(static_cast<qsizetype>(days.size()));
         for (std::size_t j = 0; j < days.size(); ++j) points.append(QPointF(days[j], temperatures[j]));
         series.replace(points);
+        view.grab();
         fill = std::min(fill, Seconds(std::chrono::steady_clock::now() - t0));
     }
-    std::printf("filled a series of %lld points: %.2f ms (best of 20)\n", static_cast<long long>(series.count()),
+    std::printf("filled a series of %lld points and redrew the chart: %.2f ms (best of 20)\n", static_cast<long long>(series.count()),
                 fill * 1e3);
     return 0;
 }

@@ -93,7 +93,7 @@ TBinDataForm::TBinDataForm(ViewerDialogs& dialogs, const TTempDisplayForm& main,
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(richEdit1_, 1);
-    resize(1040, 520);
+    resize(1120, 520);  // the whole table of 162 characters in view
 
     connect(open, &QPushButton::clicked, this, &TBinDataForm::openFile);
     connect(print, &QPushButton::clicked, this, &TBinDataForm::printTable);

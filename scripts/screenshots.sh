@@ -12,3 +12,8 @@ cmake --preset release >/dev/null
 # The viewer: its main window with three series (and the windows it opens), from a synthetic year.
 cmake --build --preset release --target plotmira_shots
 build/release/viewer/plotmira_shots "$out"
+
+# The sortable grid: cells of each kind with a multi-row selection and a sort arrow, a sorted and a
+# filtered grid.
+cmake --build --preset release --target zorgridshots
+build/release/app/grid/zorgridshots "$out"

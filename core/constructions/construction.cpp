@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/userinterface.h"
+#include "config/deckfields.h"
+#include "platform/errors.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

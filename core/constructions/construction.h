@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "constructions/constructionlayer.h"
-#include "foundation/bunobject.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "config/globals.h"
 
 namespace zor {
 

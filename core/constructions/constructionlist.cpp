@@ -2,8 +2,8 @@
 
 #include "constructions/glazedconstruction.h"
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/userinterface.h"
+#include "config/deckfields.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -4,12 +4,12 @@
 
 #include "constructions/constructionlibrary.h"
 #include "constructions/windowlibrary.h"
-#include "foundation/configuration.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/deckfields.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/configuration.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

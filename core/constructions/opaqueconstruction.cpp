@@ -1,9 +1,9 @@
 #include "constructions/opaqueconstruction.h"
 
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/userinterface.h"
+#include "config/deckfields.h"
+#include "platform/errors.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

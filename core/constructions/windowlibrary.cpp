@@ -1,12 +1,12 @@
 #include "constructions/windowlibrary.h"
 
-#include "foundation/clock.h"
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "platform/clock.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

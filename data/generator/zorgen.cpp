@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 #include "gen_reference.h"
 #include "gen_materials.h"
 #include "gen_glazing.h"

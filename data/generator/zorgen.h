@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/objectstream.h"
+#include "objects/objectstream.h"
 
 namespace zorgen {
 

@@ -1,11 +1,11 @@
-#include "foundation/configuration.h"
+#include "config/configuration.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "foundation/errors.h"
-#include "foundation/paths.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
 #include "tempdir.h"
 
 using namespace zor;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "constructions/opaqueconstruction.h"
-#include "foundation/objectstream.h"
-#include "foundation/userinterface.h"
+#include "objects/objectstream.h"
+#include "platform/userinterface.h"
 #include "testlibrary.h"
 
 using namespace zor;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "constructions/material.h"
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 #include "tempdir.h"
 #include "testlibrary.h"
 

@@ -11,7 +11,7 @@
 #include "constructions/construction.h"
 #include "constructions/material.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/globals.h"
+#include "config/globals.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 

@@ -7,7 +7,7 @@
 
 #include "constructions/opaqueconstruction.h"
 #include "constructions/thermalcalc.h"
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "testlibrary.h"
 
 using namespace zor;

@@ -10,9 +10,9 @@
 #include "constructions/constructionlibrary.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/windowlibrary.h"
-#include "foundation/clock.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "platform/clock.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 

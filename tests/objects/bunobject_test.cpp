@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/bunobject.h"
-#include "foundation/clipboard.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "platform/clipboard.h"
+#include "config/globals.h"
 #include "testclasses.h"
 #include "testutil.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/properties.h"
+#include "objects/properties.h"
 
 TEST(ClassTables, EveryRegisteredClassMatchesTheCheckedInListing) {
     const std::string listing = zor::DescribeRegisteredClasses();

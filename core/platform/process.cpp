@@ -1,0 +1,208 @@
+#include "platform/process.h"
+
+#include <dirent.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include "platform/errors.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
+
+#ifndef ZOR_VERSION
+#define ZOR_VERSION "0.0.0"
+#endif
+
+extern char** environ;
+
+namespace zor {
+
+namespace {
+bool isExecutableFile(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
+}
+
+std::string stripExe(std::string_view name) {
+    if (name.size() > 4 && SameText(name.substr(name.size() - 4), ".exe")) return std::string(name.substr(0, name.size() - 4));
+    return std::string(name);
+}
+
+std::vector<std::string> splitParameters(const std::string& params) {
+    std::vector<std::string> out;
+    std::string cur;
+    bool quoted = false, have = false;
+    for (char c : params) {
+        if (c == '"') {
+            quoted = !quoted;
+            have = true;
+        } else if ((c == ' ' || c == '\t') && !quoted) {
+            if (have) out.push_back(cur);
+            cur.clear();
+            have = false;
+        } else {
+            cur += c;
+            have = true;
+        }
+    }
+    if (have) out.push_back(cur);
+    return out;
+}
+}  // namespace
+
+int64_t RunProgram(const std::vector<std::string>& argv, const std::string& workingFolder) {
+    if (argv.empty() || argv[0].empty()) return -1;
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    // A process group of its own, so the child is not hit by signals meant for the caller's terminal.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attr, 0);
+
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, argv[0].c_str(), &actions, &attr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) return -1;
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) {
+        // glibc reports a failed exec after the fork as exit code 127.
+        return WEXITSTATUS(status);
+    }
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+std::string ResolveProgramFile(const std::string& path) {
+    if (path.empty()) return std::string();
+    std::string p = ResolvePath(path);
+    if (isExecutableFile(p)) return p;
+    const std::string name = ExtractFileName(path);
+    const std::string bare = stripExe(name);
+    if (bare != name) {
+        p = ResolvePath(ExtractFilePath(path) + bare);
+        if (isExecutableFile(p)) return p;
+    }
+    return std::string();
+}
+
+int64_t StartProcessAndWait(const std::string& CommandLine, int ShowWindow, const std::string& WorkingFolder) {
+    (void)ShowWindow;
+    std::string folder;
+    if (!WorkingFolder.empty()) {
+        folder = ResolvePath(WorkingFolder);
+        if (!DirectoryExists(folder)) throw InOutError("Cannot change to folder " + WorkingFolder);
+    }
+    if (CommandLine.size() > 512) return -1;
+    const std::string program = ResolveProgramFile(CommandLine);
+    if (program.empty()) return -1;
+    UI().SetBusy(true);
+    const int64_t code = RunProgram({program}, folder);
+    UI().SetBusy(false);
+    return code;
+}
+
+int64_t ShellExecuteAndWait(const std::string& FileName, const std::string& Parameters, const std::string& Directory,
+                            int ShowCmd) {
+    (void)ShowCmd;
+    std::string folder;
+    if (!Directory.empty()) {
+        folder = ResolvePath(Directory);
+        if (!DirectoryExists(folder)) return -1;
+    }
+    std::vector<std::string> argv;
+    const std::string program = ResolveProgramFile(FileName);
+    if (!program.empty()) {
+        argv.push_back(program);
+        for (std::string& p : splitParameters(Parameters)) argv.push_back(std::move(p));
+    } else {
+        if (!FileExists(FileName)) return -1;
+        const std::string opener = "/usr/bin/xdg-open";
+        if (!isExecutableFile(opener)) return -1;
+        argv = {opener, ResolvePath(FileName)};
+    }
+    return RunProgram(argv, folder);
+}
+
+bool IsProcessRunning(const std::string& ExeName) {
+    const std::string wanted = stripExe(ToSlashes(ExeName));
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return false;
+    bool found = false;
+    while (!found) {
+        dirent* e = ::readdir(proc);
+        if (!e) break;
+        const std::string pidName = e->d_name;
+        if (pidName.empty() || pidName.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string base = "/proc/" + pidName;
+        std::vector<std::string> candidates;
+        char buf[4096];
+        const ssize_t n = ::readlink((base + "/exe").c_str(), buf, sizeof buf - 1);
+        if (n > 0) {
+            std::string exe(buf, static_cast<size_t>(n));
+            const std::string deleted = " (deleted)";
+            if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0)
+                exe.resize(exe.size() - deleted.size());
+            candidates.push_back(exe);
+        }
+        std::ifstream cmd(base + "/cmdline", std::ios::binary);
+        std::string argv0;
+        if (cmd && std::getline(cmd, argv0, '\0') && !argv0.empty()) candidates.push_back(argv0);
+        std::ifstream comm(base + "/comm");
+        std::string commName;
+        if (comm && std::getline(comm, commName) && !commName.empty()) candidates.push_back(commName);
+        for (const std::string& c : candidates) {
+            if (SameText(stripExe(c), wanted) || SameText(stripExe(ExtractFileName(c)), wanted)) {
+                found = true;
+                break;
+            }
+        }
+    }
+    ::closedir(proc);
+    return found;
+}
+
+WindowsVersionFlags WindowsVersionFlagsFor(int major, int minor, int platform) {
+    WindowsVersionFlags f;
+    const bool nine = platform == 1, nt = platform == 2;
+    f.IsWin95 = nine && major == 4 && minor == 0;
+    f.IsWin98 = nine && major == 4 && minor == 10;
+    f.IsWinNT4 = nt && major == 4 && minor == 0;
+    f.IsWin2000 = nt && major == 5 && minor == 0;
+    f.IsWinXP = nt && major == 5 && minor == 1;
+    return f;
+}
+
+bool CheckWindowsVersion() {
+    const WindowsVersionFlags f = WindowsVersionFlagsFor(0, 0, 0);
+    ProgramContext& p = Program();
+    p.IsWin95 = f.IsWin95;
+    p.IsWin98 = f.IsWin98;
+    p.IsWinNT4 = f.IsWinNT4;
+    p.IsWin2000 = f.IsWin2000;
+    p.IsWinXP = f.IsWinXP;
+    return p.IsWin2000;
+}
+
+std::string GetVersionInfoString(const std::string& Name) {
+    if (Name == "FileVersion" || Name == "ProductVersion") return ZOR_VERSION;
+    return std::string();
+}
+
+}  // namespace zor

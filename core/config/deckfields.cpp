@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "config/deckcontext.h"
 #include "config/globals.h"
 #include "platform/toolkit.h"
 
@@ -12,7 +13,9 @@ namespace {
 std::string Fit(const std::string& text, int Width, std::string_view Card) {
     const std::size_t width = Width > 0 ? static_cast<std::size_t>(Width) : 0;
     if (text.size() <= width) return std::string(width - text.size(), ' ') + text;
-    Program().DataCheckMessages.push_back(std::string(Card) + ": the value " + text + " does not fit in " +
+    // Inside a deck the deck collects them; outside one they go to the program's data check.
+    DeckContext* deck = CurrentDeck();
+    (deck ? deck->DataCheckMessages : Program().DataCheckMessages).push_back(std::string(Card) + ": the value " + text + " does not fit in " +
                                           std::to_string(width) + " columns");
     return std::string(width, '*');
 }

@@ -11,7 +11,7 @@
 #include "config/configuration.h"
 #include "platform/paths.h"
 #include "config/projectdefaults.h"
-#include "reference/referencetables.h"
+#include "config/deckcontext.h"
 #include "platform/userinterface.h"
 
 namespace zor {
@@ -34,17 +34,19 @@ void callIf(const std::function<void()>& f) {
 }
 }  // namespace
 
-ProgramContext::ProgramContext() = default;
-ProgramContext::~ProgramContext() = default;
+ProgramContext::ProgramContext() { InstallSeams(&Seams); }
+ProgramContext::~ProgramContext() { UninstallSeams(&Seams); }
 
-ModuleLibraryLoaders& ModuleLoaders() {
-    static ModuleLibraryLoaders loaders;
-    return loaders;
-}
+ModuleLibraryLoaders& ModuleLoaders() { return Program().ModuleLoaders; }
 
 ProgramContext& Program() { return *contextSlot(); }
 
-void ResetProgram() { contextSlot() = std::make_unique<ProgramContext>(); }
+void ResetProgram() {
+    // The old context goes first, so that what it owns (an open deck, libraries) is released
+    // before the new one installs its seams.
+    contextSlot().reset();
+    contextSlot() = std::make_unique<ProgramContext>();
+}
 
 std::string RunningProgramFolder() {
     char buf[4096];

@@ -1,13 +1,20 @@
 #pragma once
 // Program-wide state of the rating program: working folders, module switches, the object-code
-// counter, the data-check lists, the engine's array limits and the flags that coordinate editors.
-// It lives in one context reachable from everywhere; tests reset it.
+// counter, the data-check lists, the engine's array limits, the flags that coordinate editors, the
+// loaded libraries, the platform seams and the deck being written. It lives in one context
+// reachable from everywhere; ResetProgram() puts all of it back to its start, so a test starts
+// from a known state with one call.
+//
+// Process-wide by design: the class registry (classes register once, at static initialisation, and
+// a reset cannot re-run that) and the name tables below (constants).
 #include <array>
-#include <fstream>
+#include <bitset>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/seams.h"
 
 namespace zor {
 
@@ -17,6 +24,12 @@ class TConfigLibrary;
 class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
+class TMaterials;
+class ConstructionCalculationHost;
+struct LibraryHistory;
+class TCnsGlazingFrames;
+class TDesignVariation;
+class DeckContext;
 
 enum TConstructionType {
     ctExternalWall,
@@ -55,6 +68,18 @@ struct ModuleLibraryLoaders {
 };
 ModuleLibraryLoaders& ModuleLoaders();
 
+// Program-wide values of the embodied-CO2 module filled at start-up.
+struct EmbodiedDefaults {
+    int InternalDoorHeight[2] = {0, 0};    // mm, for the two internal-door kinds
+    int InternalDoorWidth[2] = {0, 0};     // mm
+    int InternalDoorThickness[2] = {0, 0}; // mm
+    std::bitset<256> MaterialSet1, MaterialSet2;
+    // Whether a material number lies in a set; numbers outside 0..255 lie in neither.
+    static bool InSet(const std::bitset<256>& set, int material) {
+        return material >= 0 && material < 256 && set.test(static_cast<size_t>(material));
+    }
+};
+
 struct ProgramContext {
     ProgramContext();
     ~ProgramContext();
@@ -79,8 +104,6 @@ struct ProgramContext {
     int DialogResult = 0;
     std::vector<std::string> DataCheckMessages;
     std::vector<std::string> DataCheckWarnings;
-    std::ofstream ScratchFile;
-    std::ofstream Scratch2File;
     EngineLimits Limits;
     float UpDownResistanceThreshold = 0.05f;
     bool CustomWindowLibValid = false, CustomRoofWindowLibValid = false;
@@ -98,8 +121,27 @@ struct ProgramContext {
     std::unique_ptr<TConfigLibrary> ConfigLibrary;
     std::unique_ptr<TConfigProjectDefaults> ConfigProjectDefaults;
     std::unique_ptr<TLibraryInformation> LibraryInformation;
+    // Parts of the layers above, held type-erased so the context needs none of their headers.
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
-    std::unique_ptr<ReferenceTables> Reference;
+    std::shared_ptr<ReferenceTables> Reference;
+    // The material library (constructions/material.h).
+    std::shared_ptr<TMaterials> Materials;
+    // The window and roof-window library histories, read on first use (constructions/windowlibrary.h).
+    std::shared_ptr<LibraryHistory> WindowHistory, RoofWindowHistory;
+    // The window and skylight glazing-frame libraries (constructions/glazedconstruction.h).
+    std::shared_ptr<TCnsGlazingFrames> WindowFrames, SkylightFrames;
+    // The design variation being calculated, for the construction splits (not owned).
+    ConstructionCalculationHost* ConstructionHost = nullptr;
+    // The current design variation (not owned); the building model sets it.
+    TDesignVariation* CurrentDV = nullptr;
+
+    ModuleLibraryLoaders ModuleLoaders;
+    EmbodiedDefaults Embodied;
+
+    // The clock hook, the clipboard and the user-interface seam; installed while this context lives.
+    PlatformSeams Seams;
+    // The deck being written (config/deckcontext.h), installed for one deck.
+    std::unique_ptr<DeckContext> Deck;
 
     // The program's date separator, made equal to the system's by GetDateOrder.
     char DateSeparator = '/';

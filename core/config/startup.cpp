@@ -8,10 +8,7 @@
 
 namespace zor {
 
-EmbodiedDefaults& Embodied() {
-    static EmbodiedDefaults e;
-    return e;
-}
+EmbodiedDefaults& Embodied() { return Program().Embodied; }
 
 void InitEmbodiedDefaults() {
     EmbodiedDefaults& e = Embodied();

@@ -7,17 +7,7 @@
 
 namespace zor {
 
-// Program-wide values of the embodied-CO2 module filled at start-up.
-struct EmbodiedDefaults {
-    int InternalDoorHeight[2] = {0, 0};    // mm, for the two internal-door kinds
-    int InternalDoorWidth[2] = {0, 0};     // mm
-    int InternalDoorThickness[2] = {0, 0}; // mm
-    std::bitset<256> MaterialSet1, MaterialSet2;
-    // Whether a material number lies in a set; numbers outside 0..255 lie in neither.
-    static bool InSet(const std::bitset<256>& set, int material) {
-        return material >= 0 && material < 256 && set.test(static_cast<size_t>(material));
-    }
-};
+// The program context's embodied-CO2 defaults.
 EmbodiedDefaults& Embodied();
 void InitEmbodiedDefaults();
 

@@ -38,14 +38,8 @@ std::string LibVerName(const TLibVer& Ver) {
 
 namespace {
 
-std::unique_ptr<LibraryHistory>& WindowSlot() {
-    static std::unique_ptr<LibraryHistory> slot;
-    return slot;
-}
-std::unique_ptr<LibraryHistory>& RoofWindowSlot() {
-    static std::unique_ptr<LibraryHistory> slot;
-    return slot;
-}
+std::shared_ptr<LibraryHistory>& WindowSlot() { return Program().WindowHistory; }
+std::shared_ptr<LibraryHistory>& RoofWindowSlot() { return Program().RoofWindowHistory; }
 
 std::string ExtensionOf(const std::string& FileName) { return ExtractFileExt(FileName); }
 
@@ -68,7 +62,7 @@ std::string HistoryFileName(bool Roof) {
     return CheckedJoin(Program().WindowLibDirectory, name);
 }
 
-int CheckCustomKind(std::unique_ptr<LibraryHistory>& Slot, bool Roof) {
+int CheckCustomKind(std::shared_ptr<LibraryHistory>& Slot, bool Roof) {
     const std::string kind = Roof ? "roof windows" : "windows";
     if (!Slot) {
         const std::string path = HistoryFileName(Roof);

@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 #include "objects/objectstream.h"
+#include "platform/seams.h"
 
 namespace zor {
 
@@ -20,14 +21,8 @@ bool MemoryClipboard::Get(const std::string& format, std::vector<std::uint8_t>& 
 }
 
 namespace {
-MemoryClipboard& ProgramClipboard() {
-    static MemoryClipboard clipboard;
-    return clipboard;
-}
-Clipboard*& Installed() {
-    static Clipboard* installed = nullptr;
-    return installed;
-}
+MemoryClipboard& ProgramClipboard() { return Seams().ProgramClipboard; }
+Clipboard*& Installed() { return Seams().InstalledClipboard; }
 }  // namespace
 
 Clipboard& TheClipboard() {

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/seams.h"
+
 namespace zor {
 
 namespace {
-std::function<DateTimeParts()>& source() {
-    static std::function<DateTimeParts()> s;
-    return s;
-}
+std::function<DateTimeParts()>& source() { return Seams().ClockSource; }
 
 DateTimeParts systemNow() {
     using namespace std::chrono;

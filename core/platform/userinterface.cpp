@@ -2,12 +2,11 @@
 
 #include <iostream>
 
+#include "platform/seams.h"
+
 namespace zor {
 
 namespace {
-BatchUserInterface gBatch;
-UserInterface* gCurrent = nullptr;
-
 int policyAnswer(MsgDlgButtons buttons) {
     if (buttons & mbOK) return mrOk;
     if (buttons & mbYes) return mrYes;
@@ -19,9 +18,12 @@ int policyAnswer(MsgDlgButtons buttons) {
 }
 }  // namespace
 
-UserInterface& UI() { return gCurrent ? *gCurrent : gBatch; }
+UserInterface& UI() {
+    PlatformSeams& s = Seams();
+    return s.InstalledUI ? *s.InstalledUI : s.BatchUI;
+}
 
-void SetUserInterface(UserInterface* ui) { gCurrent = ui; }
+void SetUserInterface(UserInterface* ui) { Seams().InstalledUI = ui; }
 
 std::string DefaultCaption(MsgDlgType type) {
     switch (type) {

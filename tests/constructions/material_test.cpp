@@ -178,6 +178,15 @@ TEST_F(MaterialTest, MaterialCardsMatchTheirGoldenText) {
     list->WriteMaterialCards(out);
     EXPECT_EQ(out.str(), Golden("material_cards.txt"));
     EXPECT_TRUE(Program().DataCheckMessages.empty());
+    // Through the deck being written, to a file and into memory.
+    TempDir folder;
+    OpenDeckFiles(folder.path());
+    list->WriteMaterialCards();
+    EXPECT_EQ(CloseDeckFiles("scratch"), Golden("material_cards.txt"));
+    OpenMemoryDeck();
+    list->WriteMaterialCards();
+    EXPECT_EQ(CloseDeckFiles("scratch"), Golden("material_cards.txt"));
+    EXPECT_TRUE(Deck().DataCheckMessages.empty());
 }
 
 TEST_F(MaterialTest, AResistanceOf100OrMoreIsAnErrorNotAShiftedCard) {

@@ -18,6 +18,7 @@ class ObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zor::ResetProgram();
+        zor::SetClipboard(&clipboard.clipboard());  // the reset dropped it
         CreationLog().clear();
     }
     zor::ScopedMemoryClipboard clipboard;

@@ -1,25 +1,31 @@
 #pragma once
-// Points the program's two deck files at a test folder and reads back what the card writers wrote.
+// Installs a deck for the card writers (in files of a test folder or in memory) and reads back what
+// they wrote.
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "config/deckcontext.h"
 #include "config/globals.h"
 
 namespace zortest {
 
-inline void OpenDeckFiles(const std::string& folder) {
-    auto& p = zor::Program();
-    p.ScratchFile.open(folder + "scratch", std::ios::binary | std::ios::trunc);
-    p.Scratch2File.open(folder + "SCRATCH2", std::ios::binary | std::ios::trunc);
+// Both decks as the files "scratch" and "SCRATCH2" of the folder.
+inline zor::DeckContext& OpenDeckFiles(const std::string& folder) {
+    return zor::InstallDeck(zor::DeckContext::ToFiles(folder + "scratch", folder + "SCRATCH2"));
 }
 
-// Closes both decks and returns the text of one of them ("scratch" or "SCRATCH2").
-inline std::string CloseDeckFiles(const std::string& folder, const std::string& name) {
-    auto& p = zor::Program();
-    p.ScratchFile.close();
-    p.Scratch2File.close();
-    std::ifstream in(folder + name, std::ios::binary);
+// Both decks in memory.
+inline zor::DeckContext& OpenMemoryDeck() { return zor::InstallDeck(zor::DeckContext::InMemory(true)); }
+
+// Closes the installed deck and returns the text of one of its decks ("scratch" or "SCRATCH2").
+// The deck stays installed, closed, so that its data-check messages can still be read.
+inline std::string CloseDeckFiles(const std::string& name) {
+    zor::DeckContext& deck = zor::Deck();
+    deck.Close();
+    const bool second = name == "SCRATCH2";
+    if (deck.FileName().empty()) return second ? deck.SecondText() : deck.Text();
+    std::ifstream in(second ? deck.SecondFileName() : deck.FileName(), std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

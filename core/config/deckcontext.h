@@ -57,11 +57,12 @@ public:
     int ConstructionNumberOffset = 0;
     std::string ConstructionCardLabel;
 
-    // The zone whose element cards are being written, and the side (0 the floor side, 1 the
-    // ceiling side) while floors and ceilings are visited.
+    // The zone whose element cards are being written: its engine number and object code.
     int CurrentZoneNumber = 0;
-    std::string CurrentZoneCode;
-    int FloorCeilingSide = 0;
+    int CurrentZoneCode = -1;  // -1: no zone
+    // The side from which partitions are visited: 0 a zone's floors, 1 its ceilings, 2 neither
+    // (outside the partition steps).
+    int FloorCeilingSide = 2;
 
 private:
     struct Output {

@@ -4,8 +4,15 @@
 
 #include <filesystem>
 
+#include "config/deckcontext.h"
+#include "config/startup.h"
+#include "constructions/construction.h"
+#include "constructions/glazedconstruction.h"
+#include "constructions/material.h"
+#include "constructions/windowlibrary.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
+#include "reference/referencetables.h"
 #include "tempdir.h"
 
 using namespace zor;
@@ -15,8 +22,6 @@ protected:
     void SetUp() override { ResetProgram(); }
     void TearDown() override {
         ResetProgram();
-        Clock::reset();
-        ModuleLoaders() = ModuleLibraryLoaders{};
     }
 };
 
@@ -213,4 +218,75 @@ TEST_F(GlobalsTest, NameTables) {
     EXPECT_STREQ(gSimpleRoofTypeNames[srtSingleSlope], "Single Slope");
     EXPECT_STREQ(gNoYesNames[1], "Yes");
     EXPECT_STREQ(gMonthNames[11], "Dec");
+}
+
+namespace {
+struct NoHost : ConstructionCalculationHost {
+    TMaterials* CalculationMaterials() override { return nullptr; }
+    TCnsDividings* FloorCeilingConstructions() override { return nullptr; }
+    TCnsDividings* InternalWallConstructions() override { return nullptr; }
+    TCnsExternals* RoofConstructions() override { return nullptr; }
+    TConstruction* SplitConstruction(std::string_view) override { return nullptr; }
+    bool HasGarageZone() override { return false; }
+};
+}  // namespace
+
+// Every program-wide piece is changed, then one reset must give what a fresh start gives.
+TEST_F(GlobalsTest, ResetProgramRestoresEveryProgramWidePiece) {
+    const DateTimeParts fresh = Clock::now();
+    ProgramContext& p = Program();
+    InitializeFolders("/opt/Tools/Rate");
+    p.UsingLighting = false;
+    p.Scratch2Enabled = true;
+    p.gbLastCode = 77;
+    p.DataCheckMessages.push_back("error");
+    p.Limits.MaxWin = 9;
+    SetMaterialLibrary(TMaterials::make(nullptr));
+    SetWindowHistory(std::make_unique<LibraryHistory>());
+    SetRoofWindowHistory(std::make_unique<LibraryHistory>());
+    WindowFrames();
+    SkylightFrames();
+    Reference();
+    NoHost host;
+    SetCalculationHost(&host);
+    int variation = 0;
+    p.CurrentDV = reinterpret_cast<TDesignVariation*>(&variation);  // never dereferenced
+    ModuleLoaders().LoadWaterLibrary = [] {};
+    InitEmbodiedDefaults();
+    Clock::setFixed({1999, 1, 2, 3, 4, 5, 0});
+    TheClipboard().Put("Zone", {1, 2, 3});
+    MemoryClipboard other;
+    SetClipboard(&other);
+    RecordingUserInterface recording;
+    SetUserInterface(&recording);
+    DeckContext& deck = InstallDeck(DeckContext::InMemory());
+    deck.CurrentZoneNumber = 4;
+    deck.ConstructionNumberOffset = 20;
+
+    ResetProgram();
+
+    const ProgramContext& r = Program();
+    EXPECT_TRUE(r.ProgramDirectory.empty());
+    EXPECT_TRUE(r.UsingLighting);
+    EXPECT_FALSE(r.Scratch2Enabled);
+    EXPECT_EQ(r.gbLastCode, 0);
+    EXPECT_TRUE(r.DataCheckMessages.empty());
+    EXPECT_EQ(r.Limits.MaxWin, 0);
+    EXPECT_EQ(MaterialLibrary(), nullptr);
+    EXPECT_EQ(WindowHistory(), nullptr);
+    EXPECT_EQ(RoofWindowHistory(), nullptr);
+    EXPECT_EQ(r.WindowFrames, nullptr);
+    EXPECT_EQ(r.SkylightFrames, nullptr);
+    EXPECT_EQ(r.Reference, nullptr);
+    EXPECT_EQ(r.ConstructionHost, nullptr);
+    EXPECT_EQ(r.CurrentDV, nullptr);
+    EXPECT_FALSE(ModuleLoaders().LoadWaterLibrary);
+    EXPECT_EQ(Embodied().InternalDoorHeight[0], 0);
+    EXPECT_TRUE(Embodied().MaterialSet1.none());
+    EXPECT_NE(Clock::now().year, 1999);
+    EXPECT_GE(Clock::now().year, fresh.year);
+    EXPECT_EQ(&TheClipboard(), &Seams().ProgramClipboard);
+    EXPECT_FALSE(TheClipboard().Has("Zone"));
+    EXPECT_EQ(&UI(), &Seams().BatchUI);
+    EXPECT_EQ(CurrentDeck(), nullptr);
 }

@@ -6,8 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fstream>
+#include <thread>
 
 #include "platform/errors.h"
 #include "config/globals.h"
@@ -55,8 +58,10 @@ std::vector<std::string> splitParameters(const std::string& params) {
 }
 }  // namespace
 
-int64_t RunProgram(const std::vector<std::string>& argv, const std::string& workingFolder) {
-    if (argv.empty() || argv[0].empty()) return -1;
+namespace {
+// Starts argv[0] in a process group of its own; 0 when it cannot be started.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& workingFolder) {
+    if (argv.empty() || argv[0].empty()) return 0;
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -75,18 +80,86 @@ int64_t RunProgram(const std::vector<std::string>& argv, const std::string& work
     const int rc = ::posix_spawn(&pid, argv[0].c_str(), &actions, &attr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return -1;
+    return rc == 0 ? pid : 0;
+}
 
+int64_t ExitCodeOf(int status) {
+    // glibc reports a failed exec after the fork as exit code 127.
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// The child's folder, checked before anything starts.
+std::string CheckedWorkingFolder(const std::string& WorkingFolder) {
+    if (WorkingFolder.empty()) return std::string();
+    std::string folder = ResolvePath(WorkingFolder);
+    if (!DirectoryExists(folder)) throw InOutError("Cannot change to folder " + WorkingFolder);
+    return folder;
+}
+}  // namespace
+
+int64_t RunProgram(const std::vector<std::string>& argv, const std::string& workingFolder) {
+    const pid_t pid = Spawn(argv, workingFolder);
+    if (pid <= 0) return -1;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) return -1;
     }
-    if (WIFEXITED(status)) {
-        // glibc reports a failed exec after the fork as exit code 127.
-        return WEXITSTATUS(status);
+    return ExitCodeOf(status);
+}
+
+ChildProcess::~ChildProcess() {
+    if (Running()) Terminate();
+}
+
+bool ChildProcess::Start(const std::vector<std::string>& argv, const std::string& WorkingFolder) {
+    if (Running()) throw InternalError("Internal error: ChildProcess.Start - a child is still running");
+    exitCode_ = -1;
+    const std::string folder = CheckedWorkingFolder(WorkingFolder);
+    if (argv.empty()) return false;
+    std::vector<std::string> args = argv;
+    args[0] = ResolveProgramFile(argv[0]);
+    if (args[0].empty()) return false;
+    pid_ = Spawn(args, folder);
+    return Running();
+}
+
+bool ChildProcess::Reap(bool block) {
+    if (!Running()) return true;
+    int status = 0;
+    for (;;) {
+        const pid_t r = ::waitpid(pid_, &status, block ? 0 : WNOHANG);
+        if (r == 0) return false;
+        if (r < 0 && errno == EINTR) continue;
+        exitCode_ = r == pid_ ? ExitCodeOf(status) : -1;
+        pid_ = 0;
+        return true;
     }
-    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
-    return -1;
+}
+
+bool ChildProcess::Poll() { return !Reap(false); }
+
+bool ChildProcess::Wait(std::chrono::milliseconds Timeout) {
+    const auto end = std::chrono::steady_clock::now() + Timeout;
+    auto pause = std::chrono::milliseconds(1);
+    while (!Reap(false)) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= end) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, end - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+void ChildProcess::Wait() { Reap(true); }
+
+void ChildProcess::Terminate(std::chrono::milliseconds Grace) {
+    if (!Running()) return;
+    ::kill(-pid_, SIGTERM);
+    if (Wait(Grace)) return;
+    ::kill(-pid_, SIGKILL);
+    Reap(true);
 }
 
 std::string ResolveProgramFile(const std::string& path) {
@@ -104,11 +177,7 @@ std::string ResolveProgramFile(const std::string& path) {
 
 int64_t StartProcessAndWait(const std::string& CommandLine, int ShowWindow, const std::string& WorkingFolder) {
     (void)ShowWindow;
-    std::string folder;
-    if (!WorkingFolder.empty()) {
-        folder = ResolvePath(WorkingFolder);
-        if (!DirectoryExists(folder)) throw InOutError("Cannot change to folder " + WorkingFolder);
-    }
+    const std::string folder = CheckedWorkingFolder(WorkingFolder);
     if (CommandLine.size() > 512) return -1;
     const std::string program = ResolveProgramFile(CommandLine);
     if (program.empty()) return -1;

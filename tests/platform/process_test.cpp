@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/errors.h"
 #include "config/globals.h"
@@ -116,4 +118,104 @@ TEST(Process, WindowsVersionFlags) {
 TEST(Process, VersionInfo) {
     EXPECT_FALSE(GetVersionInfoString("FileVersion").empty());
     EXPECT_EQ(GetVersionInfoString("Comments"), "");
+}
+
+namespace {
+bool Exists(const std::string& p) { return std::filesystem::exists(p); }
+}  // namespace
+
+TEST(ChildProcess, RunsWhileTheCallerPollsAndGivesItsExitCode) {
+    zortest::TempDir dir, work;
+    // The child ends only once the caller lets it, so the polls below see it running.
+    const std::string p = script(dir, "engine", "echo \"$1\" > started; while [ ! -e go ]; do sleep 0.01; done; exit 5");
+    ChildProcess child;
+    ASSERT_TRUE(child.Start({p, "deck"}, work.path()));
+    EXPECT_FALSE(child.Wait(std::chrono::milliseconds(50)));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(child.Poll());
+    EXPECT_TRUE(child.Running());
+    work.file("go");
+    EXPECT_TRUE(child.Wait(std::chrono::seconds(20)));
+    EXPECT_FALSE(child.Poll());
+    EXPECT_EQ(child.ExitCode(), 5);
+    std::ifstream in(work.path() + "started");
+    std::string arg;
+    std::getline(in, arg);
+    EXPECT_EQ(arg, "deck");  // its argument, in its working folder
+}
+
+TEST(ChildProcess, TerminateEndsALongChildAndWhatItStarted) {
+    zortest::TempDir dir;
+    struct Case {
+        const char* name;
+        const char* body;
+        int64_t code;
+    };
+    const Case cases[] = {
+        {"polite", "echo $$ > pid; sleep 30 & echo $! > grandchild; wait", 128 + SIGTERM},
+        // One that ignores the request is forced after the grace period.
+        {"deaf", "trap '' TERM; echo $$ > pid; sleep 30 & echo $! > grandchild; while :; do wait; done", 128 + SIGKILL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.path() + "pid");
+        std::filesystem::remove(dir.path() + "grandchild");
+        ChildProcess child;
+        ASSERT_TRUE(child.Start({script(dir, c.name, c.body)}, dir.path()));
+        for (int i = 0; i < 2000 && !Exists(dir.path() + "grandchild"); ++i) {
+            ASSERT_TRUE(child.Poll());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const auto before = std::chrono::steady_clock::now();
+        child.Terminate(std::chrono::milliseconds(300));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+        EXPECT_FALSE(child.Running());
+        EXPECT_EQ(child.ExitCode(), c.code);
+        pid_t grandchild = 0;
+        std::ifstream(dir.path() + "grandchild") >> grandchild;
+        ASSERT_GT(grandchild, 0);
+        // The whole group ended: the grandchild is gone or a zombie about to be collected by init.
+        for (int i = 0; i < 200 && ::kill(grandchild, 0) == 0; ++i) {
+            std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
+            std::string pidText, comm, state;
+            stat >> pidText >> comm >> state;
+            if (state == "Z" || !stat) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
+        std::string pidText, comm, state;
+        if (stat >> pidText >> comm >> state) EXPECT_EQ(state, "Z");
+    }
+}
+
+TEST(ChildProcess, AMissingProgramGivesTheSameResultAsTheBlockingStart) {
+    zortest::TempDir dir;
+    ChildProcess child;
+    EXPECT_FALSE(child.Start({dir.path() + "NoSuchProgram.exe"}, dir.path()));
+    EXPECT_FALSE(child.Running());
+    EXPECT_FALSE(child.Poll());
+    EXPECT_TRUE(child.Wait(std::chrono::milliseconds(0)));
+    EXPECT_EQ(child.ExitCode(), StartProcessAndWait(dir.path() + "NoSuchProgram.exe", 1, dir.path()));
+    EXPECT_EQ(child.ExitCode(), -1);
+    EXPECT_FALSE(child.Start({}, ""));
+    const std::string p = script(dir, "touch", "touch started");
+    EXPECT_THROW(child.Start({p}, dir.path() + "nowhere/"), InOutError);
+    EXPECT_FALSE(Exists(dir.path() + "started"));
+}
+
+TEST(ChildProcess, ARunningChildIsNeverLeftBehind) {
+    zortest::TempDir dir;
+    const std::string p = script(dir, "long", "echo $$ > pid; exec sleep 30");
+    pid_t pid = 0;
+    {
+        ChildProcess child;
+        ASSERT_TRUE(child.Start({p}, dir.path()));
+        for (int i = 0; i < 2000 && pid <= 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::ifstream(dir.path() + "pid") >> pid;
+        }
+        ASSERT_GT(pid, 0);
+        EXPECT_THROW(child.Start({p}, dir.path()), InternalError);
+    }
+    // Terminated and reaped by the destructor: no such process any more.
+    EXPECT_NE(::kill(pid, 0), 0);
 }

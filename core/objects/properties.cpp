@@ -232,6 +232,13 @@ std::map<std::string, const ClassInfo*, NoCaseLess>& Registry() {
     return registry;
 }
 
+// The registry of look-ups: complete with the core library's classes.
+std::map<std::string, const ClassInfo*, NoCaseLess>& FullRegistry() {
+    static const bool registered = (RegisterCoreClasses(), true);
+    (void)registered;
+    return Registry();
+}
+
 std::string DefaultText(const PropInfo& p) {
     if (p.kind == PropKind::Enumeration || p.kind == PropKind::Boolean) {
         if (p.defaultValue >= 0 && p.defaultValue < static_cast<std::int64_t>(p.valueNames.size()))
@@ -258,13 +265,14 @@ void RegisterClass(const ClassInfo& info) {
 }
 
 const ClassInfo* FindClassInfo(std::string_view className) {
-    auto it = Registry().find(std::string(className));
-    return it == Registry().end() ? nullptr : it->second;
+    auto& registry = FullRegistry();
+    auto it = registry.find(std::string(className));
+    return it == registry.end() ? nullptr : it->second;
 }
 
 std::vector<const ClassInfo*> RegisteredClasses() {
     std::vector<const ClassInfo*> out;
-    for (const auto& [name, info] : Registry()) out.push_back(info);
+    for (const auto& [name, info] : FullRegistry()) out.push_back(info);
     return out;
 }
 

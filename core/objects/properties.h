@@ -504,6 +504,11 @@ std::string DescribePropertyTable(const ClassInfo& info);
 // The tables of every registered class, in name order.
 std::string DescribeRegisteredClasses();
 
+// Registers every class of the core library (generated from its sources). The registry calls it
+// before its first look-up, so a program that uses the registry has every class, whatever its
+// link line keeps of the library.
+void RegisterCoreClasses();
+
 }  // namespace zor
 
 // Declares a streamed class inside its body (first thing in the class):
@@ -535,5 +540,7 @@ public:
         static const ::zor::ClassInfo info(#Class, ::zor::ClassInfo::For<Class>{});          \
         return info;                                                                          \
     }                                                                                         \
+    const ::zor::ClassInfo& ZorClassAnchor_##Class();                                        \
+    const ::zor::ClassInfo& ZorClassAnchor_##Class() { return Class::StaticClassInfo(); }    \
     static const ::zor::ClassRegistrar zor_registrar_##Class(Class::StaticClassInfo());      \
     void Class::DescribeProperties([[maybe_unused]] ::zor::PropertyBuilder<Class>& p)

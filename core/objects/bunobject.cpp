@@ -248,31 +248,13 @@ void TBunList::PasteFromClipboard(bool Deep) {
 
 namespace {
 
-// Next code point of UTF-8 text; an invalid byte stands for itself (as U+DC00 + byte, which no
-// valid text holds), so that invalid texts compare byte by byte.
+// Next code point of UTF-8 text, decoded as strictly as the streams decode it; a byte that starts no
+// valid sequence stands for itself (as U+DC00 + byte, which no valid text holds), so that invalid
+// texts compare byte by byte and an overlong form never passes for the letter it spells.
 char32_t NextFolded(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     char32_t cp = 0;
-    std::size_t len = 1;
-    if (b0 < 0x80) {
-        cp = b0;
-    } else {
-        if ((b0 & 0xE0) == 0xC0) len = 2, cp = b0 & 0x1F;
-        else if ((b0 & 0xF0) == 0xE0) len = 3, cp = b0 & 0x0F;
-        else if ((b0 & 0xF8) == 0xF0) len = 4, cp = b0 & 0x07;
-        else len = 0;
-        bool ok = len != 0 && i + len <= s.size();
-        for (std::size_t k = 1; ok && k < len; ++k) {
-            const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (b & 0x3F);
-        }
-        if (!ok) {
-            ++i;
-            return 0xDC00 + b0;
-        }
-    }
-    i += len;
+    if (!DecodeUtf8(s, i, cp)) return 0xDC00 + b0;
     // Fold to lower case.
     if (cp >= 'A' && cp <= 'Z') return cp + 32;
     if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;

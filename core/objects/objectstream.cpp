@@ -158,8 +158,9 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Decodes one code point at i; returns false (and advances by one byte) on an invalid sequence.
-bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
+}  // namespace
+
+bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& cp) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         cp = b0;
@@ -204,8 +205,6 @@ bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& cp) {
     return true;
 }
 
-}  // namespace
-
 std::string Windows1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
@@ -227,7 +226,7 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         char32_t cp = 0;
-        if (!NextCodePoint(utf8, i, cp)) {
+        if (!DecodeUtf8(utf8, i, cp)) {
             out += '?';
             continue;
         }
@@ -250,7 +249,7 @@ bool IsValidUtf8(std::string_view bytes) {
     std::size_t i = 0;
     char32_t cp = 0;
     while (i < bytes.size())
-        if (!NextCodePoint(bytes, i, cp)) return false;
+        if (!DecodeUtf8(bytes, i, cp)) return false;
     return true;
 }
 

@@ -18,18 +18,24 @@ const char* const TConfiguration::LibraryKeys[8] = {"LIB_ExternalWall", "LIB_Win
 
 TConfiguration::TConfiguration(std::string FileName) : fileName_(std::move(FileName)) {}
 
+template <class Self, class Io>
+void TConfiguration::Keys(Self& c, Io& io) {
+    io.Integer("MainForm", "TopX", c.TopX, 68);
+    io.Integer("MainForm", "TopY", c.TopY, 40);
+    io.Integer("MainForm", "Width", c.Width, 875);
+    io.Integer("MainForm", "Height", c.Height, 615);
+    io.Integer("MainForm", "WindowState", c.WindowState, 2);
+    for (int i = 0; i < 8; ++i) io.String("LibraryNames_FULL", LibraryKeys[i], c.LibraryNames[i], "");
+    io.String("GlazingFrames", "GlazingFramesWindows", c.GlazingFramesWindows, "window.frw");
+    io.String("GlazingFrames", "GlazingFramesSkylights", c.GlazingFramesSkylights, "skylight.frs");
+    io.Bool("Defaults", "WriteTemperatureFile", c.WriteTemperatureFile, true);
+    io.String("Embodied", "LIB_EmbodiedCO2", c.LIB_EmbodiedCO2, "");
+}
+
 void TConfiguration::LoadSettings(WindowPlacement& MainWindow) {
     const IniFile ini(fileName_);
-    TopX = ini.ReadInteger("MainForm", "TopX", 68);
-    TopY = ini.ReadInteger("MainForm", "TopY", 40);
-    Width = ini.ReadInteger("MainForm", "Width", 875);
-    Height = ini.ReadInteger("MainForm", "Height", 615);
-    WindowState = ini.ReadInteger("MainForm", "WindowState", 2);
-    for (int i = 0; i < 8; ++i) LibraryNames[i] = ini.ReadString("LibraryNames_FULL", LibraryKeys[i], "");
-    GlazingFramesWindows = ini.ReadString("GlazingFrames", "GlazingFramesWindows", "window.frw");
-    GlazingFramesSkylights = ini.ReadString("GlazingFrames", "GlazingFramesSkylights", "skylight.frs");
-    WriteTemperatureFile = ini.ReadBool("Defaults", "WriteTemperatureFile", true);
-    LIB_EmbodiedCO2 = ini.ReadString("Embodied", "LIB_EmbodiedCO2", "");
+    IniLoad io(ini);
+    Keys(*this, io);
     if (LIB_EmbodiedCO2.empty() && Program().ConfigLibrary) {
         const TConfigLibrary& lib = *Program().ConfigLibrary;
         for (const std::string* f : {&lib.libEmbodiedCO2_File1, &lib.libEmbodiedCO2_File2, &lib.libEmbodiedCO2_File3,
@@ -54,16 +60,8 @@ void TConfiguration::SaveSettings(const WindowPlacement& MainWindow) {
     Height = MainWindow.height;
     WindowState = MainWindow.state == WindowPlacement::Normal ? 0 : 2;
     IniFile ini(fileName_);
-    ini.WriteInteger("MainForm", "TopX", TopX);
-    ini.WriteInteger("MainForm", "TopY", TopY);
-    ini.WriteInteger("MainForm", "Width", Width);
-    ini.WriteInteger("MainForm", "Height", Height);
-    ini.WriteInteger("MainForm", "WindowState", WindowState);
-    for (int i = 0; i < 8; ++i) ini.WriteString("LibraryNames_FULL", LibraryKeys[i], LibraryNames[i]);
-    ini.WriteString("GlazingFrames", "GlazingFramesWindows", GlazingFramesWindows);
-    ini.WriteString("GlazingFrames", "GlazingFramesSkylights", GlazingFramesSkylights);
-    ini.WriteBool("Defaults", "WriteTemperatureFile", WriteTemperatureFile);
-    ini.WriteString("Embodied", "LIB_EmbodiedCO2", LIB_EmbodiedCO2);
+    IniSave io(ini);
+    Keys(*this, io);
     ini.UpdateFile();
 }
 
@@ -71,22 +69,25 @@ void TConfiguration::SaveSettings(const WindowPlacement& MainWindow) {
 
 TSpecialConfig::TSpecialConfig(std::string FileName) : fileName_(std::move(FileName)) {}
 
+template <class Self, class Io>
+void TSpecialConfig::Keys(Self& c, Io& io) {
+    io.Integer("VentilationControlParameters", "OpeningStick", c.OpeningStick, 3);
+    io.Float("VentilationControlParameters", "CoolingLeeway", c.CoolingLeeway, 2.5);
+    io.Bool("VentilationControlParameters", "WriteFlowFile", c.WriteFlowFile, false);
+    io.Bool("CeilingFanControl", "AddFanDeltaT", c.AddFanDeltaT, true);
+    io.Bool("User", "Advanced", c.Advanced, false);
+}
+
 void TSpecialConfig::Load() {
     const IniFile ini(fileName_);
-    OpeningStick = ini.ReadInteger("VentilationControlParameters", "OpeningStick", 3);
-    CoolingLeeway = ini.ReadFloat("VentilationControlParameters", "CoolingLeeway", 2.5);
-    WriteFlowFile = ini.ReadBool("VentilationControlParameters", "WriteFlowFile", false);
-    AddFanDeltaT = ini.ReadBool("CeilingFanControl", "AddFanDeltaT", true);
-    Advanced = ini.ReadBool("User", "Advanced", false);
+    IniLoad io(ini);
+    Keys(*this, io);
 }
 
 void TSpecialConfig::Save() const {
     IniFile ini(fileName_);
-    ini.WriteInteger("VentilationControlParameters", "OpeningStick", OpeningStick);
-    ini.WriteFloat("VentilationControlParameters", "CoolingLeeway", CoolingLeeway);
-    ini.WriteBool("VentilationControlParameters", "WriteFlowFile", WriteFlowFile);
-    ini.WriteBool("CeilingFanControl", "AddFanDeltaT", AddFanDeltaT);
-    ini.WriteBool("User", "Advanced", Advanced);
+    IniSave io(ini);
+    Keys(*this, io);
     ini.UpdateFile();
 }
 
@@ -95,44 +96,50 @@ void TSpecialConfig::Save() const {
 void TAssessorConfig::Clear() { *this = TAssessorConfig{}; }
 void TAssessorConfig::Assign(const TAssessorConfig& Source) { *this = Source; }
 
+template <class Self, class Io>
+void TAssessorConfig::Keys(Self& c, Io& io) {
+    io.String("AssessorDetails", "Name", c.Name, "");
+    io.String("AssessorDetails", "Number", c.Number, "");
+    io.String("AssessorDetails", "Phone", c.Phone, "");
+    io.String("AssessorDetails", "Fax", c.Fax, "");
+    io.String("AssessorDetails", "Email", c.Email, "");
+}
+
 void TAssessorConfig::Load(const std::string& FileName) {
     const IniFile ini(FileName);
-    Name = ini.ReadString("AssessorDetails", "Name", "");
-    Number = ini.ReadString("AssessorDetails", "Number", "");
-    Phone = ini.ReadString("AssessorDetails", "Phone", "");
-    Fax = ini.ReadString("AssessorDetails", "Fax", "");
-    Email = ini.ReadString("AssessorDetails", "Email", "");
+    IniLoad io(ini);
+    Keys(*this, io);
 }
 
 void TAssessorConfig::Save(const std::string& FileName) const {
     IniFile ini(FileName);
-    ini.WriteString("AssessorDetails", "Name", Name);
-    ini.WriteString("AssessorDetails", "Number", Number);
-    ini.WriteString("AssessorDetails", "Phone", Phone);
-    ini.WriteString("AssessorDetails", "Fax", Fax);
-    ini.WriteString("AssessorDetails", "Email", Email);
+    IniSave io(ini);
+    Keys(*this, io);
     ini.UpdateFile();
 }
 
 void TClientConfig::Clear() { *this = TClientConfig{}; }
 void TClientConfig::Assign(const TClientConfig& Source) { *this = Source; }
 
+template <class Self, class Io>
+void TClientConfig::Keys(Self& c, Io& io) {
+    io.String("ClientDetails", "Name", c.Name, "");
+    io.String("ClientDetails", "Phone", c.Phone, "");
+    io.String("ClientDetails", "Fax", c.Fax, "");
+    io.String("ClientDetails", "Email", c.Email, "");
+    io.String("ClientDetails-FullVersion", "PostalAddress", c.PostalAddress, "");
+}
+
 void TClientConfig::Load(const std::string& FileName) {
     const IniFile ini(FileName);
-    Name = ini.ReadString("ClientDetails", "Name", "");
-    Phone = ini.ReadString("ClientDetails", "Phone", "");
-    Fax = ini.ReadString("ClientDetails", "Fax", "");
-    Email = ini.ReadString("ClientDetails", "Email", "");
-    PostalAddress = ini.ReadString("ClientDetails-FullVersion", "PostalAddress", "");
+    IniLoad io(ini);
+    Keys(*this, io);
 }
 
 void TClientConfig::Save(const std::string& FileName) const {
     IniFile ini(FileName);
-    ini.WriteString("ClientDetails", "Name", Name);
-    ini.WriteString("ClientDetails", "Phone", Phone);
-    ini.WriteString("ClientDetails", "Fax", Fax);
-    ini.WriteString("ClientDetails", "Email", Email);
-    ini.WriteString("ClientDetails-FullVersion", "PostalAddress", PostalAddress);
+    IniSave io(ini);
+    Keys(*this, io);
     ini.UpdateFile();
 }
 

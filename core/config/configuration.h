@@ -37,6 +37,8 @@ public:
     static const char* const LibraryKeys[8];
 
 private:
+    template <class Self, class Io>
+    static void Keys(Self& c, Io& io);
     std::string fileName_;
 };
 
@@ -53,6 +55,8 @@ public:
     bool Advanced = false;
 
 private:
+    template <class Self, class Io>
+    static void Keys(Self& c, Io& io);
     std::string fileName_;
 };
 
@@ -64,6 +68,10 @@ public:
     void Save(const std::string& FileName) const;
 
     std::string Name, Number, Phone, Fax, Email;
+
+private:
+    template <class Self, class Io>
+    static void Keys(Self& c, Io& io);
 };
 
 class TClientConfig {
@@ -74,6 +82,10 @@ public:
     void Save(const std::string& FileName) const;
 
     std::string Name, Phone, Fax, Email, PostalAddress;
+
+private:
+    template <class Self, class Io>
+    static void Keys(Self& c, Io& io);
 };
 
 // The names of every library and reference-table file, relative to the library folder: one

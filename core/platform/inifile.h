@@ -52,4 +52,45 @@ private:
     std::vector<Section> sections_;
 };
 
+// A settings class lists its keys once, in one function over the direction
+//     template <class Self, class Io> static void Keys(Self& c, Io& io) {
+//         io.Integer("MainForm", "TopX", c.TopX, 68); ...
+//     }
+// and loads with IniLoad and saves with IniSave, so that the two can never name different keys.
+class IniLoad {
+public:
+    explicit IniLoad(const IniFile& ini) : ini_(ini) {}
+    void Integer(const char* Section, const char* Key, int& Value, int Default) {
+        Value = ini_.ReadInteger(Section, Key, Default);
+    }
+    void Float(const char* Section, const char* Key, double& Value, double Default) {
+        Value = ini_.ReadFloat(Section, Key, Default);
+    }
+    void Bool(const char* Section, const char* Key, bool& Value, bool Default) {
+        Value = ini_.ReadBool(Section, Key, Default);
+    }
+    void String(const char* Section, const char* Key, std::string& Value, const char* Default) {
+        Value = ini_.ReadString(Section, Key, Default);
+    }
+
+private:
+    const IniFile& ini_;
+};
+
+class IniSave {
+public:
+    explicit IniSave(IniFile& ini) : ini_(ini) {}
+    void Integer(const char* Section, const char* Key, const int& Value, int) { ini_.WriteInteger(Section, Key, Value); }
+    void Float(const char* Section, const char* Key, const double& Value, double) {
+        ini_.WriteFloat(Section, Key, Value);
+    }
+    void Bool(const char* Section, const char* Key, const bool& Value, bool) { ini_.WriteBool(Section, Key, Value); }
+    void String(const char* Section, const char* Key, const std::string& Value, const char*) {
+        ini_.WriteString(Section, Key, Value);
+    }
+
+private:
+    IniFile& ini_;
+};
+
 }  // namespace zor

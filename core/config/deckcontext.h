@@ -92,4 +92,22 @@ void FinishDeck();
 // Discards and uninstalls the installed deck, if any.
 void AbandonDeck();
 
+// One deck written in a scope: installs it; Finish() closes it (checked); leaving the scope any
+// other way (an exception) discards it, so no partial deck is left for the engine.
+class ScopedDeck {
+public:
+    explicit ScopedDeck(std::unique_ptr<DeckContext> deck) : deck_(&InstallDeck(std::move(deck))) {}
+    ~ScopedDeck() {
+        if (CurrentDeck() == deck_) AbandonDeck();
+    }
+    ScopedDeck(const ScopedDeck&) = delete;
+    ScopedDeck& operator=(const ScopedDeck&) = delete;
+    DeckContext& operator*() const { return *deck_; }
+    DeckContext* operator->() const { return deck_; }
+    void Finish() { FinishDeck(); }
+
+private:
+    DeckContext* deck_;
+};
+
 }  // namespace zor

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "config/configuration.h"
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "config/projectdefaults.h"
 #include "config/deckcontext.h"
 #include "platform/userinterface.h"
@@ -158,6 +159,17 @@ int GetDateOrder(const FormatSettings& settings) {
     if (!first.empty() && first[0] == 'D') return 1;
     UI().MessageDlg("Date Format", format + " is an invalid date format", MsgDlgType::Error, mbOK);
     return 1;
+}
+
+bool CheckWindowsVersion() {
+    const WindowsVersionFlags f = WindowsVersionFlagsFor(0, 0, 0);
+    ProgramContext& p = Program();
+    p.IsWin95 = f.IsWin95;
+    p.IsWin98 = f.IsWin98;
+    p.IsWinNT4 = f.IsWinNT4;
+    p.IsWin2000 = f.IsWin2000;
+    p.IsWinXP = f.IsWinXP;
+    return p.IsWin2000;
 }
 
 void LoadModuleLibraries() {

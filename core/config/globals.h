@@ -185,6 +185,10 @@ FormatSettings ProgramFormatSettings();
 // gives 1. Makes the program's date separator equal to the settings'.
 int GetDateOrder(const FormatSettings& settings);
 
+// Sets the program's version flags and returns IsWin2000. This system is not Windows: every flag
+// is false.
+bool CheckWindowsVersion();
+
 void LoadModuleLibraries();
 void FreeModuleLibraries();
 

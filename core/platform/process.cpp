@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "platform/errors.h"
-#include "config/globals.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
 
@@ -256,17 +255,6 @@ WindowsVersionFlags WindowsVersionFlagsFor(int major, int minor, int platform) {
     f.IsWin2000 = nt && major == 5 && minor == 0;
     f.IsWinXP = nt && major == 5 && minor == 1;
     return f;
-}
-
-bool CheckWindowsVersion() {
-    const WindowsVersionFlags f = WindowsVersionFlagsFor(0, 0, 0);
-    ProgramContext& p = Program();
-    p.IsWin95 = f.IsWin95;
-    p.IsWin98 = f.IsWin98;
-    p.IsWinNT4 = f.IsWinNT4;
-    p.IsWin2000 = f.IsWin2000;
-    p.IsWinXP = f.IsWinXP;
-    return p.IsWin2000;
 }
 
 std::string GetVersionInfoString(const std::string& Name) {

@@ -79,10 +79,6 @@ struct WindowsVersionFlags {
 };
 WindowsVersionFlags WindowsVersionFlagsFor(int major, int minor, int platform);
 
-// Sets the program-wide version flags and returns IsWin2000. This system is not Windows: every
-// flag is false.
-bool CheckWindowsVersion();
-
 // A value of the program's version information: "FileVersion" and "ProductVersion" give the
 // program's version text, other names the empty text.
 std::string GetVersionInfoString(const std::string& Name);

@@ -84,6 +84,14 @@ TEST_F(DeckContextTest, AnAbandonedDeckLeavesNoFileBehind) {
         void (*end)();
     };
     const Case cases[] = {
+        {"left by an exception", [] {
+             try {
+                 ScopedDeck scope(DeckContext::ToFiles(Deck().FileName()));
+                 WriteDeckLine(scope->Out(), "C the half that was written");
+                 throw ZorError("a card could not be written");
+             } catch (const ZorError&) {
+             }
+         }},
         {"abandoned", [] { AbandonDeck(); }},
         {"program reset", [] { ResetProgram(); }},
         {"replaced", [] { InstallDeck(DeckContext::InMemory()); }},

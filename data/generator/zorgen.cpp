@@ -17,6 +17,7 @@
 #include "gen_reference.h"
 #include "gen_materials.h"
 #include "gen_glazing.h"
+#include "gen_extremes.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -111,6 +112,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"glazing-frames", zorgen::glazingFrames},
         {"construction-library", zorgen::constructionLibrary},
         {"class-streams", zorgen::classStreams},
+        {"period-presets", zorgen::periodPresets},
     };
     return all;
 }

@@ -42,6 +42,8 @@ ModuleLibraryLoaders& ModuleLoaders() { return Program().ModuleLoaders; }
 
 ProgramContext& Program() { return *contextSlot(); }
 
+TDesignVariation*& CurrentDV() { return Program().CurrentDV; }
+
 void ResetProgram() {
     // The old context goes first, so that what it owns (an open deck, libraries) is released
     // before the new one installs its seams.

@@ -151,6 +151,8 @@ struct ProgramContext {
 ProgramContext& Program();
 // Puts every program-wide value back to its start value (tests).
 void ResetProgram();
+// The program context's current design variation (not owned; nullptr while none).
+TDesignVariation*& CurrentDV();
 
 // The folder of the running program file, with its trailing "/".
 std::string RunningProgramFolder();

@@ -250,7 +250,7 @@ TEST_F(GlobalsTest, ResetProgramRestoresEveryProgramWidePiece) {
     NoHost host;
     SetCalculationHost(&host);
     int variation = 0;
-    p.CurrentDV = reinterpret_cast<TDesignVariation*>(&variation);  // never dereferenced
+    CurrentDV() = reinterpret_cast<TDesignVariation*>(&variation);  // never dereferenced
     ModuleLoaders().LoadWaterLibrary = [] {};
     InitEmbodiedDefaults();
     Clock::setFixed({1999, 1, 2, 3, 4, 5, 0});

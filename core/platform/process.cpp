@@ -55,9 +55,7 @@ std::vector<std::string> splitParameters(const std::string& params) {
     if (have) out.push_back(cur);
     return out;
 }
-}  // namespace
 
-namespace {
 // Starts argv[0] in a process group of its own; 0 when it cannot be started.
 pid_t Spawn(const std::vector<std::string>& argv, const std::string& workingFolder) {
     if (argv.empty() || argv[0].empty()) return 0;

@@ -1,12 +1,12 @@
 #include "building/door.h"
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/opening.h"
 #include "building/zone.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
 
 namespace zor {
 
@@ -70,7 +70,7 @@ void TElmDoor::WriteScratch() {
     inherited::WriteScratch();
     DeckCard card(CardName());
     AppendOpaqueCardFields(card, *this);
-    WriteDeckLine(Program().ScratchFile, card.Line());
+    WriteDeckLine(Deck().Out(), card.Line());
 }
 
 void TElmDoor::WriteScratch2() {
@@ -81,7 +81,7 @@ void TElmDoor::WriteScratch2() {
         .Int(boCode, 8)
         .Text(YesNo(doWeatherStripped), 8)
         .Text(YesNo(elHasInsectScreens), 8);
-    WriteDeckLine(Program().Scratch2File, card.Line());
+    WriteDeckLine(Deck().Out2(), card.Line());
 }
 
 ZOR_REGISTER_CLASS(TElmDoors) {}

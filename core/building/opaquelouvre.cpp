@@ -1,12 +1,12 @@
 #include "building/opaquelouvre.h"
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/opening.h"
 #include "building/zone.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
 
 namespace zor {
 
@@ -71,14 +71,14 @@ void TElmOpaqueLouvre::WriteScratch() {
     AppendOpaqueCardFields(card, *this);
     // The louvre flag in the last column of the header's "Louvre" field; "SHGFra" stays blank.
     card.Int(1, 12);
-    WriteDeckLine(Program().ScratchFile, card.Line());
+    WriteDeckLine(Deck().Out(), card.Line());
 }
 
 void TElmOpaqueLouvre::WriteScratch2() {
     inherited::WriteScratch2();
     DeckCard card(CardName());
     card.Raw(" L").Int(olParentWall, 8).Text(YesNo(elHasInsectScreens), 8).Int(olOpenablePercent, 8).Int(boCode, 8);
-    WriteDeckLine(Program().Scratch2File, card.Line());
+    WriteDeckLine(Deck().Out2(), card.Line());
 }
 
 ZOR_REGISTER_CLASS(TElmOpaqueLouvres) {}

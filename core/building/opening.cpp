@@ -1,13 +1,12 @@
 #include "building/opening.h"
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/zone.h"
 #include "constructions/constructionlist.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/toolkit.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
+#include "platform/toolkit.h"
 
 namespace zor {
 

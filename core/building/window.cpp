@@ -1,12 +1,12 @@
 #include "building/window.h"
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/opening.h"
 #include "building/zone.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
 
 namespace zor {
 
@@ -118,7 +118,7 @@ void TElmWindow::WriteScratch() {
         .Int(ScSch3, 6)
         .Int(wiIndoorCovering, 6)
         .Int(wiOutdoorCovering, 6);
-    WriteDeckLine(Program().ScratchFile, card.Line());
+    WriteDeckLine(Deck().Out(), card.Line());
 }
 
 void TElmWindow::WriteScratch2() {
@@ -130,7 +130,7 @@ void TElmWindow::WriteScratch2() {
         .Int(boCode, 8)
         .Text(YesNo(wiWeatherStripped), 8)
         .Text(YesNo(elHasInsectScreens), 8);
-    WriteDeckLine(Program().Scratch2File, card.Line());
+    WriteDeckLine(Deck().Out2(), card.Line());
 }
 
 // ---- TElmWindows ----

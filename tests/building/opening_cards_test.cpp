@@ -72,13 +72,17 @@ protected:
         c->ecEmissivity = 0.9f;
         return c;
     }
-    // Both decks as element E writes them in zone 4.
-    std::pair<std::string, std::string> Cards(TElement& e) {
-        OpenDeckFiles(dir.path());
-        ElementDeck().CurrentZoneNumber = 4;
+    // Both decks as element E writes them in zone 4, and the errors of fields too wide.
+    struct Written {
+        std::string card, line;
+        std::vector<std::string> errors;
+    };
+    Written Cards(TElement& e) {
+        OpenMemoryDeck().CurrentZoneNumber = 4;
         e.WriteScratch();
         e.WriteScratch2();
-        return {CloseDeckFiles(dir.path(), "scratch"), CloseDeckFiles(dir.path(), "SCRATCH2")};
+        Written w{CloseDeckFiles("scratch"), CloseDeckFiles("SCRATCH2"), Deck().DataCheckMessages};
+        return w;
     }
     // The engine's state after reading the card (without its line end) as the deck's only card.
     std::unique_ptr<kelvra::EngineState> Engine(const std::string& card) {
@@ -95,10 +99,10 @@ protected:
 };
 
 TEST_F(OpeningCards, WindowCardAndLine) {
-    const auto [card, line] = Cards(*window);
+    const auto [card, line, errors] = Cards(*window);
     EXPECT_EQ(card, " 3  4  3  1.20  1.80   135     1     2     3     4     5     6     6     1\n");
     EXPECT_EQ(line, " 3  4  3      77 Double or Single Hung      45     321     Yes      No\n");
-    EXPECT_TRUE(Program().DataCheckMessages.empty());
+    EXPECT_TRUE(errors.empty());
 
     const auto s = Engine(card);
     const auto& h = s->shad;
@@ -118,10 +122,10 @@ TEST_F(OpeningCards, WindowCardAndLine) {
 }
 
 TEST_F(OpeningCards, DoorCardAndLine) {
-    const auto [card, line] = Cards(*door);
+    const auto [card, line, errors] = Cards(*door);
     EXPECT_EQ(card, " 3  4 22  2.10  0.82  1.72   135  0.60  0.45  0.90     7     8     9    10    11\n");
     EXPECT_EQ(line, " 3  4 22      77     100     322     Yes      No\n");
-    EXPECT_TRUE(Program().DataCheckMessages.empty());
+    EXPECT_TRUE(errors.empty());
 
     const auto s = Engine(card);
     const auto& h = s->shad;
@@ -141,7 +145,7 @@ TEST_F(OpeningCards, DoorCardAndLine) {
 }
 
 TEST_F(OpeningCards, LouvreCardIsTheDoorCardWithTheLouvreFlag) {
-    const auto [card, line] = Cards(*louvre);
+    const auto [card, line, errors] = Cards(*louvre);
     EXPECT_EQ(card,
               " 3  4 23  0.60  0.40  0.24   135  0.60  0.45  0.90     7     8     9    10    11           1\n");
     EXPECT_EQ(card.size() - 1, 92u);  // the door card's 80 columns and 12 more
@@ -162,21 +166,21 @@ TEST_F(OpeningCards, LouvreCardIsTheDoorCardWithTheLouvreFlag) {
 
 TEST_F(OpeningCards, WithoutWallTheAzimuthIsMissingOnTheCard) {
     window->wiParentWall = 78;
-    EXPECT_EQ(Cards(*window).first, " 3  4  3  1.20  1.80 -9999     1     2     3     4     5     6     6     1\n");
+    EXPECT_EQ(Cards(*window).card, " 3  4  3  1.20  1.80 -9999     1     2     3     4     5     6     6     1\n");
 }
 
 TEST_F(OpeningCards, ANumberTooWideForItsColumnsIsRefusedNotShifted) {
     window->ScSch1 = 1234567;
     door->SetelLength(1234.5f);
-    const std::string windowCard = Cards(*window).first;
-    const std::string doorCard = Cards(*door).first;
-    EXPECT_EQ(windowCard, " 3  4  3  1.20  1.80   135     1     2     3******     5     6     6     1\n");
-    EXPECT_EQ(doorCard.substr(14, 6), "******");
-    EXPECT_EQ(doorCard.size(), 81u);
-    EXPECT_EQ(Program().DataCheckMessages,
-              (std::vector<std::string>{"Element card Bay: the value 1234567 does not fit in 6 columns",
-                                        "Element card : the value 1234.50 does not fit in 6 columns",
-                                        "Element card : the value 2592.45 does not fit in 6 columns"}));
+    const Written windowCards = Cards(*window);
+    const Written doorCards = Cards(*door);
+    EXPECT_EQ(windowCards.card, " 3  4  3  1.20  1.80   135     1     2     3******     5     6     6     1\n");
+    EXPECT_EQ(windowCards.errors,
+              std::vector<std::string>{"Element card Bay: the value 1234567 does not fit in 6 columns"});
+    EXPECT_EQ(doorCards.card.substr(14, 6), "******");
+    EXPECT_EQ(doorCards.card.size(), 81u);
+    EXPECT_EQ(doorCards.errors, (std::vector<std::string>{"Element card : the value 1234.50 does not fit in 6 columns",
+                                                          "Element card : the value 2592.45 does not fit in 6 columns"}));
 }
 
 }  // namespace

@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/door.h"
 #include "building/opaquelouvre.h"
 #include "building/project.h"
 #include "building/window.h"
 #include "building/zone.h"
-#include "foundation/clipboard.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/userinterface.h"
+#include "platform/clipboard.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
+#include "platform/userinterface.h"
 #include "testelements.h"
 
 namespace zortest {
@@ -26,14 +25,8 @@ namespace zortest {
 using namespace zor;
 
 struct FreshProgram {
-    FreshProgram() {
-        ResetProgram();
-        ResetBuildingState();
-    }
-    ~FreshProgram() {
-        ResetBuildingState();
-        ResetProgram();
-    }
+    FreshProgram() { ResetProgram(); }
+    ~FreshProgram() { ResetProgram(); }
 };
 
 class Openings : public ::testing::Test {

@@ -115,7 +115,7 @@ TfrmSplashImage::TfrmSplashImage(QWidget* parent) : TfrmZorBase(parent) {
     btnClose = new QPushButton(QStringLiteral("&Close"), client());
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->resize(75, 25);
-    btnClose->move(kPictureWidth - 75 - 8, kPictureHeight - 25 - 8);
+    btnClose->move(kPictureWidth - 75 - closeMargins_.x(), kPictureHeight - 25 - closeMargins_.y());
     connect(btnClose, &QPushButton::clicked, this, &TfrmSplashImage::btnCloseClick);
 
     resize(kPictureWidth, kPictureHeight);
@@ -135,15 +135,13 @@ void TfrmSplashImage::PlaceCloseButton(bool place) {
     if (!place) return;
     btnClose->move(width() - btnClose->width() - 5, height() - btnClose->height() - 5);
     closeMargins_ = QPoint(5, 5);
-    closeAnchored_ = true;
 }
 
 void TfrmSplashImage::resizeEvent(QResizeEvent* event) {
     TfrmZorBase::resizeEvent(event);
     Image1->setGeometry(0, 0, width(), height());
-    if (closeAnchored_)
-        btnClose->move(width() - btnClose->width() - closeMargins_.x(),
-                       height() - btnClose->height() - closeMargins_.y());
+    btnClose->move(width() - btnClose->width() - closeMargins_.x(),
+                   height() - btnClose->height() - closeMargins_.y());
 }
 
 void TfrmSplashImage::btnCloseClick() {

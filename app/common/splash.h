@@ -33,8 +33,8 @@ public:
     void SetCloseHandler(CloseHandler handler);
     void SetVersionText(const QString& text) { lblProductVersion->setText(text); }
     void ShowCloseButton(bool visible) { btnClose->setVisible(visible); }
-    // Puts the Close button 5 pixels in from the right and bottom edges; it keeps those distances
-    // when the frame is resized.
+    // Puts the Close button 5 pixels in from the right and bottom edges; like its first place, it
+    // keeps those distances when the frame is resized.
     void PlaceCloseButton(bool place);
 
     bool CloseHandlerSet() const { return closeHandlerSet_; }
@@ -51,8 +51,8 @@ private:
 
     CloseHandler onCloseClick_;
     bool closeHandlerSet_ = false;
-    QPoint closeMargins_;  // distance of the button's far corner from the frame's bottom right
-    bool closeAnchored_ = false;
+    // The Close button keeps this distance from the frame's right and bottom edges.
+    QPoint closeMargins_{8, 8};
 };
 
 class TfrmSplashLogo : public TfrmZorBase {

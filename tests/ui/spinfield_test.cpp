@@ -72,3 +72,19 @@ TEST_F(SpinFieldTest, WholeNumberFieldRefusesThePoint) {
     QTest::keyClicks(&spin, "-4.5");
     EXPECT_EQ(spin.Text(), "45");
 }
+
+TEST_F(SpinFieldTest, LeavingTheFieldBringsATypedValueIntoRange) {
+    QWidget window;
+    auto* spin = new TSpinField(&window);
+    auto* other = new QLineEdit(&window);
+    spin->SetRange(0, 359);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    spin->setFocus();
+    spin->SetText("");
+    QTest::keyClicks(spin, "400");
+    EXPECT_EQ(spin->Text(), "400");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(spin->Text(), "359");
+}

@@ -12,7 +12,6 @@ using namespace zor;
 class NewNameTest : public zortest::UiTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
         InitializeFolders(dir.path());
         dir.file("LIB/ERRORS.TXT", "407 That name is already in use.|Please enter another name.%s\r\n");
     }

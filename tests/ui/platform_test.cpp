@@ -16,6 +16,10 @@ using namespace zor;
 
 class PlatformTest : public zortest::UiTest {
 protected:
+    ~PlatformTest() override {
+        SetClipboard(nullptr);
+        SetFileChooser(nullptr);
+    }
     ScopedScriptedDialogs dialogs;
 };
 
@@ -105,7 +109,6 @@ TEST_F(PlatformTest, ModelStreamsTravelThroughTheQtClipboard) {
     EXPECT_FALSE(TakeStreamFromClipboard(in, "TElmSkylights"));
     ASSERT_TRUE(TakeStreamFromClipboard(in, "TElmRoofs"));
     EXPECT_EQ(in.Bytes(), out.Bytes());
-    SetClipboard(nullptr);
 }
 
 TEST_F(PlatformTest, FilterTextBecomesQtNameFilters) {
@@ -142,5 +145,4 @@ TEST_F(PlatformTest, ScriptedChooserRecordsRequestsAndAnswersFromItsQueue) {
     EXPECT_FALSE(FileChoosers().ChooseOpen({"Again", "", "", "", ""}, chosen));
     ASSERT_EQ(scripted.requests.size(), 3u);
     EXPECT_EQ(scripted.requests[1].Title, "Save");
-    SetFileChooser(nullptr);
 }

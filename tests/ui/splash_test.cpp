@@ -8,10 +8,7 @@ using namespace zor;
 
 class SplashTest : public zortest::UiTest {
 protected:
-    void TearDown() override {
-        SetVersionInfoSource(nullptr);
-        UiTest::TearDown();
-    }
+    void TearDown() override { SetVersionInfoSource(nullptr); }
 };
 
 TEST_F(SplashTest, SplashPictureShowsVersionAndNoClose) {

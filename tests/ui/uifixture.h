@@ -10,13 +10,15 @@ namespace zortest {
 
 QApplication& TestApp();
 
+// Resets the program before the fixture's own members are made and after they are gone, so the
+// seams a test installs (recording dialogs, scripted runners) are not undone by the reset.
 class UiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    UiTest() {
         TestApp();
         zor::ResetProgram();
     }
-    void TearDown() override { zor::ResetProgram(); }
+    ~UiTest() override { zor::ResetProgram(); }
 };
 
 }  // namespace zortest

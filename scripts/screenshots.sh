@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Renders every registered window of the desktop programs to build/screenshots/<name>.png,
-# offscreen and in a fixed font (installs what is missing and builds the release preset first).
+# Builds the release preset and renders the programs' windows, headless, to build/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -10,6 +9,16 @@ out=build/screenshots
 mkdir -p "$out"
 cmake --preset release >/dev/null
 
-# Rating program
+# The viewer: its main window with three series (and the windows it opens), from a synthetic year.
+cmake --build --preset release --target plotmira_shots
+build/release/viewer/plotmira_shots "$out"
+
+# The sortable grid: cells of each kind with a multi-row selection and a sort arrow, a sorted and a
+# filtered grid.
+cmake --build --preset release --target zorgridshots
+build/release/app/grid/zorgridshots "$out"
+
+# The rating program: the new-name dialogs, the about box, the splash picture and a frame with
+# disabled controls.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/paths.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
 
 namespace zorgen {
 

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "dialogs.h"
-#include "foundation/paths.h"
+#include "platform/paths.h"
 #include "printing.h"
 #include "profilewindow.h"
 #include "temfile.h"

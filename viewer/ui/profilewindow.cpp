@@ -24,7 +24,7 @@
 
 #include "dialogs.h"
 #include "printing.h"
-#include "foundation/paths.h"
+#include "platform/paths.h"
 
 namespace plotmira {
 

@@ -6,8 +6,8 @@
 #include <exception>
 
 #include "common/look.h"
-#include "foundation/globals.h"
-#include "foundation/messages.h"
+#include "config/globals.h"
+#include "config/messages.h"
 #include "platform/dialogrunner.h"
 
 namespace zor {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/toolkit.h"
+#include "platform/toolkit.h"
 
 namespace zor {
 

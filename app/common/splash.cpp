@@ -7,8 +7,8 @@
 #include <QRadialGradient>
 #include <QVBoxLayout>
 
-#include "foundation/process.h"
-#include "foundation/userinterface.h"
+#include "platform/process.h"
+#include "platform/userinterface.h"
 #include "platform/dialogrunner.h"
 
 namespace zor {

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "common/zorbase.h"
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

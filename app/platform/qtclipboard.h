@@ -3,7 +3,7 @@
 // type, so a block is found under its own format only and other programs do not take it for text.
 #include <QString>
 
-#include "foundation/clipboard.h"
+#include "platform/clipboard.h"
 
 namespace zor {
 

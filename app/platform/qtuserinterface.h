@@ -3,7 +3,7 @@
 // the busy cursor on Qt. Message boxes and the picker are shown through the dialog runner.
 #include <QString>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "common/newname.h"
-#include "foundation/globals.h"
+#include "config/globals.h"
 #include "platform/dialogrunner.h"
 #include "tempdir.h"
 #include "uifixture.h"

@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "foundation/clipboard.h"
-#include "foundation/objectstream.h"
+#include "platform/clipboard.h"
+#include "objects/objectstream.h"
 #include "platform/dialogrunner.h"
 #include "platform/filechooser.h"
 #include "platform/qtclipboard.h"

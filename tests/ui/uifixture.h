@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "foundation/globals.h"
+#include "config/globals.h"
 
 namespace zortest {
 

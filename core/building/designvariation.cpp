@@ -39,6 +39,8 @@ void TDesignVariation::AfterCreate(bool init) {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = ConstructionLists[i].get();
     AssignConstructionNumberBands(lists, Program().Limits);
     Shadings = TShadings::make(this);
+    Ventilation = TVentilation::make(this, true);
+    Thermostat = TThermostat::make(this, true);
     if (auto* project = dynamic_cast<TProject*>(GetProject())) {
         ClimateZone = project->prClimateZone;
         ClientState = project->prClientState;

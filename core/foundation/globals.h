@@ -17,6 +17,8 @@ class TConfigLibrary;
 class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
+class TConfigModules;
+struct ModuleObjectHooks;
 
 enum TConstructionType {
     ctExternalWall,
@@ -52,6 +54,8 @@ struct ModuleLibraryLoaders {
     std::function<void()> LoadHotwaterLibrary, FreeHotwaterLibrary;
     std::function<void()> LoadWaterLibrary, FreeWaterLibrary;
     std::function<void()> LoadCO2EmissionsLibrary, FreeCO2EmissionsLibrary;
+    // The factories and services of the modules' objects (building/modulehooks.h).
+    std::shared_ptr<ModuleObjectHooks> Objects;
 };
 ModuleLibraryLoaders& ModuleLoaders();
 
@@ -100,6 +104,11 @@ struct ProgramContext {
     std::unique_ptr<TLibraryInformation> LibraryInformation;
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
     std::unique_ptr<ReferenceTables> Reference;
+    // The module configuration (foundation/configmodules.h), made at start-up.
+    std::shared_ptr<TConfigModules> ConfigModules;
+    // The daily rainfall of the open project's climate zone (mm, oldest day first); the water
+    // module fills it.
+    std::vector<float> RainfallSeries;
 
     // The program's date separator, made equal to the system's by GetDateOrder.
     char DateSeparator = '/';

@@ -1,5 +1,6 @@
 #include "foundation/startup.h"
 
+#include "foundation/configmodules.h"
 #include "foundation/configuration.h"
 #include "foundation/errors.h"
 #include "foundation/paths.h"
@@ -47,6 +48,7 @@ void InitializeConfiguration(const std::string& programDirectory) {
     p.SpecialConfig = std::make_unique<TSpecialConfig>(p.ProgramDirectory + "special.ini");
     LoadLibraryConfiguration();
     if (!p.ConfigLibrary) throw ZorError(p.LibraryDirectory + "Library.ini is missing!!!");
+    p.ConfigModules = std::make_shared<TConfigModules>();
     CreateProjectDefaults();
     ReadEngineLimits();
     InitEmbodiedDefaults();

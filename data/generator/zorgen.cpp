@@ -16,6 +16,7 @@
 #include "gen_reference.h"
 #include "gen_materials.h"
 #include "gen_glazing.h"
+#include "gen_occupancy.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -109,6 +110,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"library-history", zorgen::libraryHistory},
         {"glazing-frames", zorgen::glazingFrames},
         {"construction-library", zorgen::constructionLibrary},
+        {"occupancy-profiles", zorgen::occupancyProfiles},
     };
     return all;
 }

@@ -9,6 +9,8 @@
 #include "building/modulehooks.h"
 #include "foundation/configmodules.h"
 #include "foundation/globals.h"
+#include "foundation/startup.h"
+#include "foundation/userinterface.h"
 
 using namespace zor;
 
@@ -36,6 +38,12 @@ struct LoaderLog {
         m.FreeCO2EmissionsLibrary = rec("free co2");
     }
 };
+
+void SwitchEveryModuleOff() {
+    ProgramContext& p = Program();
+    p.UsingLighting = p.UsingHotwater = p.UsingWater = p.UsingHeating = p.UsingEmbodied = false;
+    p.UsingZEH_Appliance = p.UsingZEH_Lighting = p.UsingZEH_Cooling = false;
+}
 
 class Modules : public ::testing::Test {
 protected:
@@ -95,9 +103,7 @@ TEST_F(Modules, WaterOffLoadsTheWaterTablesOnceForTheProjectAndFreesThemOnRemova
 }
 
 TEST_F(Modules, VersionThresholdsPickTheModulesAVariationOfThatVersionHolds) {
-    ProgramContext& p = Program();
-    p.UsingLighting = p.UsingHotwater = p.UsingWater = p.UsingHeating = p.UsingEmbodied = false;
-    p.UsingZEH_Appliance = p.UsingZEH_Lighting = p.UsingZEH_Cooling = false;
+    SwitchEveryModuleOff();
     const struct {
         int version;
         ModuleList added;
@@ -158,9 +164,7 @@ TEST_F(Modules, ZeroEmissionLightingAloneLoadsItsThreeTables) {
 }
 
 TEST_F(Modules, UnknownAndSwitchlessNamesChangeNothing) {
-    ProgramContext& p = Program();
-    p.UsingLighting = p.UsingHotwater = p.UsingWater = p.UsingHeating = p.UsingEmbodied = false;
-    p.UsingZEH_Appliance = p.UsingZEH_Lighting = p.UsingZEH_Cooling = false;
+    SwitchEveryModuleOff();
     ModuleList active;
     for (const char* name : {"mtZEHScenario", "mtZEHBackwardDesign", "mtNothing"}) modules.AddModule(name, active);
     EXPECT_TRUE(active.empty());
@@ -177,6 +181,13 @@ TEST_F(Modules, ActiveModulesFollowTheSwitches) {
     TConfigModules::ActiveModules(list);
     EXPECT_EQ(list, (ModuleList{"mtLighting", "mtHotwater", "mtHeating", "mtZEHAppliance", "mtZEHLighting",
                                 "mtZEHCooling"}));
+}
+
+TEST_F(Modules, StartUpMakesTheOneModuleConfiguration) {
+    ScopedRecordingUI ui;
+    InitializeConfiguration(ZOR_PROGRAM_DIR);
+    ASSERT_NE(Program().ConfigModules, nullptr);
+    EXPECT_EQ(&ConfigModules(), Program().ConfigModules.get());
 }
 
 TEST(ModulePresence, IsPresentAndIsNewByTheSwitchTheListAndTheVersion) {

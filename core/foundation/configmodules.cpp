@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "foundation/bunobject.h"
 #include "foundation/globals.h"
 
 namespace zor {
@@ -43,7 +44,8 @@ void Call(const std::function<void()>& f) {
 }
 
 void Remove(ModuleList& list, std::string_view name) {
-    list.erase(std::remove(list.begin(), list.end(), name), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [name](const std::string& s) { return AnsiSameText(s, name); }),
+               list.end());
 }
 
 void LoadZEHLightingTables() {
@@ -78,12 +80,12 @@ std::string TConfigModules::ModuleName(TModuleTypes Type) {
 
 TModuleTypes TConfigModules::ModuleType(std::string_view Name) {
     for (int i = 0; i < ModuleTypeCount; ++i)
-        if (Name == moduleNames[static_cast<std::size_t>(i)]) return static_cast<TModuleTypes>(i);
+        if (AnsiSameText(Name, moduleNames[static_cast<std::size_t>(i)])) return static_cast<TModuleTypes>(i);
     return mtNone;
 }
 
 bool TConfigModules::Holds(const ModuleList& List, std::string_view Name) {
-    return std::find(List.begin(), List.end(), Name) != List.end();
+    return std::any_of(List.begin(), List.end(), [Name](const std::string& s) { return AnsiSameText(s, Name); });
 }
 
 void TConfigModules::AddModuleName(ModuleList& List, TModuleTypes Type) {

@@ -28,15 +28,15 @@ constexpr int ModuleTypeCount = 10;
 extern const std::array<const char*, ModuleTypeCount> ModuleDisplayNames;
 const char* ModuleDisplayName(TModuleTypes Type);
 
-// A module list: module names without duplicates.
+// A module list: module names without duplicates; names compare without regard to case.
 using ModuleList = std::vector<std::string>;
 
 class TConfigModules {
 public:
     // The enumeration value's name ("mtLighting" ...); "" for mtNone.
     static std::string ModuleName(TModuleTypes Type);
-    // The module of that exact name; mtNone for a name that is no module (names come from project
-    // files, so callers test for it before indexing by the value).
+    // The module of that name (without regard to case); mtNone for a name that is no module (names
+    // come from project files, so callers test for it before indexing by the value).
     static TModuleTypes ModuleType(std::string_view Name);
 
     static bool Holds(const ModuleList& List, std::string_view Name);

@@ -69,7 +69,8 @@ TEST_F(Modules, NamesAndTypesConvertBothWaysAndAnUnknownNameIsNoModule) {
     }
     EXPECT_EQ(TConfigModules::ModuleName(mtZEHBackwardDesign), "mtZEHBackwardDesign");
     EXPECT_STREQ(ModuleDisplayName(mtEmbodied), "Embodied CO2 Calculator");
-    for (const char* name : {"", "mtlighting", "mtNone", "Lighting", "mtWater "}) {
+    EXPECT_EQ(TConfigModules::ModuleType("MTWATER"), mtWater);
+    for (const char* name : {"", "mtNone", "Lighting", "mtWater ", "mt"}) {
         const TModuleTypes type = TConfigModules::ModuleType(name);
         EXPECT_EQ(type, mtNone) << name;
         EXPECT_STREQ(ModuleDisplayName(type), "") << name;
@@ -94,6 +95,7 @@ TEST_F(Modules, WaterOffLoadsTheWaterTablesOnceForTheProjectAndFreesThemOnRemova
     EXPECT_EQ(active, ModuleList{"mtWater"});
     EXPECT_EQ(log.calls, Calls{"load water"});
     modules.AddModule("mtWater", active);
+    modules.AddModule("MTWATER", active);  // module lists compare names without regard to case
     EXPECT_EQ(active, ModuleList{"mtWater"});
     EXPECT_EQ(log.calls, Calls{"load water"});
 

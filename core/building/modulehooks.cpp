@@ -1,6 +1,6 @@
 #include "building/modulehooks.h"
 
-#include "foundation/globals.h"
+#include "config/globals.h"
 
 namespace zor {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bunobject.h"
-#include "foundation/configmodules.h"
+#include "objects/bunobject.h"
+#include "config/configmodules.h"
 
 namespace zor {
 

@@ -1,6 +1,6 @@
 #include "building/occupancy.h"
 
-#include "foundation/paths.h"
+#include "platform/paths.h"
 
 namespace zor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

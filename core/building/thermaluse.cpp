@@ -1,6 +1,6 @@
 // The design variation's thermostat defaults and occupancy profiles.
 #include "building/designvariation.h"
-#include "foundation/configuration.h"
+#include "config/configuration.h"
 
 namespace zor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The heating and cooling thermostat settings by time of day that the thermostat engine variant
 // uses, with the cooling trigger temperatures for non-conditioned and conditioned houses (°C).
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/globals.h"
+#include "config/globals.h"
 
 namespace zor {
 

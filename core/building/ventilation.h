@@ -3,7 +3,7 @@
 // screens and the wind shielding of the site. A design variation owns one.
 #include <array>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "building/occupancy.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 #include "zorgen.h"
 
 using namespace zor;

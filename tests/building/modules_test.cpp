@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "building/modulehooks.h"
-#include "foundation/configmodules.h"
-#include "foundation/globals.h"
-#include "foundation/startup.h"
-#include "foundation/userinterface.h"
+#include "config/configmodules.h"
+#include "config/globals.h"
+#include "config/startup.h"
+#include "platform/userinterface.h"
 
 using namespace zor;
 
@@ -49,13 +49,9 @@ class Modules : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgram();
-        ModuleLoaders() = ModuleLibraryLoaders{};
         log.Install();
     }
-    void TearDown() override {
-        ModuleLoaders() = ModuleLibraryLoaders{};
-        ResetProgram();
-    }
+    void TearDown() override { ResetProgram(); }
     LoaderLog log;
     TConfigModules modules;
 };
@@ -222,8 +218,8 @@ class TTestModuleObject : public TBunObject {
 
 class Hooks : public ::testing::Test {
 protected:
-    void SetUp() override { ResetProgram(); ModuleLoaders() = ModuleLibraryLoaders{}; }
-    void TearDown() override { ModuleLoaders() = ModuleLibraryLoaders{}; ResetProgram(); }
+    void SetUp() override { ResetProgram(); }
+    void TearDown() override { ResetProgram(); }
 };
 
 TEST_F(Hooks, AnUninstalledModuleIsUnavailableAndMakesNoObjectWhateverItsSwitch) {
@@ -287,7 +283,6 @@ TEST_F(Hooks, InstalledHooksAreCalledWithTheCallersArguments) {
 
     // The hooks and the rainfall series go with the program.
     ResetProgram();
-    ModuleLoaders() = ModuleLibraryLoaders{};
     EXPECT_FALSE(ModuleAvailable(mtWater));
     EXPECT_TRUE(Program().RainfallSeries.empty());
 }

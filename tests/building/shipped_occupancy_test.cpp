@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "building/occupancy.h"
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/startup.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "config/startup.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 #include "reference/climatezones.h"
 
 using namespace zor;

@@ -5,15 +5,14 @@
 
 #include <cstring>
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/occupancy.h"
 #include "building/project.h"
 #include "building/thermostat.h"
 #include "building/ventilation.h"
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "platform/paths.h"
 #include "tempdir.h"
 #include "testutil.h"
 
@@ -24,14 +23,8 @@ namespace {
 
 class ThermalUse : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetProgram();
-        ResetBuildingState();
-    }
-    void TearDown() override {
-        ResetBuildingState();
-        ResetProgram();
-    }
+    void SetUp() override { ResetProgram(); }
+    void TearDown() override { ResetProgram(); }
 };
 
 TEST_F(ThermalUse, FootprintSidesTakeTheWidthFirstWhenTheWindOrItsOppositeFacesTheFirstSide) {

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "gridsort.h"
 #include "sortgridcore.h"
 

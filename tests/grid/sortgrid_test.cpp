@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "sortgrid.h"
 
 namespace zor {

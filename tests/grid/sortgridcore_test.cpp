@@ -2,7 +2,7 @@
 // and the layout of painted cells.
 #include <gtest/gtest.h>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "sortgridcore.h"
 
 namespace zor {

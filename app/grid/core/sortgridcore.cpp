@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "gridsort.h"
 
 namespace zor {

@@ -125,11 +125,11 @@ struct ProgramContext {
     std::unique_ptr<TConfigLibrary> ConfigLibrary;
     std::unique_ptr<TConfigProjectDefaults> ConfigProjectDefaults;
     std::unique_ptr<TLibraryInformation> LibraryInformation;
+    // The module configuration (config/configmodules.h), made at start-up.
+    std::shared_ptr<TConfigModules> ConfigModules;
     // Parts of the layers above, held type-erased so the context needs none of their headers.
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
     std::shared_ptr<ReferenceTables> Reference;
-    // The module configuration (config/configmodules.h), made at start-up.
-    std::shared_ptr<TConfigModules> ConfigModules;
     // The material library (constructions/material.h).
     std::shared_ptr<TMaterials> Materials;
     // The window and roof-window library histories, read on first use (constructions/windowlibrary.h).

@@ -170,7 +170,7 @@ namespace {
 
 // How well a window-data row of the right frame fits a window: 10 for glazing, kind and panes, down
 // to 1 for none of them.
-int MatchScore(const EmbodiedWindowRow& Row, int Glazing, TWindowType Kind, int Panes) {
+int MatchScore(const EmbodiedWindowDataFields& Row, int Glazing, int Kind, int Panes) {
     const bool glazing = Row.Glass1Type == Glazing, kind = Row.FenestrationType == Kind, panes = Row.Panes == Panes;
     if (glazing && kind && panes) return 10;
     if (panes && kind) return 9;
@@ -187,26 +187,26 @@ int MatchScore(const EmbodiedWindowRow& Row, int Glazing, TWindowType Kind, int 
 void UpdateEmbodiedWindows(const TElmWindows& Windows, EmbodiedWindowInputs& Inputs, const EmbodiedWindowRows& Rows) {
     for (TBunObject* item : Windows.Items()) {
         const auto& window = *static_cast<const TElmWindow*>(item);
-        const TWindowType kind = window.wiWindowType == wtLouvre ? wtOther : window.wiWindowType;
+        const int kind = window.wiWindowType == wtLouvre ? wtOther : window.wiWindowType;
         int frame = 0;
         int target = -1;
         bool frameFound = false;
         for (int i = 0; i < Inputs.Count() && (!frameFound || target < 0); ++i) {
-            const EmbodiedWindowInput in = Inputs.Get(i);
+            const EmbodiedInputFields in = Inputs.Get(i);
             if (in.Construction != window.elConstruction) continue;
             if (!frameFound && in.Name == "Window") {
                 frame = in.FrameMaterial;
                 frameFound = true;
             }
-            if (target < 0 && in.IsWindow) target = i;
+            if (target < 0 && in.Element == EmbodiedWindowInputKind) target = i;
         }
         if (target < 0) continue;
-        EmbodiedWindowInput input = Inputs.Get(target);
+        EmbodiedInputFields input = Inputs.Get(target);
 
         int score = 0, code = -1;
         float factor = 0;
         for (int r = 0; r < Rows.Count(); ++r) {
-            const EmbodiedWindowRow row = Rows.Get(r);
+            const EmbodiedWindowDataFields row = Rows.Get(r);
             if (row.Framing != frame) continue;
             const int s = MatchScore(row, input.GlazingType, kind, input.NumPanes);
             // Among rows that share nothing but the frame, the last one counts.
@@ -223,6 +223,26 @@ void UpdateEmbodiedWindows(const TElmWindows& Windows, EmbodiedWindowInputs& Inp
         input.WindowDataCode = code;
         Inputs.Put(target, input);
     }
+}
+
+EmbodiedInputFields HookedEmbodiedInputs::Get(int Index) const {
+    return ModuleHooks().GetEmbodiedInput(*inputs_.GetItem(Index));
+}
+
+void HookedEmbodiedInputs::Put(int Index, const EmbodiedInputFields& Input) {
+    ModuleHooks().SetEmbodiedInput(*inputs_.GetItem(Index), Input);
+}
+
+EmbodiedWindowDataFields HookedEmbodiedWindowRows::Get(int Index) const {
+    return ModuleHooks().GetEmbodiedWindowData(*rows_.GetItem(Index));
+}
+
+void UpdateEmbodiedWindows(const TElmWindows& Windows, TBunList& Inputs, const TBunList& WindowDatas) {
+    const ModuleObjectHooks& h = ModuleHooks();
+    if (!h.GetEmbodiedInput || !h.SetEmbodiedInput || !h.GetEmbodiedWindowData) return;
+    HookedEmbodiedInputs inputs(Inputs);
+    const HookedEmbodiedWindowRows rows(WindowDatas);
+    UpdateEmbodiedWindows(Windows, inputs, rows);
 }
 
 }  // namespace zor

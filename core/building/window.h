@@ -7,6 +7,7 @@
 #include <string>
 
 #include "building/element.h"
+#include "building/modulehooks.h"
 #include "building/windowtype.h"
 
 namespace zor {
@@ -107,44 +108,52 @@ protected:
     void Adopt(TElement& Element) override;
 };
 
-// The embodied-CO2 inputs of a design variation as the window take-off sees them.
-struct EmbodiedWindowInput {
-    std::string Name;        // boName
-    bool IsWindow = false;   // eiElement is eitWindow
-    int Construction = -1;   // eiwiConstruction: boCode of the window construction
-    int FrameMaterial = 0;   // eiwiFrameMaterial
-    int GlazingType = 0;     // eiwiGlazingType
-    int NumPanes = 0;        // eiwiNumPanes
-    float ECO2value = 0;     // eiECO2value, kg
-    float WindowArea = 0;    // accumulated window area, m²
-    int WindowDataCode = -1; // boCode of the window-data row chosen
-};
+// The embodied-CO2 inputs of a design variation as the window take-off reads and writes them.
 class EmbodiedWindowInputs {
 public:
     virtual ~EmbodiedWindowInputs() = default;
     virtual int Count() const = 0;
-    virtual EmbodiedWindowInput Get(int Index) const = 0;
-    // Writes back ECO2value, WindowArea and WindowDataCode of the input at Index.
-    virtual void Put(int Index, const EmbodiedWindowInput& Input) = 0;
+    virtual EmbodiedInputFields Get(int Index) const = 0;
+    // Writes back the input at Index (the take-off changes ECO2value, WindowArea and
+    // WindowDataCode).
+    virtual void Put(int Index, const EmbodiedInputFields& Input) = 0;
 };
-// One row of the embodied module's window look-up table.
-struct EmbodiedWindowRow {
-    int Framing = 0;                    // ewdFraming
-    TWindowType FenestrationType = wtAwning;  // ewdFenestrationType
-    int Glass1Type = 0;                 // ewdGlass1Type
-    int Panes = 0;                      // ewdPanes
-    float ECO2value = 0;                // ewdECO2value, kg per m² of window
-    int Code = 0;                       // boCode
-};
+// The rows of the embodied module's window look-up table.
 class EmbodiedWindowRows {
 public:
     virtual ~EmbodiedWindowRows() = default;
     virtual int Count() const = 0;
-    virtual EmbodiedWindowRow Get(int Index) const = 0;
+    virtual EmbodiedWindowDataFields Get(int Index) const = 0;
+};
+// The eiElement of a window input.
+constexpr int EmbodiedWindowInputKind = 7;
+
+// The module's own lists, read and written through the hooks the embodied module installs.
+class HookedEmbodiedInputs : public EmbodiedWindowInputs {
+public:
+    explicit HookedEmbodiedInputs(TBunList& Inputs) : inputs_(Inputs) {}
+    int Count() const override { return inputs_.GetCount(); }
+    EmbodiedInputFields Get(int Index) const override;
+    void Put(int Index, const EmbodiedInputFields& Input) override;
+
+private:
+    TBunList& inputs_;
+};
+class HookedEmbodiedWindowRows : public EmbodiedWindowRows {
+public:
+    explicit HookedEmbodiedWindowRows(const TBunList& Rows) : rows_(Rows) {}
+    int Count() const override { return rows_.GetCount(); }
+    EmbodiedWindowDataFields Get(int Index) const override;
+
+private:
+    const TBunList& rows_;
 };
 
 // Adds the windows of one wall to the window inputs: each window's area and the embodied CO2 of the
 // best-matching window-data row go to the first window input of its construction.
 void UpdateEmbodiedWindows(const TElmWindows& Windows, EmbodiedWindowInputs& Inputs, const EmbodiedWindowRows& Rows);
+// The same over the variation's embodied inputs and window-data rows; nothing while the embodied
+// module has not installed the hooks that read them.
+void UpdateEmbodiedWindows(const TElmWindows& Windows, TBunList& Inputs, const TBunList& WindowDatas);
 
 }  // namespace zor

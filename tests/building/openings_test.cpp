@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "openingfixture.h"
 
@@ -424,12 +425,14 @@ TEST_F(Openings, ElementsAndListsCopyUnderTheirClipboardFormats) {
 
 // ---- Embodied CO2 of the windows ----
 
+constexpr int Win = EmbodiedWindowInputKind;
+
 struct FakeInputs : EmbodiedWindowInputs {
-    std::vector<EmbodiedWindowInput> rows;
+    std::vector<EmbodiedInputFields> rows;
     int Count() const override { return static_cast<int>(rows.size()); }
-    EmbodiedWindowInput Get(int Index) const override { return rows.at(static_cast<std::size_t>(Index)); }
-    void Put(int Index, const EmbodiedWindowInput& Input) override {
-        EmbodiedWindowInput& row = rows.at(static_cast<std::size_t>(Index));
+    EmbodiedInputFields Get(int Index) const override { return rows.at(static_cast<std::size_t>(Index)); }
+    void Put(int Index, const EmbodiedInputFields& Input) override {
+        EmbodiedInputFields& row = rows.at(static_cast<std::size_t>(Index));
         row.ECO2value = Input.ECO2value;
         row.WindowArea = Input.WindowArea;
         row.WindowDataCode = Input.WindowDataCode;
@@ -437,9 +440,9 @@ struct FakeInputs : EmbodiedWindowInputs {
 };
 
 struct FakeRows : EmbodiedWindowRows {
-    std::vector<EmbodiedWindowRow> rows;
+    std::vector<EmbodiedWindowDataFields> rows;
     int Count() const override { return static_cast<int>(rows.size()); }
-    EmbodiedWindowRow Get(int Index) const override { return rows.at(static_cast<std::size_t>(Index)); }
+    EmbodiedWindowDataFields Get(int Index) const override { return rows.at(static_cast<std::size_t>(Index)); }
 };
 
 class EmbodiedWindows : public Openings {
@@ -450,17 +453,17 @@ protected:
         window = GoodWindow();
         window->elConstruction = 50;
         window->wiWindowType = wtCasement;
-        inputs.rows = {{"Window", true, 50, 2, 3, 2}};
+        inputs.rows = {{"Window", Win, 50, 2, 3, 2}};
     }
     // A row of frame 2 that agrees with the window in what Score names, with the given code and
     // CO2 factor.
-    static EmbodiedWindowRow Row(int score, int code, float factor = 1.0f, int framing = 2) {
+    static EmbodiedWindowDataFields Row(int score, int code, float factor = 1.0f, int framing = 2) {
         const bool glazing = score == 10 || score == 8 || score == 7 || score == 4;
         const bool kind = score == 10 || score == 9 || score == 7 || score == 5;
         const bool panes = score == 10 || score == 9 || score == 8 || score == 6;
-        return {framing, kind ? wtCasement : wtSliding, glazing ? 3 : 4, panes ? 2 : 1, factor, code};
+        return {framing, kind ? int(wtCasement) : int(wtSliding), glazing ? 3 : 4, panes ? 2 : 1, factor, code};
     }
-    int ChosenCode(std::vector<EmbodiedWindowRow> table) {
+    int ChosenCode(std::vector<EmbodiedWindowDataFields> table) {
         rows.rows = std::move(table);
         inputs.rows[0].WindowDataCode = -7;
         UpdateEmbodiedWindows(*windows, inputs, rows);
@@ -495,9 +498,9 @@ TEST_F(EmbodiedWindows, AmongRowsSharingOnlyTheFrameTheLastCounts) {
 
 TEST_F(EmbodiedWindows, ALouvreWindowIsMatchedAsOther) {
     window->wiWindowType = wtLouvre;
-    EmbodiedWindowRow louvre = Row(10, 1);
+    EmbodiedWindowDataFields louvre = Row(10, 1);
     louvre.FenestrationType = wtLouvre;
-    EmbodiedWindowRow other = Row(10, 2);
+    EmbodiedWindowDataFields other = Row(10, 2);
     other.FenestrationType = wtOther;
     EXPECT_EQ(ChosenCode({louvre, other}), 2);
 }
@@ -505,14 +508,14 @@ TEST_F(EmbodiedWindows, ALouvreWindowIsMatchedAsOther) {
 TEST_F(EmbodiedWindows, TheFrameComesFromTheInputNamedWindow) {
     // The window input itself names frame 9; the first input named "Window" of the construction
     // gives the frame, 2.
-    inputs.rows = {{"Window", false, 50, 2, 0, 0}, {"Glazing", true, 50, 9, 3, 2}};
+    inputs.rows = {{"Window", 0, 50, 2, 0, 0}, {"Glazing", Win, 50, 9, 3, 2}};
     rows.rows = {Row(10, 1, 1.0f, 9), Row(4, 2, 1.0f, 2)};
     UpdateEmbodiedWindows(*windows, inputs, rows);
     EXPECT_EQ(inputs.rows[1].WindowDataCode, 2);
     EXPECT_EQ(inputs.rows[0].WindowDataCode, -1);  // not a window input: untouched
 
     // Without an input named "Window", frame 0.
-    inputs.rows = {{"Glazing", true, 50, 9, 3, 2}};
+    inputs.rows = {{"Glazing", Win, 50, 9, 3, 2}};
     rows.rows = {Row(4, 5, 1.0f, 0), Row(10, 6, 1.0f, 9)};
     UpdateEmbodiedWindows(*windows, inputs, rows);
     EXPECT_EQ(inputs.rows[0].WindowDataCode, 5);
@@ -533,14 +536,39 @@ TEST_F(EmbodiedWindows, TwoWindowsAddTheirAreasAndCO2ToTheirInput) {
     second->wiWindowType = wtSliding;
     second->SetelHeight(1.0f);
     second->SetelLength(2.0f);
-    inputs.rows.push_back({"Window", true, 60, 2, 3, 2});
+    inputs.rows.push_back({"Window", Win, 60, 2, 3, 2});
     rows.rows = {Row(10, 31, 150.0f), Row(8, 32, 120.0f)};
     UpdateEmbodiedWindows(*windows, inputs, rows);
-    const EmbodiedWindowInput& in = inputs.rows[0];
+    const EmbodiedInputFields& in = inputs.rows[0];
     EXPECT_FLOAT_EQ(in.ECO2value, 150.0f * 1.2f * 1.8f + 120.0f * 2.0f);
     EXPECT_FLOAT_EQ(in.WindowArea, 1.2f * 1.8f + 2.0f);
     EXPECT_EQ(in.WindowDataCode, 32);  // the second window's row
     EXPECT_EQ(inputs.rows[1].WindowArea, 0.0f);
+}
+
+TEST_F(EmbodiedWindows, TheModulesListsAreReadAndWrittenThroughItsHooks) {
+    // Stand-ins for the module's inputs and rows: objects of a test list whose fields the hooks
+    // keep beside them.
+    auto inputList = TTestElements::make(nullptr);
+    auto rowList = TTestElements::make(nullptr);
+    std::map<const TBunObject*, EmbodiedInputFields> inputFields;
+    std::map<const TBunObject*, EmbodiedWindowDataFields> rowFields;
+    inputFields[inputList->AddNew()] = {"Window", Win, 50, 2, 3, 2};
+    rowFields[rowList->AddNew()] = Row(4, 41, 10.0f);
+    rowFields[rowList->AddNew()] = Row(9, 42, 20.0f);
+
+    UpdateEmbodiedWindows(*windows, *inputList, *rowList);  // no hooks installed: nothing happens
+    EXPECT_EQ(inputFields.begin()->second.WindowDataCode, -1);
+
+    ModuleObjectHooks& h = ModuleHooks();
+    h.GetEmbodiedInput = [&](const TBunObject& o) { return inputFields.at(&o); };
+    h.SetEmbodiedInput = [&](TBunObject& o, const EmbodiedInputFields& f) { inputFields.at(&o) = f; };
+    h.GetEmbodiedWindowData = [&](const TBunObject& o) { return rowFields.at(&o); };
+    UpdateEmbodiedWindows(*windows, *inputList, *rowList);
+    const EmbodiedInputFields& in = inputFields.begin()->second;
+    EXPECT_EQ(in.WindowDataCode, 42);
+    EXPECT_FLOAT_EQ(in.WindowArea, 1.2f * 1.8f);
+    EXPECT_FLOAT_EQ(in.ECO2value, 20.0f * 1.2f * 1.8f);
 }
 
 }  // namespace

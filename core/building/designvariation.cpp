@@ -39,6 +39,10 @@ void TDesignVariation::AfterCreate(bool init) {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = ConstructionLists[i].get();
     AssignConstructionNumberBands(lists, Program().Limits);
     Shadings = TShadings::make(this);
+    InternalWalls = TElmInternalWalls::make(this);
+    InternalWalls->PrimaryConstructions = InternalWallConstructions();
+    FloorCeilings = TElmFloorCeilings::make(this);
+    FloorCeilings->PrimaryConstructions = FloorCeilingConstructions();
     if (auto* project = dynamic_cast<TProject*>(GetProject())) {
         ClimateZone = project->prClimateZone;
         ClientState = project->prClientState;

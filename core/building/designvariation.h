@@ -3,9 +3,12 @@
 // construction lists (numbered in the engine's bands), the element lists shared by its zones and
 // the shading schemes; the project owns the variations and keeps one current (CurrentDV).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "building/floorceiling.h"
+#include "building/internalwall.h"
 #include "building/shading.h"
 #include "building/zone.h"
 #include "constructions/glazedconstruction.h"
@@ -42,6 +45,19 @@ public:
     // roofs, skylights, roof windows.
     std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;
     std::unique_ptr<TShadings> Shadings;
+    // Shared by all zones; their constructions are the internal-wall and floor/ceiling lists.
+    std::unique_ptr<TElmInternalWalls> InternalWalls;
+    std::unique_ptr<TElmFloorCeilings> FloorCeilings;
+
+    // Floor totals computed by TElmFloorCeilings::CalcZoneFloorAreas, m².
+    float HabitableFloorArea = 0;
+    float FloorAreaOnGround = 0;            // every zone's floors on the ground
+    float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
+    bool OnGround = false;                  // some zone other than a subfloor stands on the ground
+
+    // Splits an element whose construction holds an air gap into its air-gap zones; installed by
+    // the calculation preparation.
+    std::function<void(TElement&)> SplitAirGap;
 
     TConstructions* Constructions(TConstructionType Type) const;
     TCnsExternals* ExternalWallConstructions() const;

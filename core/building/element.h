@@ -6,7 +6,7 @@
 //
 // How a concrete element class builds on this (see tests/building for a small complete example):
 //   - derive from TElmExternalElement (walls and their openings, roofs and skylights) or from
-//     TElmPartition (internal walls, floors/ceilings) with ZOR_CLASS, and publish its own
+//     TElmPartition (building/partition.h: internal walls, floors/ceilings) with ZOR_CLASS, and publish its own
 //     properties after the inherited ones with ZOR_REGISTER_CLASS;
 //   - set boExtCode to its stream version and ClipboardFormat to its format name (the constants
 //     below) in AfterCreate; its list sets the list's format the same way;
@@ -232,18 +232,6 @@ public:
     int GetConstructIntColour() const;       // index into InternalColours
 };
 
-// An element between two zones or a zone and a pseudo-zone: internal walls and floors/ceilings.
-class TElmPartition : public TElement {
-    ZOR_CLASS(TElmPartition, TElement)
-public:
-    void WriteToStream(MemoryStream& Stream, bool Deep) override = 0;
-    void ReadFromStream(MemoryStream& Stream, bool Deep) override = 0;
-
-    // Partitions write their own cards on action 2 (when modelled; the second deck's card when it
-    // is enabled); other elements write through their lists.
-    void IterateAction(int Action, int& Sum, int ZoneNumber) override;
-};
-
 // The base of every element list.
 class TElements : public TBunList {
     ZOR_CLASS(TElements, TBunList)
@@ -282,11 +270,6 @@ protected:
     virtual void Adopt(TElement& Element);
     // A new initialised element appended through Add (AddNew of the concrete lists).
     TElement* AddNewElement();
-};
-
-// The base of the design variation's internal-wall and floor/ceiling lists.
-class TElmPartitions : public TElements {
-    ZOR_CLASS(TElmPartitions, TElements)
 };
 
 }  // namespace zor

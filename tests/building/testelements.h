@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "building/element.h"
+#include "building/partition.h"
 
 namespace zortest {
 

@@ -32,6 +32,15 @@ void TElmPartition::WriteToStream(MemoryStream& Stream, bool Deep) { TElement::W
 
 void TElmPartition::ReadFromStream(MemoryStream& Stream, bool Deep) { TElement::ReadFromStream(Stream, Deep); }
 
+void TElmPartition::IterateAction(int Action, int& Sum, int ZoneNumber) {
+    if (Action != eaWriteCards) {
+        inherited::IterateAction(Action, Sum, ZoneNumber);
+        return;
+    }
+    if (Modelled) WriteScratch();
+    if (Program().Scratch2Enabled) WriteScratch2();
+}
+
 int TElmPartition::ContextOf(int Code) {
     switch (Code) {
         case pzCurrent: return ucWithinZone;
@@ -144,7 +153,9 @@ void TElmPartitions::NumberPartitions() {
         dv->Zones->ResetInternalWallCounters();
         for (TBunObject* item : *this) {
             auto* wall = static_cast<TElmPartition*>(item);
-            if (TZone* a = dv->Zones->getByBoCode(wall->AdjZoneA, true)) wall->NumberInA = ++a->InternalWallCounter;
+            // A wall is numbered as soon as it is added, before the editor has given it its zone.
+            if (wall->AdjZoneA >= 0)
+                if (TZone* a = dv->Zones->getByBoCode(wall->AdjZoneA, true)) wall->NumberInA = ++a->InternalWallCounter;
             if (TZone* b = dv->Zones->getByBoCode(wall->AdjZoneB, false)) wall->NumberInB = ++b->InternalWallCounter;
         }
         return;

@@ -63,6 +63,9 @@ public:
     // The code on the other side from ZoneCode; -1 (after the box "Error: Zone not connected to
     // this partition!" unless Quiet) when the partition does not touch it.
     virtual int OtherZone(int ZoneCode, bool Quiet) const;
+    // Partitions write their own cards on action 2 (when modelled; the second deck's line when it
+    // is on); other elements write through their lists.
+    void IterateAction(int Action, int& Sum, int ZoneNumber) override;
     // The partition card: the common fields, then the net area (2 decimals up to 999.99, none
     // above), CardAbsorptance and, when the other side is a zone, its engine number.
     void WriteScratch() override;

@@ -242,13 +242,7 @@ TElmFloorCeiling* TElmFloorCeilings::getByBoCode(int Code, bool Complain) const 
 
 TElmFloorCeiling* TElmFloorCeilings::AddDerived(int A, int Construction, float Area, int B) {
     auto element = TElmFloorCeiling::make(this, true);
-    element->Derived = true;
-    element->AdjZoneA = A;
-    element->AdjZoneB = B;
-    element->elArea = Area;
-    element->elConstruction = Construction;
-    element->elOpeningArea = 0;
-    element->elCloseable = false;
+    SetDerived(*element, A, Construction, Area, B);
     return static_cast<TElmFloorCeiling*>(Add(std::move(element)));
 }
 
@@ -256,23 +250,23 @@ void TElmFloorCeilings::CheckAll() {
     for (TBunObject* item : *this) static_cast<TElmFloorCeiling*>(item)->Check();
 }
 
-double TElmFloorCeilings::FloorAreaOfZone(int ZoneCode) const {
+namespace {
+
+// The area of the user's floors/ceilings on one side of the zone.
+double UserArea(const TElmFloorCeilings& list, int ZoneCode, bool Floors) {
     double area = 0;
-    for (TBunObject* item : *this) {
+    for (TBunObject* item : list) {
         const auto* e = static_cast<const TElmFloorCeiling*>(item);
-        if (e->IsFloorOf(ZoneCode) && !e->Derived) area += e->GetelArea();
+        if (!e->Derived && (Floors ? e->IsFloorOf(ZoneCode) : e->IsCeilingOf(ZoneCode))) area += e->GetelArea();
     }
     return area;
 }
 
-double TElmFloorCeilings::CeilingAreaOfZone(int ZoneCode) const {
-    double area = 0;
-    for (TBunObject* item : *this) {
-        const auto* e = static_cast<const TElmFloorCeiling*>(item);
-        if (e->IsCeilingOf(ZoneCode) && !e->Derived) area += e->GetelArea();
-    }
-    return area;
-}
+}  // namespace
+
+double TElmFloorCeilings::FloorAreaOfZone(int ZoneCode) const { return UserArea(*this, ZoneCode, true); }
+
+double TElmFloorCeilings::CeilingAreaOfZone(int ZoneCode) const { return UserArea(*this, ZoneCode, false); }
 
 void TElmFloorCeilings::StopModellingFloorsOf(int ZoneCode) {
     for (TBunObject* item : *this)

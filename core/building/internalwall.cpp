@@ -106,13 +106,7 @@ TElmInternalWall* TElmInternalWalls::getByBoCode(int Code, bool Complain) const 
 
 TElmInternalWall* TElmInternalWalls::AddDerived(int A, int Construction, float Area, int B) {
     auto wall = TElmInternalWall::make(this, true);
-    wall->Derived = true;
-    wall->AdjZoneA = A;
-    wall->AdjZoneB = B;
-    wall->elArea = Area;
-    wall->elConstruction = Construction;
-    wall->elOpeningArea = 0;
-    wall->elCloseable = false;
+    SetDerived(*wall, A, Construction, Area, B);
     return Add(std::move(wall));
 }
 

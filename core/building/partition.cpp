@@ -173,6 +173,16 @@ void TElmPartitions::NumberPartitions() {
     }
 }
 
+void TElmPartitions::SetDerived(TElmPartition& Partition, int A, int Construction, float Area, int B) {
+    Partition.Derived = true;
+    Partition.AdjZoneA = A;
+    Partition.AdjZoneB = B;
+    Partition.elArea = Area;
+    Partition.elConstruction = Construction;
+    Partition.elOpeningArea = 0;
+    Partition.elCloseable = false;
+}
+
 void TElmPartitions::DeleteZonePartitions(int ZoneCode) {
     for (int i = GetCount() - 1; i >= 0; --i)
         if (GetItem(i)->IsAdjacentTo(ZoneCode)) Delete(i);

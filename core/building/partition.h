@@ -88,6 +88,9 @@ public:
     void DeleteZonePartitions(int ZoneCode);
 
 protected:
+    // Marks a new partition as made for one calculation between A and B, with the construction and
+    // area given and nothing to open.
+    static void SetDerived(TElmPartition& Partition, int A, int Construction, float Area, int B);
     // Whether the partition takes part in Action for zone ZoneCode visited from Side.
     static bool TakesPart(const TElmPartition& Partition, int Action, int ZoneCode, int Side);
 };

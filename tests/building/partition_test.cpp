@@ -636,6 +636,24 @@ TEST_F(Partitions, StreamsClipboardFormatsAndDerivedAreas) {
     EXPECT_FLOAT_EQ(derivedFloor->GetelArea(), 12.5f);
 }
 
+TEST_F(Partitions, FaceAbsorptancesNeedAPartitionList) {
+    TCnsDividing* c = Dividing(*dv->InternalWallConstructions(), 111, 25, 75);
+    TElmInternalWall* wall = Wall(-1, -1, 1, 1, c->boCode);
+    EXPECT_EQ(wall->GetConstructFirstAbsorbtance(), 25);
+    EXPECT_EQ(wall->GetConstructLastAbsorbtance(), 75);
+    wall->elConstruction = -1;
+    EXPECT_EQ(wall->GetConstructLastAbsorbtance(), -1);
+    EXPECT_EQ(wall->GetConstructIndex(), -1);
+    auto loose = TElmInternalWall::make(nullptr, true);
+    try {
+        loose->GetConstructFirstAbsorbtance();
+        FAIL() << "no assertion";
+    } catch (const InternalError& e) {
+        EXPECT_STREQ(e.what(), "GetConstructFirstAbsorbtance: Owner not a TElmPartitions");
+    }
+    EXPECT_TRUE(ui.ui.messages.empty());
+}
+
 TEST_F(Partitions, FramedWallsOfTheEmbodiedTakeOff) {
     TZone* x = Zone("X", ztLiving, 1);
     TCnsDividings& list = *dv->InternalWallConstructions();

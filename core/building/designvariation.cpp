@@ -1,6 +1,5 @@
 #include "building/designvariation.h"
 
-#include "building/buildingstate.h"
 #include "building/project.h"
 #include "building/shading.h"
 #include "building/zone.h"

@@ -13,8 +13,8 @@
 #include "building/zone.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/bunobject.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "config/globals.h"
 
 namespace zor {
 

@@ -1,13 +1,13 @@
 #include "building/element.h"
 
-#include "building/buildingstate.h"
 #include "building/lookup.h"
 #include "building/rounding.h"
 #include "constructions/constructionlist.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -162,8 +162,8 @@ void TElement::IterateAction(int Action, int& Sum, int ZoneNumber) {
 std::string TElement::CardName() const { return "Element card " + boName; }
 
 void TElement::WriteScratch() {
-    Program().ScratchFile << DeckCard(CardName(), " 3")
-                                 .Int(ElementDeck().CurrentZoneNumber, 3)
+    Deck().Out() << DeckCard(CardName(), " 3")
+                                 .Int(Deck().CurrentZoneNumber, 3)
                                  .Int(GetConstructIndex(), 3)
                                  .Line();
 }
@@ -171,7 +171,7 @@ void TElement::WriteScratch() {
 void TElement::WriteScratch2() {
     int number = GetConstructIndex();
     if (number == 0) number = SplitConstructIndex();
-    Program().Scratch2File << DeckCard(CardName(), " 3").Int(ElementDeck().CurrentZoneNumber, 3).Int(number, 3).Line();
+    Deck().Out2() << DeckCard(CardName(), " 3").Int(Deck().CurrentZoneNumber, 3).Int(number, 3).Line();
 }
 
 void TElement::RenewCodes() { NewBoCode(); }

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 
@@ -70,6 +70,9 @@ inline constexpr const char* fmtElmRoofs = "TElmRoofs";
 inline constexpr const char* fmtElmSkylights = "TElmSklights";
 inline constexpr const char* fmtElmInternalWalls = "TElmInternalWalls";
 inline constexpr const char* fmtElmFloorCeilings = "TElmFloorCeilings";
+
+// From which side TZone::IterateElements visits partitions (the deck context's FloorCeilingSide).
+enum FloorCeilingSides { fcsFloor = 0, fcsCeiling = 1, fcsNeither = 2 };
 
 // The actions of the element protocol (TZone::IterateElements) and what Sum carries for each.
 enum ElementAction {

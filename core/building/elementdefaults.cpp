@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "foundation/globals.h"
-#include "foundation/toolkit.h"
+#include "config/globals.h"
+#include "platform/toolkit.h"
 
 namespace zor {
 

@@ -2,7 +2,7 @@
 // The project defaults that new elements start from.
 #include <string>
 
-#include "foundation/projectdefaults.h"
+#include "config/projectdefaults.h"
 
 namespace zor {
 

@@ -6,15 +6,15 @@
 #include <set>
 #include <string>
 
-#include "building/buildingstate.h"
+#include "config/deckcontext.h"
 #include "building/designvariation.h"
 #include "building/lookup.h"
 #include "building/rounding.h"
 #include "building/zone.h"
 #include "constructions/constructionlist.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -68,7 +68,7 @@ void TElmFloorCeiling::WriteToStream(MemoryStream& Stream, bool Deep) { TElmPart
 void TElmFloorCeiling::ReadFromStream(MemoryStream& Stream, bool Deep) { TElmPartition::ReadFromStream(Stream, Deep); }
 
 int TElmFloorCeiling::GetContext() const {
-    switch (ElementDeck().FloorCeilingSide) {
+    switch (FloorCeilingSide()) {
         case fcsFloor: return ContextOf(AdjZoneB);
         case fcsCeiling: return ContextOf(AdjZoneA);
         default: return ucWithinZone;
@@ -76,7 +76,7 @@ int TElmFloorCeiling::GetContext() const {
 }
 
 int TElmFloorCeiling::CeilingNumberOffset() const {
-    if (ElementDeck().FloorCeilingSide != fcsCeiling) return 0;
+    if (FloorCeilingSide() != fcsCeiling) return 0;
     const EngineLimits& limits = Program().Limits;
     if (AdjZoneA == pzNeighbour) return limits.MaxFloorNeib;
     if (AdjZoneA == pzGround || AdjZoneA >= 0) return limits.MaxFloor;
@@ -98,7 +98,7 @@ int TElmFloorCeiling::OtherZone(int ZoneCode, bool Quiet) const {
 }
 
 void TElmFloorCeiling::IterateAction(int Action, int& Sum, int ZoneNumber) {
-    const int side = ElementDeck().FloorCeilingSide;
+    const int side = FloorCeilingSide();
     const bool floorSide = side == fcsFloor, ceilingSide = side == fcsCeiling;
     const int A = AdjZoneA, B = AdjZoneB;
     const TZoneTypes typeA = TypeOf(A), typeB = TypeOf(B);
@@ -135,7 +135,7 @@ void TElmFloorCeiling::IterateAction(int Action, int& Sum, int ZoneNumber) {
 }
 
 void TElmFloorCeiling::WriteScratch() {
-    const int side = ElementDeck().FloorCeilingSide, zone = ElementDeck().CurrentZoneCode;
+    const int side = FloorCeilingSide(), zone = Deck().CurrentZoneCode;
     if (side == fcsFloor && IsFloorOf(zone)) {
         CardAbsorptance = static_cast<float>(GetConstructFirstAbsorbtance() / 100.0);
         inherited::WriteScratch();
@@ -146,8 +146,8 @@ void TElmFloorCeiling::WriteScratch() {
 }
 
 void TElmFloorCeiling::WriteScratch2() {
-    const int zone = ElementDeck().CurrentZoneCode;
-    if (ElementDeck().FloorCeilingSide != fcsFloor || !IsFloorOf(zone)) return;
+    const int zone = Deck().CurrentZoneCode;
+    if (FloorCeilingSide() != fcsFloor || !IsFloorOf(zone)) return;
     if (const TZone* other = PartitionZone(OtherZone(zone, false), false))
         if (other->znType == ztNone || IsTemporaryZone(*other)) return;
     TElement::WriteScratch2();
@@ -157,7 +157,7 @@ void TElmFloorCeiling::WriteScratch2() {
         .Real(GetelArea(), 8, 2)
         .Real(elOpeningArea, 8, 2)
         .Int(boCode, 8);
-    WriteDeckLine(Program().Scratch2File, card.Line());
+    WriteDeckLine(Deck().Out2(), card.Line());
 }
 
 void TElmFloorCeiling::Split(int First, int Second, TSurfaceSplitMode Mode) {
@@ -396,7 +396,7 @@ void TElmFloorCeilings::ModelFloorsOnGround(int GroundZone) {
 }
 
 void TElmFloorCeilings::WriteOpeningCards(int& Counter) {
-    const int side = ElementDeck().FloorCeilingSide, current = ElementDeck().CurrentZoneCode;
+    const int side = FloorCeilingSide(), current = Deck().CurrentZoneCode;
     auto warn = [](const TZone& upper, const TZone& lower, bool fromFloor) {
         const double gap = std::fabs(static_cast<double>(upper.znFloorHeight) -
                                      (static_cast<double>(lower.znFloorHeight) + lower.znCeilingHeight));
@@ -438,7 +438,7 @@ void TElmFloorCeilings::WriteOpeningCards(int& Counter) {
         ++Counter;
         const double width = std::sqrt(static_cast<double>(e->elOpeningArea));
         DeckCard card(e->CardName(), " 3");
-        card.Int(ElementDeck().CurrentZoneNumber, 3)
+        card.Int(Deck().CurrentZoneNumber, 3)
             .Int(Counter, 3)
             .Real(width, 6, 2)
             .Real(0.6, 6, 1)
@@ -451,20 +451,20 @@ void TElmFloorCeilings::WriteOpeningCards(int& Counter) {
             .Int(adjZone, 6)
             .Int(0, 6)
             .Int(0, 12);
-        WriteDeckLine(Program().ScratchFile, card.Line());
+        WriteDeckLine(Deck().Out(), card.Line());
     }
 }
 
 void TElmFloorCeilings::WriteScratch2(int Kind) {
     (void)Kind;
-    if (ElementDeck().FloorCeilingSide != fcsFloor) return;
-    const int current = ElementDeck().CurrentZoneCode;
+    if (FloorCeilingSide() != fcsFloor) return;
+    const int current = Deck().CurrentZoneCode;
     const TZone* zone = PartitionZone(current, false);
     if (!zone || zone->znType == ztNone || IsTemporaryZone(*zone)) return;
     bool hasFloor = false;
     for (TBunObject* item : *this) hasFloor = hasFloor || static_cast<const TElmFloorCeiling*>(item)->IsFloorOf(current);
     if (!hasFloor) return;
-    std::ostream& out = Program().Scratch2File;
+    std::ostream& out = Deck().Out2();
     WriteDeckLine(out, "C ");
     WriteDeckLine(out, "C Floors");
     DeckCard header("Floor header of the second deck", "C       ");

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "building/buildingstate.h"
+#include "config/deckcontext.h"
 #include "building/elementdefaults.h"
 #include "building/lookup.h"
 #include "building/rounding.h"
 #include "building/zone.h"
 #include "constructions/constructionlist.h"
-#include "foundation/globals.h"
-#include "foundation/startup.h"
+#include "config/globals.h"
+#include "config/startup.h"
 
 namespace zor {
 
@@ -50,7 +50,7 @@ void TElmInternalWall::IterateAction(int Action, int& Sum, int ZoneNumber) {
 
 void TElmInternalWall::WriteScratch() {
     const double first = GetConstructFirstAbsorbtance() / 100.0, last = GetConstructLastAbsorbtance() / 100.0;
-    const int zone = ElementDeck().CurrentZoneCode;
+    const int zone = Deck().CurrentZoneCode;
     const bool forward = inLayerDirection == ldForward;
     if (AdjZoneB == pzCurrent)
         CardAbsorptance = static_cast<float>((first + last) / 2);

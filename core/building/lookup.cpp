@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -3,7 +3,7 @@
 // shows when it is asked to complain about a miss.
 #include <string_view>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

@@ -1,13 +1,13 @@
 #include "building/partition.h"
 
-#include "building/buildingstate.h"
+#include "config/deckcontext.h"
 #include "building/designvariation.h"
 #include "building/zone.h"
 #include "constructions/constructionlist.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -17,6 +17,16 @@ const std::array<double, 4> gEdgeInsulationResistance = {0.0, 0.5, 1.0, 1.5};
 TZone* PartitionZone(int Code, bool Complain) {
     TDesignVariation* dv = CurrentDV();
     return dv ? dv->Zones->getByBoCode(Code, Complain) : nullptr;
+}
+
+int FloorCeilingSide() {
+    const DeckContext* deck = CurrentDeck();
+    return deck ? deck->FloorCeilingSide : Program().FloorCeilingSide;
+}
+
+void SetFloorCeilingSide(int Side) {
+    Program().FloorCeilingSide = Side;
+    if (DeckContext* deck = CurrentDeck()) deck->FloorCeilingSide = Side;
 }
 
 bool IsZoneCode(int Code) { return Code >= 0 && PartitionZone(Code, false); }
@@ -101,10 +111,10 @@ void TElmPartition::WriteScratch() {
     const double net = static_cast<double>(GetelArea()) - static_cast<double>(elOpeningArea);
     DeckCard card(CardName());
     card.Real(net, 6, net <= 999.99 ? 2 : 0).Real(CardAbsorptance, 6, 2);
-    const int other = OtherZone(ElementDeck().CurrentZoneCode, false);
+    const int other = OtherZone(Deck().CurrentZoneCode, false);
     if (other >= 0)
         if (TZone* zone = PartitionZone(other, false)) card.Int(zone->EngineNumber, 6);
-    WriteDeckLine(Program().ScratchFile, card.Line());
+    WriteDeckLine(Deck().Out(), card.Line());
 }
 
 // ---- TElmPartitions ----
@@ -136,7 +146,7 @@ void TElmPartitions::IterateForZone(int Action, int ZoneCode, int& Sum, int Kind
     if (Action == eaWriteCards && Program().Scratch2Enabled) WriteScratch2(Kind);
     const TZone* zone = PartitionZone(ZoneCode, false);
     const int zoneNumber = zone ? zone->EngineNumber : -1;
-    const int side = ElementDeck().FloorCeilingSide;
+    const int side = FloorCeilingSide();
     // A split appends derived partitions; they are not visited in this pass.
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {

@@ -21,6 +21,11 @@ extern const std::array<double, 4> gEdgeInsulationResistance;
 // The zone of the current design variation with that code; nullptr without a current variation
 // or when it is not there (with Complain, the zone list's internal-error box).
 TZone* PartitionZone(int Code, bool Complain);
+// The side from which partitions are being visited (fcsFloor, fcsCeiling, fcsNeither): the deck's
+// while one is written, else the program's, since the element actions also run outside deck
+// writing. TZone::IterateElements sets it through SetFloorCeilingSide.
+int FloorCeilingSide();
+void SetFloorCeilingSide(int Side);
 // Whether the code names a zone of the current design variation (not a pseudo-zone, not unset).
 bool IsZoneCode(int Code);
 
@@ -78,7 +83,7 @@ class TElmPartitions : public TElements {
 public:
     TElmPartition* GetItem(int Index) const { return ItemAs<TElmPartition>(Index); }
     // Applies Action to the partitions that take part for the zone ZoneCode from the side in
-    // ElementDeck().FloorCeilingSide; for action 2 with the second deck on, the list's second-deck
+    // Deck().FloorCeilingSide; for action 2 with the second deck on, the list's second-deck
     // lines come first.
     void IterateForZone(int Action, int ZoneCode, int& Sum, int Kind);
     // Gives every partition its number among the partitions of each of its zones (the counters of

@@ -1,6 +1,5 @@
 #include "building/project.h"
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 
 namespace zor {

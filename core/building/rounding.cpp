@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "foundation/errors.h"
+#include "platform/errors.h"
 
 namespace zor {
 

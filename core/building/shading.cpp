@@ -1,8 +1,8 @@
 #include "building/shading.h"
 
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/toolkit.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
+#include "platform/toolkit.h"
 #include "building/elementdefaults.h"
 #include "building/lookup.h"
 

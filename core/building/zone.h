@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

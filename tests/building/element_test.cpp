@@ -4,14 +4,12 @@
 
 #include <set>
 
-#include "building/buildingstate.h"
 #include "building/rounding.h"
 #include "constructions/opaqueconstruction.h"
 #include "deckfiles.h"
-#include "foundation/clipboard.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
-#include "tempdir.h"
+#include "platform/clipboard.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 #include "testelements.h"
 #include "testutil.h"
 
@@ -24,10 +22,8 @@ namespace {
 struct FreshProgram {
     FreshProgram() {
         ResetProgram();
-        ResetBuildingState();
     }
     ~FreshProgram() {
-        ResetBuildingState();
         ResetProgram();
     }
 };
@@ -58,20 +54,18 @@ protected:
     };
     template <class Write>
     Written Cards(int ZoneNumber, Write write) {
-        OpenDeckFiles(dir.path());
-        ElementDeck().CurrentZoneNumber = ZoneNumber;
+        OpenMemoryDeck().CurrentZoneNumber = ZoneNumber;
         write();
         Written w;
-        w.deck = CloseDeckFiles(dir.path(), "scratch");
-        w.deck2 = CloseDeckFiles(dir.path(), "SCRATCH2");
-        w.errors = Program().DataCheckMessages;
+        w.deck = CloseDeckFiles("scratch");
+        w.deck2 = CloseDeckFiles("SCRATCH2");
+        w.errors = Deck().DataCheckMessages;
         return w;
     }
 
     FreshProgram fresh;
     ScopedRecordingUI ui;
     ScopedMemoryClipboard clipboard;
-    TempDir dir;
     std::unique_ptr<TCnsExternals> primary = TCnsExternals::make(nullptr);
     std::unique_ptr<TTestElements> list = TTestElements::make(nullptr);
 };

@@ -2,12 +2,11 @@
 // construction bands of a new variation.
 #include <gtest/gtest.h>
 
-#include "building/buildingstate.h"
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "building/zone.h"
-#include "foundation/startup.h"
-#include "foundation/userinterface.h"
+#include "config/startup.h"
+#include "platform/userinterface.h"
 #include "testutil.h"
 
 using namespace zor;
@@ -19,10 +18,8 @@ class Frame : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgram();
-        ResetBuildingState();
     }
     void TearDown() override {
-        ResetBuildingState();
         ResetProgram();
     }
 };

@@ -14,6 +14,7 @@
 #include "partitionhouse.h"
 #include "state.h"
 #include "stop.h"
+#include "tempdir.h"
 #include "testutil.h"
 
 using namespace zor;
@@ -44,7 +45,7 @@ protected:
     }
 
     // The cards of every zone's partitions and floor openings, in the zone's walk order.
-    std::string Deck() {
+    std::string HouseDeck() {
         std::string deck;
         for (TZone* zone : {living, bed}) {
             deck += PartitionCards(*zone, fcsFloor).deck;
@@ -78,7 +79,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST_F(PartitionDeck, CardsMatchTheGoldenTextAndReadBackInTheEngine) {
-    const std::string deck = Deck();
+    const std::string deck = HouseDeck();
     EXPECT_EQ(deck, Golden("partition_cards.txt", deck));
     EXPECT_TRUE(Program().DataCheckMessages.empty());
     EXPECT_TRUE(Program().DataCheckWarnings.empty());

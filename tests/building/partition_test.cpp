@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/startup.h"
+#include "config/deckfields.h"
+#include "config/startup.h"
 #include "partitionhouse.h"
 #include "testutil.h"
 
@@ -85,11 +85,12 @@ TEST_F(Partitions, NetAreaKeepsTwoDecimalsUpTo999_99) {
         floor->elOpeningArea = k.opening;
         EXPECT_EQ(PartitionCards(*zone, fcsFloor).deck, std::string(" 3  2 41") + k.field + "  0.30\n") << k.area;
     }
-    EXPECT_TRUE(Program().DataCheckMessages.empty());
+    EXPECT_TRUE(PartitionCards(*zone, fcsFloor).errors.empty());
     // Too wide even without decimals: refused, not shifted.
     floor->elArea = 1234567.0f;
-    EXPECT_EQ(PartitionCards(*zone, fcsFloor).deck, " 3  2 41******  0.30\n");
-    EXPECT_EQ(Program().DataCheckMessages.size(), 1u);
+    const Written wide = PartitionCards(*zone, fcsFloor);
+    EXPECT_EQ(wide.deck, " 3  2 41******  0.30\n");
+    EXPECT_EQ(wide.errors.size(), 1u);
 }
 
 TEST_F(Partitions, NeighbourAreaIsRoundedToEvenAndCountedOnlyAgainstANeighbour) {
@@ -200,17 +201,17 @@ TEST_F(Partitions, CeilingsAreNumberedAfterTheFloorsOfTheirConstruction) {
         {groundAbove, fcsCeiling, 37}, {between, fcsNeither, 7},      {none, fcsCeiling, -1},
     };
     for (const auto& k : cases) {
-        ElementDeck().FloorCeilingSide = k.side;
+        SetFloorCeilingSide(k.side);
         EXPECT_EQ(k.element->GetConstructIndex(), k.number) << "side " << k.side;
     }
     EXPECT_TRUE(ui.ui.messages.empty());
     // Outdoor air above a ceiling is no side the engine numbers ceilings for.
     TElmFloorCeiling* outdoor = Floor(pzOutdoorAir, y->boCode, 20, c->boCode);
-    ElementDeck().FloorCeilingSide = fcsCeiling;
+    SetFloorCeilingSide(fcsCeiling);
     EXPECT_EQ(outdoor->GetConstructIndex(), 7);
     ASSERT_EQ(ui.ui.messages.size(), 1u);
     EXPECT_EQ(ui.ui.messages[0].message, "fcAdjZoneBelow invalid: -102");
-    ElementDeck().FloorCeilingSide = fcsNeither;
+    SetFloorCeilingSide(fcsNeither);
 
     // The two cards of the floor between X and Y: X's floor with the upper face, Y's ceiling
     // with the lower face and the offset number.
@@ -358,9 +359,9 @@ public:
     explicit SplitHost(TDesignVariation& dv) : dv_(dv) {
         materials = TMaterials::make(nullptr);
         roofspaceToBelow = dv.FloorCeilingConstructions()->AddGapConstruction("Roofspace - ToBelow", 908);
-        ConstructionState().Host = this;
+        SetCalculationHost(this);
     }
-    ~SplitHost() override { ConstructionState().Host = nullptr; }
+    ~SplitHost() override { SetCalculationHost(nullptr); }
     TMaterials* CalculationMaterials() override { return materials.get(); }
     TCnsDividings* FloorCeilingConstructions() override { return dv_.FloorCeilingConstructions(); }
     TCnsDividings* InternalWallConstructions() override { return dv_.InternalWallConstructions(); }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "building/buildingstate.h"
+#include "config/deckcontext.h"
 #include "building/designvariation.h"
 #include "building/floorceiling.h"
 #include "building/internalwall.h"
@@ -15,9 +15,8 @@
 #include "building/zone.h"
 #include "constructions/opaqueconstruction.h"
 #include "deckfiles.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
-#include "tempdir.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 
 namespace zortest {
 
@@ -72,19 +71,21 @@ protected:
     // What Write puts into the two decks while the cards of the zone are written from Side.
     struct Written {
         std::string deck, deck2;
+        std::vector<std::string> errors;  // fields too wide for their columns
     };
     template <class Write>
     Written Cards(const zor::TZone& zone, int side, Write write) {
-        OpenDeckFiles(dir.path());
-        auto& state = zor::ElementDeck();
-        state.CurrentZoneNumber = zone.EngineNumber;
-        state.CurrentZoneCode = zone.boCode;
-        state.FloorCeilingSide = side;
+        zor::DeckContext& deck = OpenMemoryDeck();
+        deck.CurrentZoneNumber = zone.EngineNumber;
+        deck.CurrentZoneCode = zone.boCode;
+        zor::SetFloorCeilingSide(side);
         write();
-        state.FloorCeilingSide = zor::fcsNeither;
+        zor::SetFloorCeilingSide(zor::fcsNeither);
         Written w;
-        w.deck = CloseDeckFiles(dir.path(), "scratch");
-        w.deck2 = CloseDeckFiles(dir.path(), "SCRATCH2");
+        w.deck = CloseDeckFiles("scratch");
+        w.deck2 = CloseDeckFiles("SCRATCH2");
+        w.errors = deck.DataCheckMessages;
+        zor::AbandonDeck();
         return w;
     }
     // The cards of a zone's partitions from one side, as the zone's element walk writes them.
@@ -98,10 +99,10 @@ protected:
     }
     // The sum of one action over a zone's partitions from one side.
     int ActionSum(zor::TElmPartitions& list, const zor::TZone& zone, int side, int action) {
-        zor::ElementDeck().FloorCeilingSide = side;
+        zor::SetFloorCeilingSide(side);
         int sum = 0;
         list.IterateForZone(action, zone.boCode, sum, zor::ekAll);
-        zor::ElementDeck().FloorCeilingSide = zor::fcsNeither;
+        zor::SetFloorCeilingSide(zor::fcsNeither);
         return sum;
     }
 
@@ -109,15 +110,12 @@ protected:
     struct FreshProgram {
         FreshProgram() {
             zor::ResetProgram();
-            zor::ResetBuildingState();
         }
         ~FreshProgram() {
-            zor::ResetBuildingState();
             zor::ResetProgram();
         }
     } fresh;
     zor::ScopedRecordingUI ui;
-    TempDir dir;
     std::unique_ptr<zor::TProject> project;
     zor::TDesignVariation* dv = nullptr;
     zor::TElmInternalWalls* walls = nullptr;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "building/shading.h"
-#include "foundation/globals.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/userinterface.h"
+#include "config/globals.h"
+#include "config/projectdefaults.h"
+#include "platform/userinterface.h"
 #include "testutil.h"
 
 using namespace zor;

@@ -1,12 +1,12 @@
-#include "foundation/startup.h"
+#include "config/startup.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/configuration.h"
-#include "foundation/messages.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/errors.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/messages.h"
+#include "config/projectdefaults.h"
+#include "platform/errors.h"
+#include "platform/userinterface.h"
 #include "tempdir.h"
 
 using namespace zor;

@@ -17,3 +17,8 @@ build/release/viewer/plotmira_shots "$out"
 # filtered grid.
 cmake --build --preset release --target zorgridshots
 build/release/app/grid/zorgridshots "$out"
+
+# The rating program: the new-name dialogs, the about box, the splash picture and a frame with
+# disabled controls.
+cmake --build --preset release --target zorshots
+build/release/app/zorshots "$out"

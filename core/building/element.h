@@ -15,7 +15,7 @@
 //   - override GetelArea when its area is length x height, and then KeepsStoredArea (false);
 //   - override WriteScratch: inherited::WriteScratch() writes the card's first three fields into
 //     the deck, then the class appends its own fields through DeckCard(CardName()) and ends the
-//     line with WriteDeckLine(Program().ScratchFile, "");
+//     line with WriteDeckLine(Deck().Out(), "");
 //   - override RenewCodes when it holds nested elements or references among them;
 //   - its list derives from TElements (TElmPartitions for partitions), implements NewItem and,
 //     when it has a parent wall or roof, keeps ParentCode and overrides Adopt.
@@ -158,10 +158,11 @@ public:
     // The element's response to one action of the element protocol; Sum accumulates, ZoneNumber is
     // the engine number of the zone being visited.
     virtual void IterateAction(int Action, int& Sum, int ZoneNumber);
-    // The first three fields of the element card into ScratchFile (" 3", the zone number, the
-    // construction number, 3 columns each), without ending the card.
+    // The first three fields of the element card into the deck, Deck().Out(): " 3", the zone
+    // number and the construction number, 3 columns each; the card is not ended.
     virtual void WriteScratch();
-    // The same into Scratch2File, with the split part's number when the construction number is 0.
+    // The same into the second deck, Deck().Out2(), with the split part's number when the
+    // construction number is 0.
     virtual void WriteScratch2();
     // Gives the element (and everything nested in it) new codes and brings the references among
     // them up to date: a pasted element must not share codes with its original.

@@ -71,7 +71,7 @@ inline constexpr const char* fmtElmSkylights = "TElmSklights";
 inline constexpr const char* fmtElmInternalWalls = "TElmInternalWalls";
 inline constexpr const char* fmtElmFloorCeilings = "TElmFloorCeilings";
 
-// From which side TZone::IterateElements visits partitions (the deck context's FloorCeilingSide).
+// From which side TZone::IterateElements visits partitions (FloorCeilingSide() of building/partition.h).
 enum FloorCeilingSides { fcsFloor = 0, fcsCeiling = 1, fcsNeither = 2 };
 
 // The actions of the element protocol (TZone::IterateElements) and what Sum carries for each.

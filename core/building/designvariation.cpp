@@ -1,5 +1,7 @@
 #include "building/designvariation.h"
 
+#include "building/floorceiling.h"
+#include "building/internalwall.h"
 #include "building/project.h"
 #include "building/shading.h"
 #include "building/zone.h"
@@ -37,11 +39,11 @@ void TDesignVariation::AfterCreate(bool init) {
     std::array<TConstructions*, 8> lists{};
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = ConstructionLists[i].get();
     AssignConstructionNumberBands(lists, Program().Limits);
-    Shadings = TShadings::make(this);
     InternalWalls = TElmInternalWalls::make(this);
     InternalWalls->PrimaryConstructions = InternalWallConstructions();
     FloorCeilings = TElmFloorCeilings::make(this);
     FloorCeilings->PrimaryConstructions = FloorCeilingConstructions();
+    Shadings = TShadings::make(this);
     if (auto* project = dynamic_cast<TProject*>(GetProject())) {
         ClimateZone = project->prClimateZone;
         ClientState = project->prClientState;

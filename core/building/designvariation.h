@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "building/floorceiling.h"
-#include "building/internalwall.h"
 #include "building/shading.h"
 #include "building/zone.h"
 #include "constructions/glazedconstruction.h"
@@ -17,6 +15,10 @@
 #include "config/globals.h"
 
 namespace zor {
+
+class TElement;
+class TElmInternalWalls;
+class TElmFloorCeilings;
 
 enum TRatingModeTypes { rmRating, rmNonRating };
 extern const std::array<const char*, 2> gRatingModeNames;  // "Rating", "Non-Rating"
@@ -41,23 +43,22 @@ public:
     float GroundReflectance = 0;
 
     std::unique_ptr<TZones> Zones;
+    // Internal walls and floors/ceilings (building/internalwall.h, building/floorceiling.h), shared
+    // by all zones; their constructions are the internal-wall and floor/ceiling lists.
+    std::unique_ptr<TElmInternalWalls> InternalWalls;
+    std::unique_ptr<TElmFloorCeilings> FloorCeilings;
+    // Floor totals computed by TElmFloorCeilings::CalcZoneFloorAreas, m².
+    float HabitableFloorArea = 0;
+    float FloorAreaOnGround = 0;             // every zone's floors on the ground
+    float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
+    bool OnGround = false;                   // some zone other than a subfloor stands on the ground
+    // Splits an element whose construction holds an air gap into its air-gap zones; installed by
+    // the calculation preparation.
+    std::function<void(TElement&)> SplitAirGap;
     // In TConstructionType order: external walls, windows, doors, floors/ceilings, internal walls,
     // roofs, skylights, roof windows.
     std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;
     std::unique_ptr<TShadings> Shadings;
-    // Shared by all zones; their constructions are the internal-wall and floor/ceiling lists.
-    std::unique_ptr<TElmInternalWalls> InternalWalls;
-    std::unique_ptr<TElmFloorCeilings> FloorCeilings;
-
-    // Floor totals computed by TElmFloorCeilings::CalcZoneFloorAreas, m².
-    float HabitableFloorArea = 0;
-    float FloorAreaOnGround = 0;            // every zone's floors on the ground
-    float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
-    bool OnGround = false;                  // some zone other than a subfloor stands on the ground
-
-    // Splits an element whose construction holds an air gap into its air-gap zones; installed by
-    // the calculation preparation.
-    std::function<void(TElement&)> SplitAirGap;
 
     TConstructions* Constructions(TConstructionType Type) const;
     TCnsExternals* ExternalWallConstructions() const;

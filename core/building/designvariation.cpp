@@ -1,7 +1,5 @@
 #include "building/designvariation.h"
 
-#include "building/floorceiling.h"
-#include "building/internalwall.h"
 #include "building/project.h"
 #include "building/shading.h"
 #include "building/zone.h"

@@ -9,16 +9,15 @@
 
 #include "building/shading.h"
 #include "building/zone.h"
+// Internal walls and floors/ceilings.
+#include "building/floorceiling.h"
+#include "building/internalwall.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
 #include "objects/bunobject.h"
 #include "config/globals.h"
 
 namespace zor {
-
-class TElement;
-class TElmInternalWalls;
-class TElmFloorCeilings;
 
 enum TRatingModeTypes { rmRating, rmNonRating };
 extern const std::array<const char*, 2> gRatingModeNames;  // "Rating", "Non-Rating"
@@ -43,8 +42,7 @@ public:
     float GroundReflectance = 0;
 
     std::unique_ptr<TZones> Zones;
-    // Internal walls and floors/ceilings (building/internalwall.h, building/floorceiling.h), shared
-    // by all zones; their constructions are the internal-wall and floor/ceiling lists.
+    // Internal walls and floors/ceilings, shared by all zones; their constructions are the internal-wall and floor/ceiling lists.
     std::unique_ptr<TElmInternalWalls> InternalWalls;
     std::unique_ptr<TElmFloorCeilings> FloorCeilings;
     // Floor totals computed by TElmFloorCeilings::CalcZoneFloorAreas, m².

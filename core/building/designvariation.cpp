@@ -42,6 +42,9 @@ void TDesignVariation::AfterCreate(bool init) {
     FloorCeilings = TElmFloorCeilings::make(this);
     FloorCeilings->PrimaryConstructions = FloorCeilingConstructions();
     Shadings = TShadings::make(this);
+    // A variation about to be read takes them from the stream: made like it, they draw no codes.
+    Ventilation = TVentilation::make(this, init);
+    Thermostat = TThermostat::make(this, init);
     if (auto* project = dynamic_cast<TProject*>(GetProject())) {
         ClimateZone = project->prClimateZone;
         ClientState = project->prClientState;

@@ -1,6 +1,7 @@
 #include "building/door.h"
 
 #include "building/designvariation.h"
+#include "building/elementdefaults.h"
 #include "building/opening.h"
 #include "building/zone.h"
 #include "config/deckcontext.h"
@@ -29,13 +30,12 @@ void TElmDoor::AfterCreate(bool init) {
     boExtCode = DoorVersion;
     ClipboardFormat = fmtElmDoor;
     doParentWall = -1;
-    const TConfigProjectDefaults& d = ElementDefaults();
-    doWeatherStripped = DefaultChecked(d.cfDoorWeatherStrippedChk);
-    elHasInsectScreens = DefaultChecked(d.cfDoorInsectScreensChk);
+    doWeatherStripped = DefaultChecked(&TConfigProjectDefaults::cfDoorWeatherStrippedChk);
+    elHasInsectScreens = DefaultChecked(&TConfigProjectDefaults::cfDoorInsectScreensChk);
     doGapSize = gsdMedium;
     doOpenablePercent = 100;
-    SetelHeight(DefaultMetres(d.cfDoorHeightValue));
-    SetelLength(DefaultMetres(d.cfDoorWidthValue));
+    SetelHeight(DefaultMetresStrict(&TConfigProjectDefaults::cfDoorHeightValue));
+    SetelLength(DefaultMetresStrict(&TConfigProjectDefaults::cfDoorWidthValue));
 }
 
 void TElmDoor::InitObject() {

@@ -1,6 +1,7 @@
 #include "building/opaquelouvre.h"
 
 #include "building/designvariation.h"
+#include "building/elementdefaults.h"
 #include "building/opening.h"
 #include "building/zone.h"
 #include "config/deckcontext.h"
@@ -27,9 +28,8 @@ void TElmOpaqueLouvre::AfterCreate(bool init) {
     boExtCode = OpaqueLouvreVersion;
     ClipboardFormat = fmtElmOpaqueLouvre;
     olParentWall = -1;
-    const TConfigProjectDefaults& d = ElementDefaults();
     olWeatherStripped = false;
-    elHasInsectScreens = DefaultChecked(d.cfOpaqueInsectScreensChk);
+    elHasInsectScreens = DefaultChecked(&TConfigProjectDefaults::cfOpaqueInsectScreensChk);
     olGapSize = gsolSmall;
     olOpenablePercent = 90;
     // A new louvre has no size until it is given one; the data check reports it until then.

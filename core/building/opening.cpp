@@ -5,20 +5,8 @@
 #include "constructions/constructionlist.h"
 #include "config/deckfields.h"
 #include "config/globals.h"
-#include "config/projectdefaults.h"
-#include "platform/toolkit.h"
 
 namespace zor {
-
-const TConfigProjectDefaults& ElementDefaults() {
-    if (const auto& made = Program().ConfigProjectDefaults) return *made;
-    static const std::unique_ptr<TConfigProjectDefaults> factory = TConfigProjectDefaults::make(nullptr, false);
-    return *factory;
-}
-
-float DefaultMetres(const std::string& Millimetres) { return static_cast<float>(TextToFloat(Millimetres) / 1000.0); }
-
-bool DefaultChecked(const std::string& Text) { return Text == "true"; }
 
 TZone* ElementZone(const TElement& Element) {
     TDesignVariation* dv = CurrentDV();

@@ -9,16 +9,7 @@
 namespace zor {
 
 class DeckCard;
-class TConfigProjectDefaults;
 class TZone;
-
-// The project defaults new elements start from: the program's once start-up has made them, the
-// factory values before.
-const TConfigProjectDefaults& ElementDefaults();
-// A project default size, a text in mm, in metres; ConversionError when the text is no number.
-float DefaultMetres(const std::string& Millimetres);
-// Whether a project default check box text says "true" (exactly).
-bool DefaultChecked(const std::string& Text);
 
 // The element's zone among the zones of CurrentDV, looked up without complaint; nullptr when there
 // is no current variation or no such zone.

@@ -1,6 +1,7 @@
 #include "building/window.h"
 
 #include "building/designvariation.h"
+#include "building/elementdefaults.h"
 #include "building/opening.h"
 #include "building/zone.h"
 #include "config/deckcontext.h"
@@ -50,18 +51,17 @@ void TElmWindow::AfterCreate(bool init) {
     wiParentWall = -1;
     wiOpenableType = -1;
     wiGapSize = gsMedium;
-    const TConfigProjectDefaults& d = ElementDefaults();
-    wiWeatherStripped = DefaultChecked(d.cfWindowWeatherStrippedChk);
-    elHasInsectScreens = DefaultChecked(d.cfWindowInsectScreensChk);
-    wiHeadHeight = DefaultMetres(d.cfWindowHeadHeightValue);
-    SetelHeight(DefaultMetres(d.cfWindowHeightValue));
-    SetelLength(DefaultMetres(d.cfWindowWidthValue));
-    wiWindowType = WindowTypeByName(d.cfWindowType);
+    wiWeatherStripped = DefaultChecked(&TConfigProjectDefaults::cfWindowWeatherStrippedChk);
+    elHasInsectScreens = DefaultChecked(&TConfigProjectDefaults::cfWindowInsectScreensChk);
+    wiHeadHeight = DefaultMetresStrict(&TConfigProjectDefaults::cfWindowHeadHeightValue);
+    SetelHeight(DefaultMetresStrict(&TConfigProjectDefaults::cfWindowHeightValue));
+    SetelLength(DefaultMetresStrict(&TConfigProjectDefaults::cfWindowWidthValue));
+    wiWindowType = WindowTypeByName(ElementDefaults().cfWindowType);
 }
 
 void TElmWindow::InitObject() {
     inherited::InitObject();
-    wiHeadHeight = DefaultMetres(ElementDefaults().cfWindowHeadHeightValue);
+    wiHeadHeight = DefaultMetresStrict(&TConfigProjectDefaults::cfWindowHeadHeightValue);
     wiIndoorCovering = icHollandBlinds;
 }
 

@@ -174,10 +174,14 @@ void writeErrorReport(const EngineState& s) {
   }
   TextFile f;
   if (!f.create(s.folder + kErrorReportName)) return;
-  for (const auto& e : entries) {
-    f.line(e.message);
-    f.line(e.file);
-    f.line(e.text);
+  try {
+    for (const auto& e : entries) {
+      f.line(e.message);
+      f.line(e.file);
+      f.line(e.text);
+    }
+  } catch (const EngineStop&) {
+    // Nowhere is left to report that the error report itself could not be written.
   }
 }
 
@@ -224,6 +228,7 @@ void runEngine(EngineState& s) {
   bool failed = false;
   try {
     runPhases(s);
+    s.files.closeResults();
     failed = s.runstatus != 0;
   } catch (const EngineStop& stop) {
     std::string lines = stop.messageLines();

@@ -18,6 +18,13 @@ void EngineFiles::closeAll() {
   messages.close();
 }
 
+void EngineFiles::closeResults() {
+  std::string failed;
+  for (TextFile* f : {&report, &temperatures, &loads, &zorrep, &totals, &flow})
+    if (!f->close() && failed.empty()) failed = f->path();
+  if (!failed.empty()) throw writeFailure(failed);
+}
+
 EngineState::EngineState(std::string programFolder) : folder(folderWithSlash(programFolder)) {
   deckPath = folder + "scratch";
   files.messages.setFolder(folder);

@@ -378,11 +378,13 @@ struct Rf {
     int z, p, kind, offset;
   };
   std::vector<Entry> entries;   // the paths recorded while the tables are built
-  float* T(int z) { return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1; }
-  const float* T(int z) const {
-    return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1;
+  // T(z)[k], k = 1..ns: zone z's temperature series.
+  OneBasedView<float> T(int z) { return {series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns), ns}; }
+  OneBasedView<const float> T(int z) const {
+    return {series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns), ns};
   }
-  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) at [k], k = 1..nk
+  // R(offset)[k], k = 1..nk: the response factors of one entry.
+  OneBasedView<const float> R(int offset) const { return {factors.data() + offset, nk}; }
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
 };
@@ -465,6 +467,8 @@ struct EngineFiles {
   RecordFile tape52;
   MessageOutput messages;
   void closeAll();
+  // Closes the result files; one that could not be written completely stops the run naming it.
+  void closeResults();
 };
 
 struct EngineState {

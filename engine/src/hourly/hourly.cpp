@@ -142,7 +142,7 @@ void moveon(EngineState& s, int z) {
   Rf& rf = s.rf;
   const Valu& v = s.valu;
   const int n = rf.nk - 194;
-  float* t = rf.T(z);
+  const auto t = rf.T(z);
   for (int k = 1; k <= n - 1; ++k) t[k] = t[k + 1];
   // The far part is re-interpolated from the old values, so walk it upwards keeping the values
   // this pass overwrites.
@@ -184,7 +184,7 @@ void listFutureTemperatures(EngineState& s) {
   TextFile& rep = s.files.report;
   const int nk = s.rf.nk;
   for (int z = 1; z <= s.zones.nzones; ++z) {
-    const float* t = s.rf.T(z);
+    const auto t = s.rf.T(z);
     for (int first = 1; first <= nk; first += 36) {
       rep.line(blanks(10) + "FUTURE TEMPERATURES");
       std::string line = " ";

@@ -424,10 +424,10 @@ void modeEnd(EngineState& s) {
     out.line(fmtF(static_cast<float>((static_cast<double>(S) + static_cast<double>(H) + static_cast<double>(L)) / a), 9, 2));
     out.line(fmtF(s.ceilingfans.fanenergy, 9, 2));
   }
-  out.close();
+  if (!out.close()) throw writeFailure(out.path());
   if (s.files.totals.isOpen()) {
     for (const auto& line : absolute) s.files.totals.line(line);
-    s.files.totals.close();
+    if (!s.files.totals.close()) throw writeFailure(s.files.totals.path());
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "airflow_state.h"
 #include "array.h"
+#include "constants.h"
 #include "io.h"
 #include "enginelimits.h"
 #include "matrix.h"
@@ -238,7 +239,7 @@ struct Mixc {
 };
 
 struct Data {
-  float degToRad = 0.017453292f;
+  float degToRad = kDegRadSingle;
 };
 
 struct Temp {
@@ -546,9 +547,5 @@ struct EngineState {
   void sizeAfterDeck();
 };
 
-// The element tables and special-zone data of the zone model (zonemodel.cpp) and the tables of
-// the response phases.
-void sizeZoneModelForDeck(EngineState& s);
-void sizeZoneModelAfterDeck(EngineState& s);
 
 }  // namespace kelvra

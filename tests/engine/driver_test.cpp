@@ -9,6 +9,7 @@
 
 #include "cards.h"
 #include "driver.h"
+#include "tape52.h"
 #include "testfolder.h"
 
 using namespace kelvra;

@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "hourly.h"
 #include "hourly_fixture.h"
+#include "timestep.h"
 
 using namespace kelvra;
 

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
 #include "deck.h"
-#include "driver.h"
 #include "fortran.h"
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
+#include "timestep.h"
 #include "ventcontrol.h"
 
 namespace kelvra {
@@ -117,6 +118,20 @@ void finishResponses(EngineState& s) {
   rf.activeBegin[static_cast<std::size_t>(rf.nz)] = static_cast<int>(rf.activePath.size());
   rf.entries.clear();
   rf.entries.shrink_to_fit();
+}
+
+// The zone model's response factors reach the loop's tables here. A caller that recorded its own
+// tables (a test, a benchmark) keeps them.
+void loadZoneResponses(EngineState& s) {
+  Rf& rf = s.rf;
+  if (rf.nvalues > 0 && rf.entries.empty()) {
+    const int nz = s.zones.nzones;
+    beginResponses(s, nz, rf.nvalues);
+    for (int z = 1; z <= nz; ++z)
+      for (int p = 0; p <= limits::kPaths; ++p)
+        if (rf.kind(p) != 0 && rf.use(p, z) != 0) addResponse(s, z, p, rf.kind(p), &rf.r(1, p, z));
+  }
+  finishResponses(s);
 }
 
 // ---- weather ---------------------------------------------------------------------------------
@@ -296,7 +311,7 @@ void perfrm(EngineState& s) {
 
   CardReader weather;
   if (!weather.open(s.common.weatherPath)) stopForMissingFile("Weather file", s.common.weatherName);
-  const float cutoff = s.solarcut.solarcut * 0.017453292f;
+  const float cutoff = s.solarcut.solarcut * kDegRadSingle;
   bool firstDay = true;
   Card card;
   while (true) {

@@ -1,8 +1,12 @@
 // One time step of the hourly simulation, in its fixed order: excitations, thermostat flags,
 // coverings, solar gains, superposition, windows and natural ventilation with the comfort rule,
 // heat carried by air, special zones, plant, and the end of the step.
+#include "timestep.h"
+
 #include <cmath>
 
+#include "bufferzones.h"
+#include "constants.h"
 #include "fortran.h"
 #include "hourly.h"
 #include "plant.h"
@@ -15,7 +19,6 @@ namespace kelvra {
 
 namespace {
 
-constexpr float kAirCapacity = 1207.0f;        // J/(m3 K)
 
 // The heat excitations are rebuilt from the temperature excitations, which never fill the
 // heat-input paths: this clears them before the gains are added.

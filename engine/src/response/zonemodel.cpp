@@ -1,16 +1,16 @@
 #include "zonemodel.h"
 
-#include "decktables.h"
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "constants.h"
 #include "deck.h"
-#include "driver.h"
+#include "decktables.h"
 #include "exchange.h"
 #include "fortran.h"
 #include "response.h"
+#include "tape52.h"
 
 namespace kelvra {
 
@@ -109,7 +109,7 @@ void sizeZoneModelForDeck(EngineState& s) {
 void setupSpecialZones(EngineState& s) {
   const Bss& b = s.bss;
   const int nz = s.zones.nzones;
-  constexpr float kDegToRad = 0.017453292f;
+  constexpr float kDegToRad = kDegRadSingle;
   for (int r = 1; r <= nz; ++r) {
     if (!typeIs(s, r, "RoofSA")) continue;
     Roofspaces& rs = s.roofspaces;
@@ -319,7 +319,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
     {
       Builder r;
       if (A != 0.0) {
-        const double g = special ? V * A * 0.33534539 : V * A / (0.025 * A + 1.0) * 0.33534539;
+        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
         r.add(kItemInfiltration, static_cast<float>(g));
       }
       for (int e = 1; e <= nel; ++e) {
@@ -337,7 +337,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
     {
       Builder r;
       if (A != 0.0) {
-        const double g = special ? V * A * 0.33534539 : V * A / (0.025 * A + 1.0) * 0.33534539;
+        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
         r.add(kItemInfiltrationOutdoor, static_cast<float>(g));
       }
       for (int e = 1; e <= nel; ++e) {

@@ -48,4 +48,9 @@ std::vector<ZonePath> zonePaths(const EngineState& s);
 float partitionConductance(const EngineState& s, int construction);
 bool zoneHasGlazing(const EngineState& s, int zone);
 
+// Sizes (and empties) the element tables and special-zone data before the first card.
+void sizeZoneModelForDeck(EngineState& s);
+// The zone model's tables derived from the deck once it has been read.
+void buildDerivedTables(EngineState& s);
+
 }  // namespace kelvra

@@ -17,4 +17,13 @@ double beta(int j);
 // In-place coupling of the zones at all 60 frequencies.
 void zone(EngineState& s);
 
+// The zone-response phases: the zones' frequency responses coupled through their air (harmnc),
+// then their response factors for the hourly loop (clbehv); each leaves runstatus non-zero when it
+// fails.
+void harmnc(EngineState& s);
+void clbehv(EngineState& s);
+
+// Sizes the tables of the response phases for the zones the deck described.
+void sizeZoneModelAfterDeck(EngineState& s);
+
 }  // namespace kelvra

@@ -1,6 +1,8 @@
 // The heat the zones receive through their skylights, roof windows and windows in one step:
 // outside shading, outdoor blinds and indoor curtains, the glazing heat balance, the light shafts
 // of skylights; and the optional trace of the day's weather and sol-air temperatures.
+#include "solar_gains.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -186,9 +188,9 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
             const double w = area > 0.0 ? p / (4.0 * area) : 0.0;
             shaftTheta = shaftD = rho > 0.0 ? std::exp((0.9107 - 1.3684 / std::sqrt(rho)) * w) : 0.0;
           } else {
-            const double ratio = area > 0.0 ? 4.0 * 0.5 * shad.skyShLen(z, j) * std::sqrt(kSolarPi / area) : 0.0;
-            shaftTheta = std::pow(rho, ratio * std::tan(theta * kDegRad) / kSolarPi);
-            shaftD = std::pow(rho, ratio * std::tan(thetaD * kDegRad) / kSolarPi);
+            const double ratio = area > 0.0 ? 4.0 * 0.5 * shad.skyShLen(z, j) * std::sqrt(kPi / area) : 0.0;
+            shaftTheta = std::pow(rho, ratio * std::tan(theta * kDegRad) / kPi);
+            shaftD = std::pow(rho, ratio * std::tan(thetaD * kDegRad) / kPi);
           }
           const double xf = s.skylight.frameF(k);
           double eTheta = tTheta * shaftTheta, eD = tD * shaftD;
@@ -247,7 +249,7 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
       float omega = 0.0f, gammap = 0.0f;
       if (cosTheta > 0.0) {
         omega = static_cast<float>(std::atan(sinAlt / cosTheta));
-        gammap = static_cast<float>(rel - kSolarPi * std::floor(rel / kSolarPi + 0.5));
+        gammap = static_cast<float>(rel - kPi * std::floor(rel / kPi + 0.5));
       } else {
         cosTheta = 0.0;
       }

@@ -8,6 +8,7 @@
 #include "constants.h"
 #include "deck.h"
 #include "fortran.h"
+#include "pathnumbers.h"
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
@@ -50,7 +51,7 @@ void sizeHourlyGroups(EngineState& s) {
   w.periodTempSum.resize(1, nr);
 
   s.common.texcLast.resize(0, limits::kPaths);
-  if (s.rf.nz == 0) beginResponses(s, nz, n + 194);
+  if (s.rf.nz == 0) beginResponses(s, nz, n + kTailValues);
 }
 
 // ---- response tables -------------------------------------------------------------------------
@@ -108,7 +109,7 @@ void finishResponses(EngineState& s) {
         rf.activeKind.push_back(e.kind);
         rf.activeOffset.push_back(e.offset);
       }
-      const int b = e.p - 450;
+      const int b = zoneOfHeatPath(e.p);
       if (b >= 1 && b <= rf.nz) {
         rf.heatOffset[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = e.offset;
         rf.r1[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = rf.factors[static_cast<std::size_t>(e.offset)];
@@ -156,7 +157,7 @@ WeatherRecord readWeatherRecord(const Card& c) {
 void moveon(EngineState& s, int z) {
   Rf& rf = s.rf;
   const Valu& v = s.valu;
-  const int n = rf.nk - 194;
+  const int n = rf.nk - kTailValues;
   const auto t = rf.T(z);
   for (int k = 1; k <= n - 1; ++k) t[k] = t[k + 1];
   // The far part is re-interpolated from the old values, so walk it upwards keeping the values
@@ -169,10 +170,10 @@ void moveon(EngineState& s, int z) {
     prev = old1;
     t[n + 1 + j] = static_cast<float>(value);
   }
-  const float x = t[n + 194];
-  const float oldTail = t[n + 196];
-  t[n + 195] = x;
-  t[n + 196] = static_cast<float>((static_cast<double>(x) + static_cast<double>(oldTail)) * 0.5);
+  const float x = t[n + kTailValues];
+  const float oldTail = t[n + kSeriesTail];
+  t[n + kTailValues + 1] = x;
+  t[n + kSeriesTail] = static_cast<float>((static_cast<double>(x) + static_cast<double>(oldTail)) * 0.5);
   t[n] = t[n + 2];
   const int l = v.offset;
   t[n + 1] = static_cast<float>(static_cast<double>(v.s1) * t[l + 2] + static_cast<double>(v.s2) * t[l + 1] -

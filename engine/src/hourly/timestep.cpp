@@ -9,6 +9,7 @@
 #include "constants.h"
 #include "fortran.h"
 #include "hourly.h"
+#include "pathnumbers.h"
 #include "plant.h"
 #include "psychro.h"
 #include "results.h"
@@ -147,7 +148,7 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   coveringFlags(s, w, step);
   solahf(s, step, 0.01f, s.wind.wsredMax);
   // The sensible internal gains go into the zones' air with the other heat inputs of the step.
-  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(450 + z, step) += s.zn.gainS(sched, z);
+  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(heatPath(z), step) += s.zn.gainS(sched, z);
   superpose(s, step, n);
 
   w.tprev(0) = step > 1 ? s.common.texc(0, step - 1)

@@ -387,7 +387,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
           r.add(c + 2300, sf);
         }
       }
-      emit(r, kSlotSolar + z, false);
+      emit(r, slotOfPath(solarPath(z)), false);
     }
     // Solar gain of the neighbours reaching this zone through the partitions.
     for (int j = 1; j <= nz; ++j) {
@@ -398,13 +398,13 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
         if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
           r.add(c + 1100, facingSolarFraction(s, z, e, j));
       }
-      emit(r, kSlotSolar + j, false);
+      emit(r, slotOfPath(solarPath(j)), false);
     }
     // Heat put directly into the zone's air.
     if (b.ownslot(z) != 0) {
       Builder r;
       r.add(kItemHeatInput, 1.0f);
-      emit(r, kSlotHeat + z, false);
+      emit(r, slotOfPath(heatPath(z)), false);
     }
     // Conduction to the other zones.
     for (int j = 1; j <= nz; ++j) {

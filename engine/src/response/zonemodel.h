@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pathnumbers.h"
 #include "state.h"
 
 namespace kelvra {
@@ -13,8 +14,8 @@ namespace kelvra {
 inline constexpr int kSlotOutdoor = 1;
 inline constexpr int kSlotRoofPaths = 1;    // + roof path 1..100
 inline constexpr int kSlotWallPaths = 101;  // + wall path 1..200
-inline constexpr int kSlotSolar = 301;      // + zone 1..150
-inline constexpr int kSlotHeat = 451;       // + zone
+inline constexpr int kSlotSolar = slotOfPath(kFirstSolarPath);  // + zone 1..150
+inline constexpr int kSlotHeat = slotOfPath(kFirstHeatPath);    // + zone
 inline constexpr int kSlotCoupling = 601;   // + zone
 inline constexpr int kSlots = 751;          // slots 0..751
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fortran.h"
+#include "pathnumbers.h"
 #include "solar.h"
 
 namespace kelvra {
@@ -133,8 +134,8 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
     if (nominalU) res.u = unom;
     updateExtremes(s, res.u);
     const double tz = s.stuff.tlast(z);
-    hexc(300 + z, step) += static_cast<float>(0.9 * area * res.qt);
-    hexc(450 + z, step) += static_cast<float>(
+    hexc(solarPath(z), step) += static_cast<float>(0.9 * area * res.qt);
+    hexc(heatPath(z), step) += static_cast<float>(
         (0.9 * res.qc + 0.9 * res.qp + (static_cast<double>(res.u) - unom) * (static_cast<double>(to) - tz) + res.qf) *
         area);
   };
@@ -200,8 +201,8 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
             eD *= dfac;
           }
           const double gain = (1.0 - xf) * (idif * eD + idir * eTheta) * area;
-          if (diffuser && dfac > 0.0) hexc(450 + lit, step) += static_cast<float>(0.05 * gain / dfac);
-          hexc(300 + lit, step) += static_cast<float>(gain);
+          if (diffuser && dfac > 0.0) hexc(heatPath(lit), step) += static_cast<float>(0.05 * gain / dfac);
+          hexc(solarPath(lit), step) += static_cast<float>(gain);
         } else {
           // No sun on it: conduction through the glazing and the shaft.
           const double tl = s.stuff.tlast(lit);
@@ -210,11 +211,11 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
           if (diffuser) {
             const double kd = s.skylight.udiff(k) * area;
             const double tm = (ks * tz + ua * to + kd * tl) / (kd + ua + ks);
-            hexc(450 + lit, step) += static_cast<float>(kd * (tm - tl));
-            hexc(450 + z, step) += static_cast<float>(ks * (tm - tz));
+            hexc(heatPath(lit), step) += static_cast<float>(kd * (tm - tl));
+            hexc(heatPath(z), step) += static_cast<float>(ks * (tm - tz));
           } else {
-            hexc(450 + lit, step) += static_cast<float>((to - tl) * ua + (tz - tl) * ks);
-            hexc(450 + z, step) += static_cast<float>((tl - tz) * ks);
+            hexc(heatPath(lit), step) += static_cast<float>((to - tl) * ua + (tz - tl) * ks);
+            hexc(heatPath(z), step) += static_cast<float>((tl - tz) * ks);
           }
         }
       } else if (kind == 3) {

@@ -165,6 +165,22 @@ void glazedGain(const StepSun& t, int z, int cons, double area, short cover, con
       area);
 }
 
+// What the glazing heat balance of an opening of zone z needs of the step, its sun and its curtain.
+void fillGlazingStep(const StepSun& t, int z, double cosTheta, double idir, double idif, const Curtain& c,
+                     GlazingStep& in) {
+  in.to = t.to;
+  in.v = t.vw;
+  in.tz = static_cast<float>(t.s.stuff.tlast(z));
+  in.cosTheta = static_cast<float>(cosTheta);
+  in.idir = static_cast<float>(idir);
+  in.idif = static_cast<float>(idif);
+  in.rc = c.rc;
+  in.tauc = c.tauc;
+  in.alphac = c.alphac;
+  in.thermostat = t.s.stuff.thermoOn(z);
+  in.tolerance = t.tolerance;
+}
+
 // The irradiance on a skylight or roof window j of zone z.
 struct SkyOpening {
   double cosTheta = 0.0, idir = 0.0, idif = 0.0, itest = 0.0;
@@ -271,17 +287,7 @@ void roofWindowGain(const StepSun& t, int z, int j, int k, SkyOpening o) {
                                        var(kRoofCoverSolar, z), var(kSkyBlindSolar, z),
                                        blindFactor(s.wind41.skylightBlind, blind), idir, idif);
   const Curtain c = curtainOf(s.skylight.roofCurtain, shad.skyShadI(z, j));
-  in.to = t.to;
-  in.v = t.vw;
-  in.tz = static_cast<float>(s.stuff.tlast(z));
-  in.cosTheta = static_cast<float>(o.cosTheta);
-  in.idir = static_cast<float>(idir);
-  in.idif = static_cast<float>(idif);
-  in.rc = c.rc;
-  in.tauc = c.tauc;
-  in.alphac = c.alphac;
-  in.thermostat = s.stuff.thermoOn(z);
-  in.tolerance = t.tolerance;
+  fillGlazingStep(t, z, o.cosTheta, idir, idif, c, in);
   for (int r = 1; r <= 4; ++r) in.replacement[r - 1] = s.skylight.replacement(k, r);
   glazedGain(t, z, cons, shad.skyArea(z, j), cover, in);
 }
@@ -327,18 +333,8 @@ void windowGain(const StepSun& t, int z, int i, int cons) {
                                        var(kWinCoverSolar, z), var(kWinBlindSolar, z),
                                        blindFactor(s.wind41.windowBlind, blind), idir, idif);
   GlazingStep in;
-  in.to = t.to;
-  in.v = t.vw;
-  in.tz = static_cast<float>(s.stuff.tlast(z));
-  in.cosTheta = static_cast<float>(cosTheta);
   in.cosDiffuse = 0.5f;
-  in.idir = static_cast<float>(idir);
-  in.idif = static_cast<float>(idif);
-  in.rc = c.rc;
-  in.tauc = c.tauc;
-  in.alphac = c.alphac;
-  in.thermostat = s.stuff.thermoOn(z);
-  in.tolerance = t.tolerance;
+  fillGlazingStep(t, z, cosTheta, idir, idif, c, in);
   for (int r = 1; r <= 4; ++r) in.replacement[r - 1] = s.wind41.replacement(cons, r);
   glazedGain(t, z, cons, shad.winArea(z, i), cover, in);
 }

@@ -411,8 +411,11 @@ opening  2    %g    0.6 100  1.0 1.1  1     2    0.65 0  0    0   0
     for (int z : {1, 2}) {
       const float p = s.airflow.pressure.pzone(z);
       EXPECT_TRUE(std::isfinite(p)) << z;
-      if (r.status == 3) EXPECT_EQ(p, kelvra::startPressure(s, z)) << z;
-      if (r.status == 1) EXPECT_LE(std::fabs(imbalance(s, z)), 1e-4) << z;
+      if (r.status == 3) {
+        EXPECT_EQ(p, kelvra::startPressure(s, z)) << z;
+      } else {
+        EXPECT_LE(std::fabs(imbalance(s, z)), 1e-4) << z;
+      }
     }
   }
 }

@@ -31,6 +31,8 @@ class OneBasedView {
     return first_[k - 1];
   }
   int size() const { return n_; }
+  // The first value, for the loops that run over the whole run 0-based.
+  T* data() const { return first_; }
 
  private:
   T* first_;

@@ -75,7 +75,7 @@ void superpose(EngineState& s, int step, int n) {
   const int nk = rf.nk;
   for (int z = 1; z <= rf.nz; ++z) {
     const int count = ++rf.stepCount[static_cast<std::size_t>(z - 1)];
-    const auto t = rf.T(z);
+    float* t = rf.T(z).data();
     const int end = rf.activeBegin[static_cast<std::size_t>(z)];
     for (int i = rf.activeBegin[static_cast<std::size_t>(z - 1)]; i < end; ++i) {
       const int p = rf.activePath[static_cast<std::size_t>(i)];
@@ -90,8 +90,8 @@ void superpose(EngineState& s, int step, int n) {
         else e = now - s.common.texc(p, step - 1);
       }
       if (e == 0.0f) continue;
-      const auto r = rf.R(rf.activeOffset[static_cast<std::size_t>(i)]);
-      for (int k = 1; k <= nk; ++k) t[k] += e * r[k];
+      const float* r = rf.R(rf.activeOffset[static_cast<std::size_t>(i)]).data();
+      for (int k = 0; k < nk; ++k) t[k] += e * r[k];
     }
   }
 }

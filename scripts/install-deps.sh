@@ -5,6 +5,7 @@ packages=(
   g++ cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-qpa-plugins
+  libqt6opengl6-dev libxkbcommon-dev
   libpugixml-dev libzip-dev
   xvfb poppler-utils fonts-liberation2 locales
 )

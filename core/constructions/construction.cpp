@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/errors.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -15,15 +17,10 @@ namespace {
 }
 }  // namespace
 
-ConstructionDeckState& ConstructionState() {
-    static ConstructionDeckState state;
-    return state;
-}
-
-void ResetConstructionState() { ConstructionState() = ConstructionDeckState{}; }
+void SetCalculationHost(ConstructionCalculationHost* host) { Program().ConstructionHost = host; }
 
 ConstructionCalculationHost& CalculationHost(const char* caller) {
-    ConstructionCalculationHost* host = ConstructionState().Host;
+    ConstructionCalculationHost* host = Program().ConstructionHost;
     if (!host) throw InternalError(std::string("Internal error: ") + caller + " - no design variation is being calculated");
     return *host;
 }
@@ -329,7 +326,7 @@ bool TConstruction::BuildFromLayers(TConstruction& Target, const TConstruction& 
 // ---- Cards ----
 
 int TConstruction::CardNumber() const {
-    const ConstructionDeckState& state = ConstructionState();
+    const DeckContext& state = Deck();
     if (state.ConstructionContext < 0 || state.ConstructionContext > 3)
         throw InternalError("Internal error: TConstruction.WriteConstructionData - context " +
                             std::to_string(state.ConstructionContext));
@@ -337,19 +334,19 @@ int TConstruction::CardNumber() const {
 }
 
 std::string TConstruction::NameCard(bool Scratch2Comment) const {
-    const std::string& label = ConstructionState().ConstructionCardLabel;
+    const std::string& label = Deck().ConstructionCardLabel;
     DeckCard card("Construction card " + label + boName, Scratch2Comment ? "C 2N" : " 2N");
     card.Int(CardNumber(), 3).Raw(label).Raw(boName).Raw("  Area: ").Real(coAreaInUse, 6, 1);
     return card.Line();
 }
 
 std::string TConstruction::LayerCardStart() const {
-    const std::string& label = ConstructionState().ConstructionCardLabel;
+    const std::string& label = Deck().ConstructionCardLabel;
     return DeckCard("Construction card " + label + boName, " 2").Int(CardNumber(), 3).Raw("   ").Line();
 }
 
 std::string TConstruction::LayerCardLayers(bool Reversed) const {
-    const std::string& label = ConstructionState().ConstructionCardLabel;
+    const std::string& label = Deck().ConstructionCardLabel;
     DeckCard card("Construction card " + label + boName);
     const bool fromObjects = HasLayerObjects() && Layer(1) && Layer(1)->clMaterial != -1 && Layer(1)->clMaterial != 0;
     const int count = std::min(std::max(coNumLayers, 0), MaxConstructionLayers);
@@ -366,8 +363,8 @@ std::string TConstruction::LayerCardLayers(bool Reversed) const {
 
 void TConstruction::WriteConstructionData(bool Reversed) {
     ProgramContext& program = Program();
-    const std::string& label = ConstructionState().ConstructionCardLabel;
-    std::ostream& out = program.ScratchFile;
+    const std::string& label = Deck().ConstructionCardLabel;
+    std::ostream& out = Deck().Out();
     const std::string name = NameCard();
     WriteDeckLine(out, name);
     if (label == "WINDOW: ")
@@ -378,7 +375,7 @@ void TConstruction::WriteConstructionData(bool Reversed) {
         WriteDeckLine(out, "C                                             Type   File              System FrameU FrameF FrameA");
     const bool windowCard = label == "WINDOW: " || label == "ROOF WINDOW: ";
     if (program.Scratch2Enabled) {
-        std::ostream& out2 = program.Scratch2File;
+        std::ostream& out2 = Deck().Out2();
         if (windowCard) {
             WriteDeckLine(out2, name);
             WriteDeckLine(out2, "C        SystemU SysSHGC");
@@ -389,7 +386,7 @@ void TConstruction::WriteConstructionData(bool Reversed) {
     }
     const std::string start = LayerCardStart();
     out << start;
-    if (program.Scratch2Enabled && windowCard) program.Scratch2File << start;
+    if (program.Scratch2Enabled && windowCard) Deck().Out2() << start;
     out << LayerCardLayers(Reversed);
 }
 

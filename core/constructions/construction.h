@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "constructions/constructionlayer.h"
-#include "foundation/bunobject.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "config/globals.h"
 
 namespace zor {
 
@@ -45,15 +45,12 @@ public:
     virtual bool HasGarageZone() = 0;
 };
 
-// Program-wide state of the construction cards, set by the deck writer for one deck.
-struct ConstructionDeckState {
-    int ConstructionContext = ucExternal;
-    int ConstructionNumberOffset = 0;
-    std::string ConstructionCardLabel;
-    ConstructionCalculationHost* Host = nullptr;
-};
-ConstructionDeckState& ConstructionState();
-void ResetConstructionState();
+// The numbering of the construction cards (ConstructionContext, ConstructionNumberOffset,
+// ConstructionCardLabel) is state of the deck being written (config/deckcontext.h).
+static_assert(ucExternal == 2, "DeckContext::ConstructionContext starts at ucExternal");
+
+// Installs the design variation being calculated (nullptr: none); the program context holds it.
+void SetCalculationHost(ConstructionCalculationHost* host);
 // The installed host; InternalError naming the caller when none is installed.
 ConstructionCalculationHost& CalculationHost(const char* caller);
 

@@ -4,7 +4,7 @@
 // thermal calculation works out for it, which the construction cards read back.
 #include <array>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

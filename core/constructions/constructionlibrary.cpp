@@ -5,10 +5,10 @@
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
 #include "constructions/windowlibrary.h"
-#include "foundation/clock.h"
-#include "foundation/errors.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "config/globals.h"
+#include "platform/paths.h"
 
 namespace zor {
 

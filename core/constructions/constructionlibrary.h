@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "constructions/constructionlist.h"
-#include "foundation/objectstream.h"
+#include "objects/objectstream.h"
 
 namespace zor {
 

@@ -2,8 +2,9 @@
 
 #include "constructions/glazedconstruction.h"
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -61,11 +62,11 @@ void TConstructions::NumberConstructions(int Limit, const std::string& KindName)
 
 void TConstructions::WriteConstructionCards(bool Reversed) {
     if (GetCount() == 0) return;
-    WriteDeckLine(Program().ScratchFile, "C");
-    const auto context = static_cast<std::size_t>(ConstructionState().ConstructionContext);
+    WriteDeckLine(Deck().Out(), "C");
+    const auto context = static_cast<std::size_t>(Deck().ConstructionContext);
     if (context > 3)
         throw InternalError("Internal error: TConstructions.WriteConstructionCards - context " +
-                            std::to_string(ConstructionState().ConstructionContext));
+                            std::to_string(Deck().ConstructionContext));
     for (TBunObject* item : Items()) {
         auto* construction = static_cast<TConstruction*>(item);
         if (construction->InUse[context]) construction->WriteConstructionData(Reversed);

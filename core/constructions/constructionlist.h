@@ -7,8 +7,8 @@
 #include <string>
 
 #include "constructions/construction.h"
-#include "foundation/bunobject.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "config/globals.h"
 
 namespace zor {
 

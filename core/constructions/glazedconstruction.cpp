@@ -4,12 +4,13 @@
 
 #include "constructions/constructionlibrary.h"
 #include "constructions/windowlibrary.h"
-#include "foundation/configuration.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/configuration.h"
+#include "config/deckfields.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -108,8 +109,8 @@ void ReportOldLibrary(const OldLibraryCase& c) {
 void TCnsGlazed::WriteConstructionData(bool Reversed) {
     inherited::WriteConstructionData(Reversed);
     ProgramContext& program = Program();
-    std::ostream& out = program.ScratchFile;
-    const std::string cardName = "Construction card " + ConstructionState().ConstructionCardLabel + boName;
+    std::ostream& out = Deck().Out();
+    const std::string cardName = "Construction card " + Deck().ConstructionCardLabel + boName;
     DeckCard card(cardName);
     for (int n = std::max(coNumLayers, 0) + 1; n <= 5; ++n) card.Raw("       ");
     const bool nfrc = program.NFRCGlazing;
@@ -160,10 +161,10 @@ void TCnsGlazed::WriteConstructionData(bool Reversed) {
     const bool scratch2 = program.Scratch2Enabled && gcType != ctSkylight;
     if (scratch2 && written) {
         const int decimals = nfrc ? 3 : 2;
-        program.Scratch2File << DeckCard(cardName).Real(gcSystemUValue, 8, decimals).Real(gcSystemSHGC, 8, decimals).Line();
+        Deck().Out2() << DeckCard(cardName).Real(gcSystemUValue, 8, decimals).Real(gcSystemSHGC, 8, decimals).Line();
     }
     WriteDeckLine(out, "");
-    if (scratch2) WriteDeckLine(program.Scratch2File, "");
+    if (scratch2) WriteDeckLine(Deck().Out2(), "");
 }
 
 // ---- TCnsGlazingFrame ----
@@ -463,9 +464,8 @@ std::string TCnsGlazingFrames::FramesLibraryBytes() {
 }
 
 namespace {
-std::unique_ptr<TCnsGlazingFrames>& FrameSlot(int which) {
-    static std::unique_ptr<TCnsGlazingFrames> slots[2];
-    auto& slot = slots[which];
+std::shared_ptr<TCnsGlazingFrames>& FrameSlot(int which) {
+    auto& slot = which == 0 ? Program().WindowFrames : Program().SkylightFrames;
     if (!slot) slot = TCnsGlazingFrames::make(nullptr);
     return slot;
 }

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/configuration.h"
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/configuration.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -49,7 +50,7 @@ std::string TMaterial::MaterialCard() const {
 
 void TMaterial::WriteMaterialCard(std::ostream& Out) const { WriteDeckLine(Out, MaterialCard()); }
 
-void TMaterial::WriteMaterialCard() const { WriteMaterialCard(Program().ScratchFile); }
+void TMaterial::WriteMaterialCard() const { WriteMaterialCard(Deck().Out()); }
 
 // ---- TMaterials ----
 
@@ -130,17 +131,10 @@ void TMaterials::WriteMaterialCards(std::ostream& Out) const {
     for (TBunObject* item : Items()) static_cast<TMaterial*>(item)->WriteMaterialCard(Out);
 }
 
-void TMaterials::WriteMaterialCards() const { WriteMaterialCards(Program().ScratchFile); }
+void TMaterials::WriteMaterialCards() const { WriteMaterialCards(Deck().Out()); }
 
-namespace {
-std::unique_ptr<TMaterials>& LibraryHolder() {
-    static std::unique_ptr<TMaterials> library;
-    return library;
-}
-}  // namespace
+TMaterials* MaterialLibrary() { return Program().Materials.get(); }
 
-TMaterials* MaterialLibrary() { return LibraryHolder().get(); }
-
-void SetMaterialLibrary(std::unique_ptr<TMaterials> Library) { LibraryHolder() = std::move(Library); }
+void SetMaterialLibrary(std::unique_ptr<TMaterials> Library) { Program().Materials = std::move(Library); }
 
 }  // namespace zor

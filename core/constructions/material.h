@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 
@@ -52,7 +52,7 @@ public:
     // The material card of the deck (data type 2, construction number 0), without line end.
     std::string MaterialCard() const;
     void WriteMaterialCard(std::ostream& Out) const;
-    // Into ScratchFile.
+    // Into the deck being written.
     void WriteMaterialCard() const;
 };
 
@@ -91,7 +91,7 @@ public:
 
     // "C", then one card per material; nothing for an empty list.
     void WriteMaterialCards(std::ostream& Out) const;
-    void WriteMaterialCards() const;  // into ScratchFile
+    void WriteMaterialCards() const;  // into the deck being written
 };
 
 // The program's material library, loaded when the main window is made; nullptr until then.

@@ -1,9 +1,10 @@
 #include "constructions/opaqueconstruction.h"
 
 #include "constructions/material.h"
-#include "foundation/deckfields.h"
-#include "foundation/errors.h"
-#include "foundation/userinterface.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "platform/errors.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -52,7 +53,7 @@ void TCnsExternal::SplitAirGap() {
 
 void TCnsExternal::WriteConstructionData(bool Reversed) {
     inherited::WriteConstructionData(Reversed);
-    WriteDeckLine(Program().ScratchFile, "");
+    WriteDeckLine(Deck().Out(), "");
 }
 
 // ---- TCnsDividing ----
@@ -105,7 +106,7 @@ void TCnsDividing::SplitAirGap() {
 
 void TCnsDividing::WriteConstructionData(bool Reversed) {
     inherited::WriteConstructionData(Reversed);
-    WriteDeckLine(Program().ScratchFile, "");
+    WriteDeckLine(Deck().Out(), "");
 }
 
 // ---- Surface splits ----

@@ -11,8 +11,8 @@
 #include "constructions/construction.h"
 #include "constructions/material.h"
 #include "constructions/thermalcalc.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -1,12 +1,12 @@
 #include "constructions/windowlibrary.h"
 
-#include "foundation/clock.h"
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "platform/clock.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -38,14 +38,8 @@ std::string LibVerName(const TLibVer& Ver) {
 
 namespace {
 
-std::unique_ptr<LibraryHistory>& WindowSlot() {
-    static std::unique_ptr<LibraryHistory> slot;
-    return slot;
-}
-std::unique_ptr<LibraryHistory>& RoofWindowSlot() {
-    static std::unique_ptr<LibraryHistory> slot;
-    return slot;
-}
+std::shared_ptr<LibraryHistory>& WindowSlot() { return Program().WindowHistory; }
+std::shared_ptr<LibraryHistory>& RoofWindowSlot() { return Program().RoofWindowHistory; }
 
 std::string ExtensionOf(const std::string& FileName) { return ExtractFileExt(FileName); }
 
@@ -68,7 +62,7 @@ std::string HistoryFileName(bool Roof) {
     return CheckedJoin(Program().WindowLibDirectory, name);
 }
 
-int CheckCustomKind(std::unique_ptr<LibraryHistory>& Slot, bool Roof) {
+int CheckCustomKind(std::shared_ptr<LibraryHistory>& Slot, bool Roof) {
     const std::string kind = Roof ? "roof windows" : "windows";
     if (!Slot) {
         const std::string path = HistoryFileName(Roof);

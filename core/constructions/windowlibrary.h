@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

@@ -1,9 +1,9 @@
 #include "reference/climatezones.h"
 
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zor {
 

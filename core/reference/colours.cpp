@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 #include "reference/referencetables.h"
 
 namespace zor {

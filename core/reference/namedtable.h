@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/bunobject.h"
-#include "foundation/errors.h"
+#include "objects/bunobject.h"
+#include "platform/errors.h"
 
 namespace zor {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/objectstream.h"
-#include "foundation/properties.h"
+#include "objects/objectstream.h"
+#include "objects/properties.h"
 #include "reference/namedtable.h"
 
 namespace zor {

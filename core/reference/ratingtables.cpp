@@ -1,8 +1,8 @@
 #include "reference/ratingtables.h"
 
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "platform/paths.h"
 #include "reference/referencetables.h"
 
 namespace zor {

@@ -1,6 +1,6 @@
 #include "reference/referencetables.h"
 
-#include "foundation/globals.h"
+#include "config/globals.h"
 
 namespace zor {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "constructions/material.h"
-#include "foundation/errors.h"
-#include "foundation/objectstream.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
+#include "platform/errors.h"
+#include "objects/objectstream.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 #include "zorgen.h"
 
 using namespace zor;

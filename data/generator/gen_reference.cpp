@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/toolkit.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "config/projectdefaults.h"
+#include "platform/toolkit.h"
 #include "reference/referencetables.h"
 #include "gen_reference.h"
 #include "zorgen.h"

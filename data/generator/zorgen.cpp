@@ -1,6 +1,7 @@
 // zorgen KIND SOURCE OUTPUT: writes one shipped file of the program folder from its readable source.
 //   library-ini    SOURCE: lines "Key,file name" for every key of Library.ini, in any order
 //   engine-limits  SOURCE: lines "Name,value"; OUTPUT: the engine's limits file (PARAMETER lines)
+//   class-streams  SOURCE unused; OUTPUT: a new object of every registered class, streamed and read back
 // Further kinds live in gen_*.cpp files and are listed in kinds() below.
 #include <fstream>
 #include <iostream>
@@ -9,13 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/toolkit.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 #include "gen_reference.h"
 #include "gen_materials.h"
 #include "gen_glazing.h"
+#include "gen_extremes.h"
+#include "gen_occupancy.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -109,6 +112,9 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"library-history", zorgen::libraryHistory},
         {"glazing-frames", zorgen::glazingFrames},
         {"construction-library", zorgen::constructionLibrary},
+        {"class-streams", zorgen::classStreams},
+        {"period-presets", zorgen::periodPresets},
+        {"occupancy-profiles", zorgen::occupancyProfiles},
     };
     return all;
 }

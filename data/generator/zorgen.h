@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/objectstream.h"
+#include "objects/objectstream.h"
 
 namespace zorgen {
 
@@ -19,5 +19,8 @@ std::string Field(const std::string& utf8, std::size_t width);
 
 // One record of the engine's binary data files, framed by its byte length before and after.
 void Record(zor::MemoryStream& file, const zor::MemoryStream& record);
+
+// Every registered class written and read back (gen_classes.cpp).
+void classStreams(const std::string& source, const std::string& output);
 
 }  // namespace zorgen

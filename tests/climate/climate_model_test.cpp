@@ -11,7 +11,7 @@
 
 #include "climate_record.h"
 #include "climgen.h"
-#include "foundation/process.h"
+#include "platform/process.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
-#include "foundation/configuration.h"
+#include "config/configuration.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 
-#include "foundation/errors.h"
-#include "foundation/paths.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
 #include "tempdir.h"
 
 using namespace zor;
@@ -285,4 +286,63 @@ TEST(EngineLimits, BandsMustLandOnTheEnginesRanges) {
         l.*(c.field) = c.value;
         EXPECT_NE(CheckEngineLimits(l).find(c.named), std::string::npos) << c.named << ": " << CheckEngineLimits(l);
     }
+}
+
+// Every value a settings file saves is the value it loads: no key is written under one name and
+// read under another.
+TEST_F(ConfigTest, EverySavedSettingLoadsBack) {
+    TConfiguration program(dir.path() + "program.ini");
+    for (int i = 0; i < 8; ++i) program.LibraryNames[i] = "lib" + std::to_string(i) + ".lib";
+    program.GlazingFramesWindows = "w.frw";
+    program.GlazingFramesSkylights = "s.frs";
+    program.WriteTemperatureFile = false;
+    program.LIB_EmbodiedCO2 = "co2.dat";
+    program.SaveSettings({11, 12, 13, 14, WindowPlacement::Normal});
+    TConfiguration programBack(dir.path() + "program.ini");
+    WindowPlacement placed;
+    programBack.LoadSettings(placed);
+    EXPECT_EQ(std::make_tuple(placed.left, placed.top, placed.width, placed.height, placed.state),
+              std::make_tuple(11, 12, 13, 14, WindowPlacement::Normal));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(programBack.LibraryNames[i], program.LibraryNames[i]);
+    EXPECT_EQ(programBack.GlazingFramesWindows, "w.frw");
+    EXPECT_EQ(programBack.GlazingFramesSkylights, "s.frs");
+    EXPECT_FALSE(programBack.WriteTemperatureFile);
+    EXPECT_EQ(programBack.LIB_EmbodiedCO2, "co2.dat");
+
+    TSpecialConfig special(dir.path() + "special.ini");
+    special.OpeningStick = 1;
+    special.CoolingLeeway = 0.75;
+    special.WriteFlowFile = true;
+    special.AddFanDeltaT = false;
+    special.Advanced = true;
+    special.Save();
+    TSpecialConfig specialBack(dir.path() + "special.ini");
+    specialBack.Load();
+    EXPECT_EQ(std::make_tuple(specialBack.OpeningStick, specialBack.CoolingLeeway, specialBack.WriteFlowFile,
+                              specialBack.AddFanDeltaT, specialBack.Advanced),
+              std::make_tuple(1, 0.75, true, false, true));
+
+    TAssessorConfig assessor;
+    assessor.Name = "N";
+    assessor.Number = "1";
+    assessor.Phone = "2";
+    assessor.Fax = "3";
+    assessor.Email = "4";
+    assessor.Save(dir.path() + "assessor.ini");
+    TAssessorConfig assessorBack;
+    assessorBack.Load(dir.path() + "assessor.ini");
+    EXPECT_EQ(std::tie(assessorBack.Name, assessorBack.Number, assessorBack.Phone, assessorBack.Fax, assessorBack.Email),
+              std::tie(assessor.Name, assessor.Number, assessor.Phone, assessor.Fax, assessor.Email));
+
+    TClientConfig client;
+    client.Name = "N";
+    client.Phone = "2";
+    client.Fax = "3";
+    client.Email = "4";
+    client.PostalAddress = "5";
+    client.Save(dir.path() + "client.ini");
+    TClientConfig clientBack;
+    clientBack.Load(dir.path() + "client.ini");
+    EXPECT_EQ(std::tie(clientBack.Name, clientBack.Phone, clientBack.Fax, clientBack.Email, clientBack.PostalAddress),
+              std::tie(client.Name, client.Phone, client.Fax, client.Email, client.PostalAddress));
 }

@@ -1,9 +1,9 @@
-#include "foundation/messages.h"
+#include "config/messages.h"
 
 #include <gtest/gtest.h>
 
-#include "foundation/errors.h"
-#include "foundation/globals.h"
+#include "platform/errors.h"
+#include "config/globals.h"
 #include "tempdir.h"
 
 using namespace zor;

@@ -1,14 +1,14 @@
-#include "foundation/projectdefaults.h"
+#include "config/projectdefaults.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 #include "tempdir.h"
 
 using namespace zor;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "constructions/opaqueconstruction.h"
-#include "foundation/objectstream.h"
-#include "foundation/userinterface.h"
+#include "objects/objectstream.h"
+#include "platform/userinterface.h"
 #include "testlibrary.h"
 
 using namespace zor;
@@ -222,9 +222,11 @@ TEST_F(ConstructionBaseTest, AFullConstructionRefusesAnotherLayer) {
     EXPECT_EQ(StreamOf(*wall), before);
 }
 
+// The same cards, byte for byte, whether the deck goes to a file or into memory.
 TEST_F(ConstructionBaseTest, ConstructionCardsMatchTheirGoldenText) {
-    OpenDeck();
-    auto& state = ConstructionState();
+  for (const bool toFile : {true, false}) {
+    SCOPED_TRACE(toFile ? "file deck" : "memory deck");
+    auto& state = toFile ? OpenDeck() : OpenMemoryDeck();
     state.ConstructionContext = ucExternal;
     auto wall = Wall();
     wall->EngineNumber[ucExternal] = 41;
@@ -257,15 +259,16 @@ TEST_F(ConstructionBaseTest, ConstructionCardsMatchTheirGoldenText) {
     gap->EngineNumber[ucBetweenZones] = 121;
     gap->WriteConstructionData(false);
     EXPECT_EQ(Deck(), Golden("construction_cards.txt"));
-    ASSERT_EQ(Program().DataCheckMessages.size(), 1u);
-    EXPECT_EQ(Program().DataCheckMessages[0],
+    EXPECT_TRUE(Program().DataCheckMessages.empty());
+    ASSERT_EQ(state.DataCheckMessages.size(), 1u);
+    EXPECT_EQ(state.DataCheckMessages[0],
               "Construction card FLOOR:Timber floor: the value 12345.6 does not fit in 6 columns");
+  }
 }
 
 TEST_F(ConstructionBaseTest, TheSecondDeckGetsWindowAndFloorCardsWhenEnabled) {
     Program().Scratch2Enabled = true;
-    OpenDeck();
-    auto& state = ConstructionState();
+    auto& state = OpenDeck();
     auto floor = TCnsDividing::make(nullptr, true);
     floor->boName = "Slab";
     SetLayer(*floor, 1, 44, 100);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "foundation/deckfields.h"
-#include "foundation/globals.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
 
 using namespace zor;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "constructions/constructionlayer.h"
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
 
 using namespace zor;
 

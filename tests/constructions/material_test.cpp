@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "constructions/material.h"
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 #include "tempdir.h"
 #include "testlibrary.h"
 
@@ -178,6 +178,15 @@ TEST_F(MaterialTest, MaterialCardsMatchTheirGoldenText) {
     list->WriteMaterialCards(out);
     EXPECT_EQ(out.str(), Golden("material_cards.txt"));
     EXPECT_TRUE(Program().DataCheckMessages.empty());
+    // Through the deck being written, to a file and into memory.
+    TempDir folder;
+    OpenDeckFiles(folder.path());
+    list->WriteMaterialCards();
+    EXPECT_EQ(CloseDeckFiles("scratch"), Golden("material_cards.txt"));
+    OpenMemoryDeck();
+    list->WriteMaterialCards();
+    EXPECT_EQ(CloseDeckFiles("scratch"), Golden("material_cards.txt"));
+    EXPECT_TRUE(Deck().DataCheckMessages.empty());
 }
 
 TEST_F(MaterialTest, AResistanceOf100OrMoreIsAnErrorNotAShiftedCard) {

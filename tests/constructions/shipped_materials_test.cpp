@@ -7,10 +7,10 @@
 #include <set>
 
 #include "constructions/material.h"
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
-#include "foundation/paths.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
+#include "platform/paths.h"
 
 using namespace zor;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "constructions/opaqueconstruction.h"
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "testlibrary.h"
 
 using namespace zor;

@@ -11,7 +11,7 @@
 #include "constructions/construction.h"
 #include "constructions/material.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/globals.h"
+#include "config/globals.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 
@@ -103,17 +103,10 @@ class ConstructionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zor::ResetProgram();
-        zor::ResetConstructionState();
         zor::SetMaterialLibrary(TestLibrary());
-        zor::ConstructionState().Host = &host;
+        zor::SetCalculationHost(&host);
     }
-    void TearDown() override {
-        zor::ConstructionState().Host = nullptr;
-        zor::SetMaterialLibrary(nullptr);
-        auto& p = zor::Program();
-        if (p.ScratchFile.is_open()) p.ScratchFile.close();
-        if (p.Scratch2File.is_open()) p.Scratch2File.close();
-    }
+    void TearDown() override { zor::ResetProgram(); }
 
     // Layer n of c made of a material and thickness (layer object and word).
     static void SetLayer(zor::TConstruction& c, int n, int material, int thickness) {
@@ -133,8 +126,8 @@ protected:
     }
 
     // Opens the deck files in the temporary folder; Deck() closes and returns the first.
-    void OpenDeck() { zortest::OpenDeckFiles(folder.path()); }
-    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(folder.path(), name); }
+    zor::DeckContext& OpenDeck() { return zortest::OpenDeckFiles(folder.path()); }
+    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(name); }
 
     TestHost host;
     TempDir folder;

@@ -7,7 +7,7 @@
 
 #include "constructions/opaqueconstruction.h"
 #include "constructions/thermalcalc.h"
-#include "foundation/userinterface.h"
+#include "platform/userinterface.h"
 #include "testlibrary.h"
 
 using namespace zor;
@@ -38,6 +38,11 @@ protected:
     }
     static void ExpectTotals(const TConstruction& c, double value) {
         for (int x = 0; x < 3; ++x) EXPECT_NEAR(c.TotalResistance[x], value, Tol) << "direction " << x;
+    }
+    // Installed after the program is reset, which drops any interface installed before.
+    void SetUp() override {
+        ConstructionTest::SetUp();
+        zor::SetUserInterface(&ui.ui);
     }
     ScopedRecordingUI ui;
 };
@@ -252,8 +257,7 @@ TEST_F(ThermalTest, TheCardCarriesTheEffectiveThicknessOfABridgedLayer) {
     auto wall = StudWall(Timber, 45);
     wall->CalcLayerProperties();
     wall->EngineNumber[ucExternal] = 41;
-    ConstructionState().ConstructionCardLabel = "EXTERNAL WALL: ";
-    OpenDeck();
+    OpenDeck().ConstructionCardLabel = "EXTERNAL WALL: ";
     wall->WriteConstructionData(false);
     EXPECT_EQ(Deck(), " 2N 41EXTERNAL WALL: Stud wall  Area:    0.0\n 2 41   100  20102  78101  10\n");
 }

@@ -22,8 +22,7 @@ protected:
         return g;
     }
     std::string Write(TCnsGlazed& g, const std::string& label) {
-        ConstructionState().ConstructionCardLabel = label;
-        OpenDeck();
+        OpenDeck().ConstructionCardLabel = label;
         g.WriteConstructionData(false);
         return Deck();
     }
@@ -46,8 +45,7 @@ TEST_F(GlazedCards, NfrcWindowCardAndItsSecondDeck) {
     g->coNumLayers = 1;  // a listed layer keeps its seven columns, four blank ones follow
     g->LayerMaterial(1) = 26;
     g->LayerThickness(1) = 6;
-    ConstructionState().ConstructionCardLabel = "WINDOW: ";
-    OpenDeck();
+    OpenDeck().ConstructionCardLabel = "WINDOW: ";
     g->WriteConstructionData(false);
     const std::string second = Deck("SCRATCH2");
     EXPECT_EQ(Deck(), " 2N  7WINDOW: Win A  Area:    2.5\n"

@@ -10,9 +10,9 @@
 #include "constructions/constructionlibrary.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/windowlibrary.h"
-#include "foundation/clock.h"
-#include "foundation/globals.h"
-#include "foundation/userinterface.h"
+#include "platform/clock.h"
+#include "config/globals.h"
+#include "platform/userinterface.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 
@@ -22,8 +22,6 @@ class GlazingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zor::ResetProgram();
-        zor::ResetConstructionState();
-        zor::FreeLibraryHistories();
         auto& p = zor::Program();
         p.LibraryDirectory = folder.path();
         p.WindowLibDirectory = folder.path() + "WINDOWS/";
@@ -31,15 +29,11 @@ protected:
         zor::Clock::setFixed({2024, 6, 1, 10, 0, 0, 0});
     }
     void TearDown() override {
-        auto& p = zor::Program();
-        if (p.ScratchFile.is_open()) p.ScratchFile.close();
-        if (p.Scratch2File.is_open()) p.Scratch2File.close();
-        zor::FreeLibraryHistories();
-        zor::Clock::reset();
+        zor::ResetProgram();
     }
 
-    void OpenDeck() { zortest::OpenDeckFiles(folder.path()); }
-    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(folder.path(), name); }
+    zor::DeckContext& OpenDeck() { return zortest::OpenDeckFiles(folder.path()); }
+    std::string Deck(const std::string& name = "scratch") { return zortest::CloseDeckFiles(name); }
 
     // A window-library entry of the given code in library `library`.
     static std::unique_ptr<zor::TCnsGlazed> Glazed(zor::TConstructionType type, const std::string& code,

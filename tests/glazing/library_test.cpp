@@ -1,7 +1,7 @@
 // Construction library files: opaque and glazed round trips, the glazed header and its expiry,
 // damaged files, the glazing-frame library.
 #include "constructions/opaqueconstruction.h"
-#include "foundation/errors.h"
+#include "platform/errors.h"
 #include "glazingfixture.h"
 
 using namespace zor;

@@ -123,8 +123,7 @@ TEST_F(Numbering, GlassFilesNameTheSisterFiles) {
 TEST_F(Numbering, CardsOfTheConstructionsInUseInTheContext) {
     Fill(*windows, 3, ucExternal);
     windows->GetConstruction(1)->InUse[ucExternal] = false;
-    ConstructionState().ConstructionCardLabel = "WINDOW: ";
-    OpenDeck();
+    OpenDeck().ConstructionCardLabel = "WINDOW: ";
     windows->WriteConstructionCards(false);
     const std::string deck = Deck();
     EXPECT_EQ(deck.rfind("C\n 2N", 0), 0u);

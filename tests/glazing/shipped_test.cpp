@@ -4,9 +4,9 @@
 
 #include "constructions/material.h"
 #include "constructions/opaqueconstruction.h"
-#include "foundation/configuration.h"
-#include "foundation/inifile.h"
-#include "foundation/paths.h"
+#include "config/configuration.h"
+#include "platform/inifile.h"
+#include "platform/paths.h"
 #include "glazingfixture.h"
 
 using namespace zor;

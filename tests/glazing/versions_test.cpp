@@ -1,7 +1,7 @@
 // Window-library versions: expiry, histories, name mapping, and the refresh of glazed
 // constructions from their libraries.
-#include "foundation/configuration.h"
-#include "foundation/errors.h"
+#include "config/configuration.h"
+#include "platform/errors.h"
 #include "glazingfixture.h"
 
 using namespace zor;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "foundation/bunobject.h"
-#include "foundation/clipboard.h"
-#include "foundation/globals.h"
+#include "objects/bunobject.h"
+#include "platform/clipboard.h"
+#include "config/globals.h"
 #include "testclasses.h"
 #include "testutil.h"
 
@@ -18,6 +18,7 @@ class ObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         zor::ResetProgram();
+        zor::SetClipboard(&clipboard.clipboard());  // the reset dropped it
         CreationLog().clear();
     }
     zor::ScopedMemoryClipboard clipboard;
@@ -165,6 +166,13 @@ TEST_F(ObjectsTest, ListLookups) {
     EXPECT_EQ(list->getByBoName("ZONE 1"), list->GetItem(0));
     EXPECT_EQ(list->getByBoName("äREA"), list->GetItem(1));
     EXPECT_EQ(list->getByBoName("Zone"), nullptr);
+    // Names are decoded as strictly as the streams decode them: an overlong form or an encoded
+    // surrogate never passes for the letters it spells.
+    EXPECT_EQ(list->getByBoName("\xC1\x9Aone 1"), nullptr);        // overlong "Z"
+    EXPECT_EQ(list->getByBoName("\xE0\x83\x84rea"), nullptr);    // overlong "Ä"
+    EXPECT_FALSE(zor::AnsiSameText("\xE0\x81\x82", "b"));       // three-byte overlong "B"
+    EXPECT_FALSE(zor::AnsiSameText("\xED\xA0\x80", "\xED\xA0\x80x"));
+    EXPECT_TRUE(zor::AnsiSameText("\xED\xA0\x80", "\xED\xA0\x80"));  // invalid bytes compare as bytes
     EXPECT_EQ(list->getByBoCode(list->GetItem(3)->boCode), list->GetItem(3));
     EXPECT_EQ(list->getByBoCode(-1), nullptr);
     EXPECT_EQ(list->GetItem(0)->Owner(), list.get());

@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "foundation/extended80.h"
+#include "objects/extended80.h"
 
 using zor::DecodeExtended;
 using zor::EncodeExtended;

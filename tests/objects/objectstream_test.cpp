@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "foundation/globals.h"
-#include "foundation/objectstream.h"
+#include "config/globals.h"
+#include "objects/objectstream.h"
 #include "testclasses.h"
 #include "testutil.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 #include "testclasses.h"
 
 using namespace zortest;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/bunobject.h"
+#include "objects/bunobject.h"
 
 namespace zortest {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/objectstream.h"
+#include "objects/objectstream.h"
 
 namespace zortest {
 

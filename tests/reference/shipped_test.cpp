@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "foundation/configuration.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/projectdefaults.h"
-#include "foundation/startup.h"
-#include "foundation/toolkit.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "config/projectdefaults.h"
+#include "config/startup.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
 #include "reference/referencetables.h"
 
 using namespace zor;

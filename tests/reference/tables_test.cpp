@@ -3,12 +3,12 @@
 
 #include <filesystem>
 
-#include "foundation/configuration.h"
-#include "foundation/elmdefs.h"
-#include "foundation/errors.h"
-#include "foundation/globals.h"
-#include "foundation/paths.h"
-#include "foundation/userinterface.h"
+#include "config/configuration.h"
+#include "config/elmdefs.h"
+#include "platform/errors.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 #include "reference/referencetables.h"
 #include "tempdir.h"
 

@@ -1,0 +1,104 @@
+#include "common/spinfield.h"
+
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/toolkit.h"
+
+namespace zor {
+
+namespace {
+// The number of a text in the C locale; false for a blank text or one that is no whole number.
+bool parseNumber(const QString& text, double& value) {
+    const QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.isEmpty()) return false;
+    char* end = nullptr;
+    value = std::strtod(bytes.constData(), &end);
+    return end == bytes.constData() + bytes.size() && std::isfinite(value);
+}
+}  // namespace
+
+TSpinField::TSpinField(QWidget* parent) : QAbstractSpinBox(parent) {
+    setKeyboardTracking(true);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinField::textChanged);
+    SetValue(0.0);
+}
+
+void TSpinField::SetDecimals(int decimals) {
+    decimals_ = std::clamp(decimals, 0, 10);
+    if (!IsBlank()) SetValue(Value());
+}
+
+void TSpinField::SetRange(double minValue, double maxValue) {
+    min_ = std::min(minValue, maxValue);
+    max_ = std::max(minValue, maxValue);
+}
+
+void TSpinField::SetMaxLength(int length) { lineEdit()->setMaxLength(length > 0 ? length : 32767); }
+
+int TSpinField::MaxLength() const {
+    const int length = lineEdit()->maxLength();
+    return length == 32767 ? 0 : length;
+}
+
+double TSpinField::Value() const {
+    double value = 0.0;
+    return parseNumber(lineEdit()->text(), value) ? value : 0.0;
+}
+
+void TSpinField::SetValue(double value) { lineEdit()->setText(format(clamp(value))); }
+
+QString TSpinField::Text() const { return lineEdit()->text(); }
+
+void TSpinField::SetText(const QString& text) { lineEdit()->setText(text); }
+
+bool TSpinField::IsBlank() const { return lineEdit()->text().trimmed().isEmpty(); }
+
+void TSpinField::stepBy(int steps) {
+    SetValue(Value() + steps * increment_);
+    lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled TSpinField::stepEnabled() const {
+    if (isReadOnly()) return StepNone;
+    if (!hasRange()) return StepUpEnabled | StepDownEnabled;
+    StepEnabled enabled = StepNone;
+    const double value = Value();
+    if (value < max_ || IsBlank()) enabled |= StepUpEnabled;
+    if (value > min_ || IsBlank()) enabled |= StepDownEnabled;
+    return enabled;
+}
+
+QValidator::State TSpinField::validate(QString& input, int&) const {
+    const QString text = input.trimmed();
+    if (text.isEmpty()) return QValidator::Acceptable;
+    bool point = false;
+    int digitsAfterPoint = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('-') && i == 0 && (!hasRange() || min_ < 0)) continue;
+        if (c == QLatin1Char('.') && !point && decimals_ > 0) {
+            point = true;
+            continue;
+        }
+        if (!c.isDigit() || c.unicode() > 127) return QValidator::Invalid;
+        if (point && ++digitsAfterPoint > decimals_) return QValidator::Invalid;
+    }
+    double value = 0.0;
+    if (!parseNumber(text, value)) return QValidator::Intermediate;  // "-" or "." on the way to a number
+    if (hasRange() && (value < min_ || value > max_)) return QValidator::Intermediate;
+    return QValidator::Acceptable;
+}
+
+void TSpinField::fixup(QString& input) const {
+    double value = 0.0;
+    input = parseNumber(input, value) ? format(clamp(value)) : QString();
+}
+
+double TSpinField::clamp(double value) const { return hasRange() ? std::clamp(value, min_, max_) : value; }
+
+QString TSpinField::format(double value) const { return QString::fromStdString(FormatFixed(value, decimals_)); }
+
+}  // namespace zor

@@ -1,0 +1,56 @@
+#pragma once
+// The numeric spin field of the editors: a number with a fixed count of decimals, an optional
+// range, a step for the arrows and a text length. Its text may be blank, which the editors use for
+// "the selected objects differ" and leave the objects' value alone.
+#include <QAbstractSpinBox>
+
+namespace zor {
+
+class TSpinField : public QAbstractSpinBox {
+    Q_OBJECT
+public:
+    explicit TSpinField(QWidget* parent = nullptr);
+
+    int Decimals() const { return decimals_; }
+    void SetDecimals(int decimals);
+    // A range whose ends are equal sets no limit (the start).
+    void SetRange(double minValue, double maxValue);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void SetIncrement(double increment) { increment_ = increment; }
+    double Increment() const { return increment_; }
+    // At most this many characters can be typed; 0 is no limit.
+    void SetMaxLength(int length);
+    int MaxLength() const;
+
+    // The number shown; 0 when the text is blank or no number.
+    double Value() const;
+    // Shows the value with the field's decimals, kept inside the range.
+    void SetValue(double value);
+    QString Text() const;
+    // Shows any text, a blank one included.
+    void SetText(const QString& text);
+    bool IsBlank() const;
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+
+signals:
+    // Every change of the text, typed or written by code.
+    void textChanged(const QString& text);
+
+protected:
+    StepEnabled stepEnabled() const override;
+
+private:
+    bool hasRange() const { return min_ != max_; }
+    double clamp(double value) const;
+    QString format(double value) const;
+
+    int decimals_ = 0;
+    double min_ = 0.0, max_ = 0.0;
+    double increment_ = 1.0;
+};
+
+}  // namespace zor

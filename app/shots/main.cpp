@@ -1,0 +1,30 @@
+// zorshots: renders every registered window and page of the rating program to
+// <folder>/<name>.png (default build/screenshots), offscreen, in the program's fixed font.
+//   zorshots [folder]      write the pictures
+//   zorshots --list        print the names, one a line
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstring>
+#include <iostream>
+
+#include "common/look.h"
+#include "shots/shots.h"
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(zor::ProgramFont(11));
+    zor::RegisterAllShots();
+
+    if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
+        for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';
+        return 0;
+    }
+    const std::string folder = argc > 1 ? argv[1] : "build/screenshots";
+    std::vector<std::string> failures;
+    const std::vector<std::string> written = zor::RenderShots(folder, failures);
+    for (const std::string& name : written) std::cout << folder << '/' << name << ".png\n";
+    for (const std::string& failure : failures) std::cerr << "zorshots: " << failure << '\n';
+    return failures.empty() ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The windows and pages that zorshots renders, each made by a function. Every component of the
+// rating program adds its own with one registering function called from RegisterAllShots.
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zor {
+
+struct Shot {
+    std::string name;  // the picture's file name without ".png"
+    std::function<std::unique_ptr<QWidget>()> make;
+};
+
+std::vector<Shot>& Shots();
+void RegisterShot(std::string name, std::function<std::unique_ptr<QWidget>()> make);
+
+// The frame, dialog and picture bases.
+void RegisterCommonShots();
+
+// Every component's shots, once.
+void RegisterAllShots();
+
+// Renders every registered shot to <folder>/<name>.png offscreen; returns the names written and
+// adds a line to `failures` for each picture that could not be written.
+std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures);
+
+}  // namespace zor

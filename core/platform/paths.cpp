@@ -1,0 +1,217 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/errors.h"
+
+namespace zor {
+
+namespace {
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+bool isSep(char c) { return c == '/' || c == '\\'; }
+
+std::vector<std::string> splitComponents(std::string_view p) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : p) {
+        if (isSep(c)) {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+bool globMatch(std::string_view n, std::string_view m) {
+    size_t ni = 0, mi = 0, star = std::string_view::npos, mark = 0;
+    while (ni < n.size()) {
+        if (mi < m.size() && (m[mi] == '?' || lowerAscii(m[mi]) == lowerAscii(n[ni]))) {
+            ++ni;
+            ++mi;
+        } else if (mi < m.size() && m[mi] == '*') {
+            star = mi++;
+            mark = ni;
+        } else if (star != std::string_view::npos) {
+            mi = star + 1;
+            ni = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (mi < m.size() && m[mi] == '*') ++mi;
+    return mi == m.size();
+}
+}  // namespace
+
+std::string ToSlashes(std::string_view path) {
+    std::string s(path);
+    for (char& c : s)
+        if (c == '\\') c = '/';
+    return s;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
+    return true;
+}
+
+std::string UpperCase(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = upperAscii(c);
+    return r;
+}
+
+std::string LowerCase(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = lowerAscii(c);
+    return r;
+}
+
+std::string ResolvePath(std::string_view path) {
+    if (path.empty()) return std::string();
+    const std::string slashed = ToSlashes(path);
+    const bool absolute = slashed[0] == '/';
+    const bool trailing = slashed.back() == '/';
+    std::string cur = absolute ? "/" : "";
+    bool missing = false;  // once a component is missing, later ones cannot exist either
+    for (const std::string& comp : splitComponents(slashed)) {
+        std::string next = cur.empty() || cur.back() == '/' ? cur + comp : cur + "/" + comp;
+        if (!missing && comp != "." && comp != "..") {
+            struct stat st {};
+            if (::stat(next.c_str(), &st) != 0) {
+                std::string found;
+                if (DIR* d = ::opendir(cur.empty() ? "." : cur.c_str())) {
+                    while (dirent* e = ::readdir(d)) {
+                        if (SameText(e->d_name, comp)) {
+                            found = e->d_name;
+                            break;
+                        }
+                    }
+                    ::closedir(d);
+                }
+                if (!found.empty())
+                    next = cur.empty() || cur.back() == '/' ? cur + found : cur + "/" + found;
+                else
+                    missing = true;
+            }
+        }
+        cur = next;
+    }
+    if (trailing && (cur.empty() || cur.back() != '/')) cur += '/';
+    return cur;
+}
+
+std::string CheckedJoin(std::string_view folder, std::string_view name) {
+    const std::string n = ToSlashes(name);
+    const bool drive = n.size() >= 2 && n[1] == ':';
+    if (n.empty() || n[0] == '/' || drive)
+        throw UnsafePathError("Refused file name \"" + std::string(name) + "\": it must name a file inside " +
+                              std::string(folder));
+    for (const std::string& comp : splitComponents(n))
+        if (comp == "..")
+            throw UnsafePathError("Refused file name \"" + std::string(name) + "\": it must name a file inside " +
+                                  std::string(folder));
+    return ResolvePath(IncludeTrailingPathDelimiter(folder) + n);
+}
+
+bool FileExists(std::string_view path) {
+    struct stat st {};
+    const std::string p = ResolvePath(path);
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(std::string_view path) {
+    struct stat st {};
+    const std::string p = ResolvePath(path);
+    return !p.empty() && ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string ExtractFileName(std::string_view path) {
+    size_t i = path.size();
+    while (i > 0 && !isSep(path[i - 1]) && path[i - 1] != ':') --i;
+    return std::string(path.substr(i));
+}
+
+std::string ExtractFilePath(std::string_view path) {
+    size_t i = path.size();
+    while (i > 0 && !isSep(path[i - 1]) && path[i - 1] != ':') --i;
+    return std::string(path.substr(0, i));
+}
+
+std::string ExtractFileExt(std::string_view path) {
+    const std::string name = ExtractFileName(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string ChangeFileExt(std::string_view path, std::string_view ext) {
+    const size_t nameStart = path.size() - ExtractFileName(path).size();
+    const size_t dot = path.rfind('.');
+    std::string base(dot == std::string_view::npos || dot < nameStart ? path : path.substr(0, dot));
+    return base + std::string(ext);
+}
+
+std::string IncludeTrailingPathDelimiter(std::string_view folder) {
+    std::string s(folder);
+    if (s.empty() || !isSep(s.back())) s += '/';
+    return s;
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+    if (mask == "*.*" || mask == "*") return true;
+    return globMatch(name, mask);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view contents) {
+    const std::string target = ResolvePath(path);
+    std::string tmpl = IncludeTrailingPathDelimiter(ExtractFilePath(target).empty() ? "." : ExtractFilePath(target)) +
+                       "." + ExtractFileName(target) + ".XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const int fd = ::mkstemp(buf.data());
+    if (fd < 0) throw InOutError("Cannot write " + path + ": " + std::strerror(errno));
+    const std::string tmp(buf.data());
+    size_t done = 0;
+    bool ok = true;
+    while (done < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    (void)::fchmod(fd, 0644);
+    if (::close(fd) != 0) ok = false;
+    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        throw InOutError("Cannot write " + path + ": " + std::strerror(err));
+    }
+}
+
+std::string ReadFileBytes(const std::string& path) {
+    std::ifstream in(ResolvePath(path), std::ios::binary);
+    if (!in) throw InOutError("Cannot open " + path);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw InOutError("Cannot read " + path);
+    return ss.str();
+}
+
+}  // namespace zor

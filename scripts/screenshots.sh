@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the release preset and renders the programs' windows, headless, to build/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export QT_QPA_PLATFORM=offscreen
+out=build/screenshots
+mkdir -p "$out"
+cmake --preset release >/dev/null
+
+# The viewer: its main window with three series (and the windows it opens), from a synthetic year.
+cmake --build --preset release --target plotmira_shots
+build/release/viewer/plotmira_shots "$out"
+
+# The sortable grid: cells of each kind with a multi-row selection and a sort arrow, a sorted and a
+# filtered grid.
+cmake --build --preset release --target zorgridshots
+build/release/app/grid/zorgridshots "$out"
+
+# The rating program: the new-name dialogs, the about box, the splash picture and a frame with
+# disabled controls.
+cmake --build --preset release --target zorshots
+build/release/app/zorshots "$out"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "constructions_deck.h"
 #include "deck.h"
 #include "fixtures.h"
 

@@ -43,6 +43,8 @@ void readWeatherMean(EngineState& s, const std::string& name);
 bool readConstructionCard(EngineState& s, const Card& card);
 bool readZoneCard(EngineState& s, const Card& card);
 void endOfDeckChecks(EngineState& s);
+// Stops a deck whose zone cards and element cards do not name the same zones.
+void checkZoneCards(EngineState& s);
 void loadMaterialFile(EngineState& s, const std::string& path);
 void buildDerivedTables(EngineState& s);
 

@@ -33,6 +33,7 @@ void EngineState::sizeForDeck() {
   names.zoneName.resize(1, Z);
   names.constructionName.resize(1, C);
   names.zoneType.resize(1, Z);
+  names.firstElementCard.resize(1, Z);
   names.glazingName.resize(1, limits::kWindowConstructions + limits::kSkylightConstructions);
 
   prin2 = Prin2{};

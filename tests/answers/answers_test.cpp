@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <clocale>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver.h"
 #include "fixtures.h"
 #include "house_deck.h"
 
@@ -68,6 +70,24 @@ std::vector<AnswerDeck> answerDecks() {
   };
 }
 
+void stage(const TestFolder& f, const std::string& deck) {
+  f.write("LIB/WEATHER/CLIMAT01.TXT", readFile(kProgram + "/LIB/WEATHER/CLIMAT01.TXT"));
+  f.write("LIB/MATDATA.bin", readFile(kProgram + "/LIB/MATDATA.bin"));
+  f.write("Temperatures/.keep", "");
+  f.write("scratch", deck);
+}
+
+std::string digestsOf(const TestFolder& f, const AnswerDeck& d) {
+  std::string digests;
+  for (const auto& name : d.digested) {
+    EXPECT_TRUE(f.exists(name)) << name;
+    digests += digestLine(name, f.read(name));
+  }
+  return digests;
+}
+
+std::string answerDir(const AnswerDeck& d) { return kAnswers + d.name + "/"; }
+
 // Runs the staged program in `f` as the rating program starts it; returns its exit status.
 int runProgram(const TestFolder& f) {
   const std::string program = kProgram + "/KelvraEngine";
@@ -91,10 +111,7 @@ TEST_P(AnnualAnswers, MatchTheAnswerFiles) {
   const AnswerDeck& d = GetParam();
   ASSERT_FALSE(d.deck.empty()) << d.name;
   TestFolder f;
-  f.write("LIB/WEATHER/CLIMAT01.TXT", readFile(kProgram + "/LIB/WEATHER/CLIMAT01.TXT"));
-  f.write("LIB/MATDATA.bin", readFile(kProgram + "/LIB/MATDATA.bin"));
-  f.write("Temperatures/.keep", "");
-  f.write("scratch", d.deck);
+  stage(f, d.deck);
 
   const auto start = std::chrono::steady_clock::now();
   ASSERT_EQ(runProgram(f), 0);
@@ -103,12 +120,8 @@ TEST_P(AnnualAnswers, MatchTheAnswerFiles) {
   ASSERT_FALSE(f.exists("errorrpt.txt")) << f.read("errorrpt.txt");
 
   const std::string zorrep = f.read("zorrep.dt2");
-  std::string digests;
-  for (const auto& name : d.digested) {
-    ASSERT_TRUE(f.exists(name)) << name;
-    digests += digestLine(name, f.read(name));
-  }
-  const std::string dir = kAnswers + d.name + "/";
+  const std::string digests = digestsOf(f, d);
+  const std::string dir = answerDir(d);
   if (std::getenv("ZOR_UPDATE_GOLDEN")) {
     fs::create_directories(dir);
     std::ofstream(dir + "zorrep.dt2", std::ios::binary) << zorrep;
@@ -131,5 +144,29 @@ TEST_P(AnnualAnswers, MatchTheAnswerFiles) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, AnnualAnswers, ::testing::ValuesIn(answerDecks()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A program that links the engine may set a locale whose decimal separator is a comma (the desktop
+// programs do); the engine's outputs must not change.
+TEST(AnnualAnswersUnderALocale, DecimalCommaGivesTheSameBytes) {
+  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+  const char* chosen = nullptr;
+  for (const char* n : names)
+    if (std::setlocale(LC_ALL, n)) {
+      chosen = n;
+      break;
+    }
+  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps.sh generates de_DE.UTF-8)";
+  const std::string separator = std::localeconv()->decimal_point;
+  const AnswerDeck d = answerDecks().front();
+  TestFolder f;
+  stage(f, d.deck);
+  const int code = kelvra::runEngine(f.path());
+  std::setlocale(LC_ALL, "C");
+  ASSERT_EQ(separator, ",") << chosen;
+  ASSERT_EQ(code, 0);
+  ASSERT_FALSE(f.exists("errorrpt.txt")) << f.read("errorrpt.txt");
+  EXPECT_EQ(f.read("zorrep.dt2"), readFile(answerDir(d) + "zorrep.dt2"));
+  EXPECT_EQ(digestsOf(f, d), readFile(answerDir(d) + "digests.txt"));
+}
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "fortran.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace kelvra {
 
@@ -28,15 +28,15 @@ std::string fmtF(double value, int width, int decimals) {
   if (decimals < 0) decimals = 0;
   // The exact binary value written out far past the kept decimals: the digit after the last kept
   // one decides the rounding, a 5 (tie or more) rounding away from zero.
+  // std::to_chars, unlike printf, ignores the C locale: a program that links the engine and sets a
+  // locale with a decimal comma gets the same text.
   const double magnitude = std::fabs(value);
   const int extra = 25;
-  std::string buf(512, '\0');
-  int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + extra, magnitude);
-  if (n < 0 || n >= static_cast<int>(buf.size())) {
-    buf.resize(static_cast<std::size_t>(n > 0 ? n + 1 : 4096));
-    n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + extra, magnitude);
-  }
-  buf.resize(static_cast<std::size_t>(n));
+  std::string buf(400 + static_cast<std::size_t>(decimals + extra), '\0');
+  const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                                       decimals + extra);
+  if (ec != std::errc()) return repeatChar('*', width);
+  buf.resize(static_cast<std::size_t>(end - buf.data()));
   const std::size_t point = buf.find('.');
   std::string intPart = buf.substr(0, point);
   std::string frac = buf.substr(point + 1, static_cast<std::size_t>(decimals));
@@ -76,9 +76,14 @@ ListLine& ListLine::operator<<(double value) {
     int intDigits = a < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
     line_ += fmtF(value, 15, std::max(0, 9 - intDigits));
   } else {
+    // Eight significant digits with an exponent of at least two digits, as "%15.7E" but free of
+    // the C locale.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%15.7E", value);
-    line_ += buf;
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 7);
+    std::string text(buf, ec == std::errc() ? end : buf);
+    for (char& c : text)
+      if (c == 'e') c = 'E';
+    line_ += blanks(15 - static_cast<int>(text.size())) + text;
   }
   return *this;
 }

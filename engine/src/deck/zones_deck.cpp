@@ -427,13 +427,14 @@ void checkZoneCards(EngineState& s) {
   // Every zone up to the last one needs its zone card: its name, volume and type.
   countNamedZones(s);
   for (int z = 1; z <= s.zones.nzones; ++z) {
-    if (hasZoneCard(s, z)) continue;
     const std::string& card = s.names.firstElementCard(z);
-    if (card.empty()) stopWithZone(s, "NO ZONE CARD FOR ZONE ", z);
+    if (hasZoneCard(s, z) || card.empty()) continue;
     ListLine l;
     l << "ELEMENT CARD FOR ZONE" << z << " WHICH HAS NO ZONE CARD: " << card;
     stopForDeck(s, l, "Element card for zone " + std::to_string(z) + ", which has no zone card: " + card);
   }
+  for (int z = 1; z <= s.zones.nzones; ++z)
+    if (!hasZoneCard(s, z)) stopWithZone(s, "NO ZONE CARD FOR ZONE ", z);
 }
 
 void endOfDeckChecks(EngineState& s) {

@@ -249,6 +249,11 @@ struct Temp {
 struct Linear {
   FMatrix amat{limits::kMatrixDim, limits::kMatrixDim};
   FMatrix bvec{limits::kMatrixDim, 1};
+  // The plant's inverse of the immediate responses among the zones under control, kept while the
+  // same zones stay under control (the responses are constant over the run).
+  FMatrix plantInverse{1, 1};
+  std::vector<int> plantZones;  // the zones it was made for, in order; empty: none made yet
+  int plantFlag = 0;            // the inversion's flag
 };
 
 struct Ceilingfans {

@@ -282,6 +282,7 @@ void perfrm(EngineState& s) {
   s.ceilingfans.fanenergy = 0.0f;
 
   loadZoneResponses(s);
+  s.linear.plantZones.clear();
   HourlyWork w;
   setUpWork(s, w);
   const int n = w.n, nz = w.nz;

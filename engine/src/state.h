@@ -8,6 +8,7 @@
 
 #include "airflow_state.h"
 #include "array.h"
+#include "constants.h"
 #include "io.h"
 #include "enginelimits.h"
 #include "matrix.h"
@@ -239,7 +240,7 @@ struct Mixc {
 };
 
 struct Data {
-  float degToRad = 0.017453292f;
+  float degToRad = kDegRadSingle;
 };
 
 struct Temp {
@@ -384,11 +385,13 @@ struct Rf {
     int z, p, kind, offset;
   };
   std::vector<Entry> entries;   // the paths recorded while the tables are built
-  float* T(int z) { return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1; }
-  const float* T(int z) const {
-    return series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns) - 1;
+  // T(z)[k], k = 1..ns: zone z's temperature series.
+  OneBasedView<float> T(int z) { return {series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns), ns}; }
+  OneBasedView<const float> T(int z) const {
+    return {series.data() + static_cast<std::size_t>(z - 1) * static_cast<std::size_t>(ns), ns};
   }
-  const float* R(int offset) const { return factors.data() + offset - 1; }  // R(k) at [k], k = 1..nk
+  // R(offset)[k], k = 1..nk: the response factors of one entry.
+  OneBasedView<const float> R(int offset) const { return {factors.data() + offset, nk}; }
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
 };
@@ -471,6 +474,8 @@ struct EngineFiles {
   RecordFile tape52;
   MessageOutput messages;
   void closeAll();
+  // Closes the result files; one that could not be written completely stops the run naming it.
+  void closeResults();
 };
 
 struct EngineState {
@@ -548,9 +553,5 @@ struct EngineState {
   void sizeAfterDeck();
 };
 
-// The element tables and special-zone data of the zone model (zonemodel.cpp) and the tables of
-// the response phases.
-void sizeZoneModelForDeck(EngineState& s);
-void sizeZoneModelAfterDeck(EngineState& s);
 
 }  // namespace kelvra

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "constructions_deck.h"
 #include "deck.h"
 #include "fixtures.h"
 

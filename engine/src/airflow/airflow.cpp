@@ -2,9 +2,11 @@
 // pressures by relaxed linearised start iterations followed by a relaxed Newton iteration on the
 // zones' flow imbalances. Stored quantities are single precision; arithmetic is double.
 #include "airflow.h"
+#include "airflow_flows.h"
 
 #include <cmath>
 
+#include "constants.h"
 #include "deck.h"
 #include "fortran.h"
 #include "matrix.h"
@@ -17,7 +19,6 @@ namespace {
 
 constexpr double kGravity = 9.8;
 constexpr double kHydrostatic = 11.76;  // reference density 1.2 times gravity, Pa/m
-constexpr double kDensityConstant = 352.99603;
 constexpr double kFlowDensityFactor = 1.6666666;  // 2 / reference density
 constexpr double kTiny = 1e-20;
 

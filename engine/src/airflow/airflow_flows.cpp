@@ -1,5 +1,5 @@
-// Flows of the airflow network from its settled pressures, the single-sided ventilation estimate,
-// the per-zone and whole-network totals, and the hourly flow report.
+#include "airflow_flows.h"
+
 #include <cmath>
 #include <string>
 

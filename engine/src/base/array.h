@@ -17,6 +17,26 @@ namespace detail {
 }
 }  // namespace detail
 
+// A run of contiguous values seen 1-based: v[k] is the k-th value, k = 1..n. It keeps the first
+// value's address, since forming the address one before it is undefined even unread; checked
+// builds test k.
+template <class T>
+class OneBasedView {
+ public:
+  OneBasedView(T* first, int n) : first_(first), n_(n) {}
+  T& operator[](int k) const {
+#ifdef KELVRA_CHECKED_ARRAYS
+    if (k < 1 || k > n_) detail::indexFault("OneBasedView", k, 1, n_);
+#endif
+    return first_[k - 1];
+  }
+  int size() const { return n_; }
+
+ private:
+  T* first_;
+  int n_;
+};
+
 template <class T>
 class Vec1 {
  public:

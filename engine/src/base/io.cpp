@@ -5,22 +5,36 @@
 
 namespace kelvra {
 
+EngineStop writeFailure(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  return EngineStop(" CANNOT WRITE FILE " + name, "Cannot write file " + name, path,
+                    "could not be written completely (the disk may be full); the simulation was stopped.");
+}
+
 bool TextFile::create(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "wb");
   path_ = path;
+  failed_ = false;
   return file_ != nullptr;
 }
 
-void TextFile::close() {
-  if (file_) std::fclose(file_);
+bool TextFile::close() {
+  if (!file_) return true;
+  const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
+  return closed && !failed_;
 }
 
 void TextFile::line(std::string_view text) {
   if (!file_) return;
-  if (!text.empty()) std::fwrite(text.data(), 1, text.size(), file_);
-  std::fputc('\n', file_);
+  const bool written = (text.empty() || std::fwrite(text.data(), 1, text.size(), file_) == text.size()) &&
+                       std::fputc('\n', file_) != EOF;
+  if (!written) {
+    failed_ = true;
+    throw writeFailure(path_);
+  }
 }
 
 void MessageOutput::line(std::string_view text) {
@@ -28,7 +42,11 @@ void MessageOutput::line(std::string_view text) {
     opened_ = true;
     file_.create(folder_ + kFileName);
   }
-  file_.line(text);
+  try {
+    file_.line(text);
+  } catch (const EngineStop&) {
+    // The messages are kept for the error report, which tells the user what stopped the run.
+  }
   lines_.emplace_back(text);
 }
 
@@ -76,10 +94,10 @@ std::string RecordReader::getText(std::size_t width) {
 }
 
 namespace {
-void putLength(std::FILE* f, std::uint32_t n) {
+bool putLength(std::FILE* f, std::uint32_t n) {
   unsigned char b[4];
   for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>((n >> (8 * i)) & 0xFF);
-  std::fwrite(b, 1, 4, f);
+  return std::fwrite(b, 1, 4, f) == 4;
 }
 // 0 at a clean end of file, 1 with a length, -1 for a partial length.
 int getLength(std::FILE* f, std::uint32_t& n) {
@@ -113,6 +131,8 @@ void RecordFile::close() {
 }
 
 void RecordFile::rewind() {
+  // The records written last may still wait in the buffer: their failure shows when it is flushed.
+  if (file_ && lastWasWrite_ && std::fflush(file_) != 0) throw writeFailure(path_);
   if (file_) std::fseek(file_, 0, SEEK_SET);
   lastWasWrite_ = false;
 }
@@ -120,15 +140,15 @@ void RecordFile::rewind() {
 void RecordFile::write(const RecordWriter& record) {
   if (!file_) throw RecordError("record file " + path_ + " is not open");
   const auto n = static_cast<std::uint32_t>(record.bytes().size());
-  putLength(file_, n);
-  std::fwrite(record.bytes().data(), 1, n, file_);
-  putLength(file_, n);
   lastWasWrite_ = true;
+  if (!putLength(file_, n) || (n > 0 && std::fwrite(record.bytes().data(), 1, n, file_) != n) || !putLength(file_, n))
+    throw writeFailure(path_);
 }
 
 bool RecordFile::read(std::vector<unsigned char>& record) {
   if (!file_) return false;
   if (lastWasWrite_) {
+    if (std::fflush(file_) != 0) throw writeFailure(path_);
     std::fseek(file_, 0, SEEK_CUR);  // switching from writing to reading
     lastWasWrite_ = false;
   }

@@ -7,9 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "stop.h"
+
 namespace kelvra {
 
-// A text file written line by line ("\n" line ends). Created or replaced when opened.
+// The orderly stop for an output file that could not be written completely (a full disk, an I/O
+// error): the run must not end as if its results were whole.
+EngineStop writeFailure(const std::string& path);
+
+// A text file written line by line ("\n" line ends). Created or replaced when opened. A write that
+// fails throws writeFailure; close() tells whether the file was written completely.
 class TextFile {
  public:
   TextFile() = default;
@@ -18,7 +25,8 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   bool create(const std::string& path);
-  void close();
+  // False when a write or the close itself failed; true for a file that is not open.
+  bool close();
   bool isOpen() const { return file_ != nullptr; }
   const std::string& path() const { return path_; }
   void line(std::string_view text);
@@ -27,6 +35,7 @@ class TextFile {
  private:
   std::FILE* file_ = nullptr;
   std::string path_;
+  bool failed_ = false;
 };
 
 // The message output: a text file in the program folder, created (or replaced) by the first
@@ -92,7 +101,7 @@ class RecordFile {
   void close();
   bool isOpen() const { return file_ != nullptr; }
   void rewind();
-  void write(const RecordWriter& record);
+  void write(const RecordWriter& record);  // throws writeFailure when the record cannot be written
   // The next record, or false at the end of the file. A broken frame throws RecordError.
   bool read(std::vector<unsigned char>& record);
   bool skip();  // the same without keeping the bytes

@@ -1,4 +1,6 @@
 // Construction cards of the deck (data type 2): names, materials, glazed and opaque constructions.
+#include "constructions_deck.h"
+
 #include "datafiles.h"
 #include "deck.h"
 #include "decktables.h"

@@ -56,4 +56,7 @@ void readWindowGlazing(EngineState& s, int c, const std::string& path, const std
 void readSkylightGlazing(EngineState& s, int n, const std::string& path, const std::string& name,
                          const std::string& code);
 
+// The engine's material file of card 1 27, read into the material tables.
+void loadMaterialFile(EngineState& s, const std::string& path);
+
 }  // namespace kelvra

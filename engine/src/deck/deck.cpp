@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "airflow.h"
+#include "constructions_deck.h"
+#include "datafiles.h"
 #include "driver.h"
 #include "enginepaths.h"
+#include "tape52.h"
+#include "weather.h"
+#include "zones_deck.h"
 
 namespace kelvra {
 
@@ -367,7 +372,6 @@ void readat(EngineState& s, CardReader& deck) {
     }
   }
   deck.close();
-  finishDeck(s);
 }
 
 namespace {
@@ -454,9 +458,7 @@ void reportHeading(TextFile& report) {
 
 }  // namespace
 
-void finishDeck(EngineState& s) {
-  checkventinput(s);
-
+void createOutputs(EngineState& s) {
   // The names of the required files are tested before anything is created.
   requireName(s, s.common.reportName, 7, "report file name");
   requireName(s, s.common.temperatureName, 9, "hourly temperature file name");
@@ -473,9 +475,6 @@ void finishDeck(EngineState& s) {
   if (s.prin2.extraResultsName != "None") createOutput(s, s.files.totals, s.prin2.extraResultsName, 8);
   if (s.flowfile.flowrep == 1) createOutput(s, s.files.flow, s.common.flowName, 11);
   reportHeading(s.files.report);
-
-  s.sizeAfterDeck();
-  buildDerivedTables(s);
 }
 
 }  // namespace kelvra

@@ -14,16 +14,16 @@ namespace kelvra {
 inline constexpr const char* kDeckFaultText = "could not be read; the simulation was stopped.";
 inline constexpr const char* kMissingFileText = "is missing; the simulation was stopped.";
 
-// Reads the open deck to its end and completes the input (the deck channel is closed here).
+// Reads the open deck to its end (the deck channel is closed here). Only the cards are read: the
+// driver then checks the network's input, creates the outputs and sizes the later phases.
 void readat(EngineState& s, CardReader& deck);
 
 // The defaults set before the first card.
 void setDeckDefaults(EngineState& s);
 // One card of data type 1.
 void readProjectCard(EngineState& s, const Card& card);
-// After the last card: the network's input check, the output files, the report heading and the
-// derived tables.
-void finishDeck(EngineState& s);
+// After the last card: the output files the deck names and the report heading.
+void createOutputs(EngineState& s);
 
 // An index read from a card (zone, construction, scheme, file, curtain, blind number) that selects
 // a table entry: anything outside 1..limit is illegal data, never an access past the table.
@@ -35,17 +35,6 @@ int checkedIndex(int value, int limit);
 // A data file named by the deck that does not exist.
 [[noreturn]] void stopForMissingFile(const std::string& what, const std::string& name);
 
-// The weather file of card 1 2: found, its annual mean computed, the default start temperature set.
-void readWeatherMean(EngineState& s, const std::string& name);
 
-// Seams filled by the construction, zone and data-file readers. Each card reader returns false
-// when its card ends the reading of the deck.
-bool readConstructionCard(EngineState& s, const Card& card);
-bool readZoneCard(EngineState& s, const Card& card);
-void endOfDeckChecks(EngineState& s);
-// Stops a deck whose zone cards and element cards do not name the same zones.
-void checkZoneCards(EngineState& s);
-void loadMaterialFile(EngineState& s, const std::string& path);
-void buildDerivedTables(EngineState& s);
 
 }  // namespace kelvra

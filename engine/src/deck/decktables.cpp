@@ -4,6 +4,91 @@
 
 namespace kelvra {
 
+void sizeDeckGroups(EngineState& s) {
+  constexpr int Z = limits::kZones, C = limits::kConstructions, M = limits::kMaterials, S = limits::kSchemes;
+
+  s.zones = Zones{};
+  s.zones.zvol.resize(1, Z);
+
+  s.names = Names{};
+  s.names.zoneName.resize(1, Z);
+  s.names.constructionName.resize(1, C);
+  s.names.zoneType.resize(1, Z);
+  s.names.firstElementCard.resize(1, Z);
+  s.names.glazingName.resize(1, limits::kWindowConstructions + limits::kSkylightConstructions);
+
+  s.prin2 = Prin2{};
+  s.prin2.tempz.resize(1, Z);
+
+  s.wind = Wind{};
+  s.wind.wsred.resize(1, Z);
+  s.wind.cpval.resize(1, limits::kCpSets, 1, limits::kCpSectors);
+  s.wind.ocp.resize(1, Z, 1, limits::kOpeningsPerZone);
+
+  const int glazed = limits::kWindowConstructions + limits::kSkylightConstructions;
+  s.wind41 = Wind41{};
+  s.wind41.uval.resize(1, glazed);
+  s.wind41.frameU.resize(1, glazed);
+  s.wind41.glassFraction.resize(1, glazed);
+  s.wind41.frameA.resize(1, glazed);
+  s.wind41.replacement.resize(1, glazed, 1, 4);
+  s.wind41.curtain.resize(1, limits::kCurtains, 1, 3);
+  s.wind41.windowBlind.resize(1, limits::kBlinds);
+  s.wind41.skylightBlind.resize(1, limits::kBlinds);
+
+  s.skylight = Skylight{};
+  s.skylight.kind.resize(1, limits::kSkylightConstructions);
+  s.skylight.uval.resize(1, limits::kSkylightConstructions);
+  s.skylight.frameF.resize(1, limits::kSkylightConstructions);
+  s.skylight.replacement.resize(1, limits::kSkylightConstructions, 1, 4);
+  s.skylight.roofCurtain.resize(1, limits::kCurtains, 1, 3);
+
+  s.shad = Shad{};
+  s.shad.horizontal.resize(1, S, 1, 4);
+  s.shad.horizontalTrans.resize(1, S, 1, 12);
+  s.shad.vertical.resize(1, S, 1, 4);
+  s.shad.screen.resize(1, S, 1, 5);
+  s.shad.screenTrans.resize(1, S, 1, 12);
+
+  s.cr = Cr{};
+  s.cr.mcap.resize(1, M);
+  s.cr.mres.resize(1, M);
+  s.cr.mres2.resize(1, M);
+  s.cr.mthick.resize(1, M);
+  s.mat = Mat{};
+  s.mat.name.resize(1, M);
+
+  s.bss = Bss{};
+  s.bss.iuse.resize(1, C);
+  s.bss.nlay.resize(1, C);
+  s.bss.lmat.resize(1, C, 1, limits::kLayers);
+  s.bss.lthick.resize(1, C, 1, limits::kLayers);
+  s.bss.uval.resize(1, C);
+
+  s.sysa = Sysa{};
+  s.sysa.cool.resize(0, limits::kStepsPerDayMax - 1, 1, Z);
+  s.sysa.heat.resize(0, limits::kStepsPerDayMax - 1, 1, Z);
+  s.sysa.heated.resize(1, Z);
+  s.sysa.cooled.resize(1, Z);
+  s.sysa.condz.resize(1, Z);
+
+  s.var = Var{};
+  s.var.v.resize(1, 18, 1, Z);
+
+  s.additionalcontrol = Additionalcontrol{};
+  s.additionalcontrol.heatMonths.resize(1, 12);
+  s.additionalcontrol.coolMonths.resize(1, 12);
+
+  s.temp = Temp{};
+  s.temp.tzone.resize(1, Z);
+
+  s.common.reportSwitch.resize(1, 10);
+  s.common.windowGlassFile.resize(1, limits::kGlassFiles);
+  s.common.roofWindowGlassFile.resize(1, limits::kGlassFiles);
+  s.common.skylightGlassFile.resize(1, limits::kGlassFiles);
+  s.common.nb.resize(1, 752);
+}
+
 void sizeDeckTables(EngineState& s) {
   constexpr int Z = limits::kZones, E = limits::kElementsPerZone;
   constexpr int G = limits::kWindowConstructions + limits::kSkylightConstructions, K = limits::kSkylightConstructions;

@@ -5,15 +5,13 @@
 
 namespace kelvra {
 
+// Sizes (and empties) the groups the deck's cards fill: zones, names, glazing, skylights, shading
+// schemes, materials, constructions, thermostats, controls and the shared names of the deck.
+void sizeDeckGroups(EngineState& s);
 // Sizes (and empties) the per-zone, per-construction and per-path tables of the construction and
 // zone cards. Part of sizing the deck's groups before the first card.
 void sizeDeckTables(EngineState& s);
 
-// Turns glazed construction c into listed layers plus one equivalent layer (material 901) so that
-// the whole chain, with the starting resistance, has the resistance 1/U. `material` and
-// `thickness` (mm) are the card's five layer pairs.
-void equivalentLayers(EngineState& s, int c, const int* material, const float* thickness, float startR,
-                      float u);
 
 // The constructions and zones the deck described, listed in the report.
 void echoDeck(EngineState& s);

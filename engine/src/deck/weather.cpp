@@ -1,3 +1,5 @@
+#include "weather.h"
+
 #include <cmath>
 
 #include "deck.h"

@@ -1,5 +1,7 @@
 // Zone cards of the deck (data type 3): zones, elements, ventilation openings, schedules, controls,
 // ceiling fans and temperature-distribution requests; the end card's checks.
+#include "zones_deck.h"
+
 #include <algorithm>
 
 #include "deck.h"

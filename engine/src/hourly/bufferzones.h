@@ -58,4 +58,15 @@ CorrectionResult roofspaceadjust(EngineState& s, ZoneSeries& t, int p, int c, in
 // p a subfloor, f its floor zone, g its ground zone, flow the air flow through p (m3/s).
 CorrectionResult subfladjust(EngineState& s, ZoneSeries& t, int p, int f, int g, float flow);
 
+// The heat input through an opaque louvre (W) and a second input that the louvre model leaves 0;
+// the irradiances on the louvre's wall are passed for it but not used.
+struct LouvreHeat {
+  float q = 0.0f, q2 = 0.0f;
+};
+LouvreHeat calcopaquelouvres(float tzone, float tsolair, float u, float area, float direct, float diffuse);
+// The special-zone corrections of the step.
+void gapadjust_s(EngineState& s, int z, int botz);
+void roofspaceadjust_s(EngineState& s, int p, int ceilz, int roofz, float flow);
+void subfladjust_s(EngineState& s, int p, int florz, int grndz, float flow);
+
 }  // namespace kelvra

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
 #include "deck.h"
-#include "driver.h"
 #include "fortran.h"
+#include "pathnumbers.h"
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
+#include "timestep.h"
 #include "ventcontrol.h"
 
 namespace kelvra {
@@ -49,7 +51,7 @@ void sizeHourlyGroups(EngineState& s) {
   w.periodTempSum.resize(1, nr);
 
   s.common.texcLast.resize(0, limits::kPaths);
-  if (s.rf.nz == 0) beginResponses(s, nz, n + 194);
+  if (s.rf.nz == 0) beginResponses(s, nz, n + kTailValues);
 }
 
 // ---- response tables -------------------------------------------------------------------------
@@ -107,7 +109,7 @@ void finishResponses(EngineState& s) {
         rf.activeKind.push_back(e.kind);
         rf.activeOffset.push_back(e.offset);
       }
-      const int b = e.p - 450;
+      const int b = zoneOfHeatPath(e.p);
       if (b >= 1 && b <= rf.nz) {
         rf.heatOffset[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = e.offset;
         rf.r1[static_cast<std::size_t>((z - 1) * rf.nz + b - 1)] = rf.factors[static_cast<std::size_t>(e.offset)];
@@ -117,6 +119,20 @@ void finishResponses(EngineState& s) {
   rf.activeBegin[static_cast<std::size_t>(rf.nz)] = static_cast<int>(rf.activePath.size());
   rf.entries.clear();
   rf.entries.shrink_to_fit();
+}
+
+// The zone model's response factors reach the loop's tables here. A caller that recorded its own
+// tables (a test, a benchmark) keeps them.
+void loadZoneResponses(EngineState& s) {
+  Rf& rf = s.rf;
+  if (rf.nvalues > 0 && rf.entries.empty()) {
+    const int nz = s.zones.nzones;
+    beginResponses(s, nz, rf.nvalues);
+    for (int z = 1; z <= nz; ++z)
+      for (int p = 0; p <= limits::kPaths; ++p)
+        if (rf.kind(p) != 0 && rf.use(p, z) != 0) addResponse(s, z, p, rf.kind(p), &rf.r(1, p, z));
+  }
+  finishResponses(s);
 }
 
 // ---- weather ---------------------------------------------------------------------------------
@@ -152,8 +168,8 @@ WeatherRecord readWeatherRecord(const Card& c) {
 void moveon(EngineState& s, int z) {
   Rf& rf = s.rf;
   const Valu& v = s.valu;
-  const int n = rf.nk - 194;
-  float* t = rf.T(z);
+  const int n = rf.nk - kTailValues;
+  const auto t = rf.T(z);
   for (int k = 1; k <= n - 1; ++k) t[k] = t[k + 1];
   // The far part is re-interpolated from the old values, so walk it upwards keeping the values
   // this pass overwrites.
@@ -165,10 +181,10 @@ void moveon(EngineState& s, int z) {
     prev = old1;
     t[n + 1 + j] = static_cast<float>(value);
   }
-  const float x = t[n + 194];
-  const float oldTail = t[n + 196];
-  t[n + 195] = x;
-  t[n + 196] = static_cast<float>((static_cast<double>(x) + static_cast<double>(oldTail)) * 0.5);
+  const float x = t[n + kTailValues];
+  const float oldTail = t[n + kSeriesTail];
+  t[n + kTailValues + 1] = x;
+  t[n + kSeriesTail] = static_cast<float>((static_cast<double>(x) + static_cast<double>(oldTail)) * 0.5);
   t[n] = t[n + 2];
   const int l = v.offset;
   t[n + 1] = static_cast<float>(static_cast<double>(v.s1) * t[l + 2] + static_cast<double>(v.s2) * t[l + 1] -
@@ -195,7 +211,7 @@ void listFutureTemperatures(EngineState& s) {
   TextFile& rep = s.files.report;
   const int nk = s.rf.nk;
   for (int z = 1; z <= s.zones.nzones; ++z) {
-    const float* t = s.rf.T(z);
+    const auto t = s.rf.T(z);
     for (int first = 1; first <= nk; first += 36) {
       rep.line(blanks(10) + "FUTURE TEMPERATURES");
       std::string line = " ";
@@ -308,7 +324,7 @@ void perfrm(EngineState& s) {
 
   CardReader weather;
   if (!weather.open(s.common.weatherPath)) stopForMissingFile("Weather file", s.common.weatherName);
-  const float cutoff = s.solarcut.solarcut * 0.017453292f;
+  const float cutoff = s.solarcut.solarcut * kDegRadSingle;
   bool firstDay = true;
   Card card;
   while (true) {

@@ -64,19 +64,9 @@ struct HourlyWork {
 };
 
 void setUpWork(EngineState& s, HourlyWork& w);
-// The work of step s of the day (1..N), ending with moveon and, once the warm-up is done, the
-// hourly output.
-void timeStep(EngineState& s, HourlyWork& w, int step);
 
-// The heat input through an opaque louvre (W) and a second input that the louvre model leaves 0;
-// the irradiances on the louvre's wall are passed for it but not used.
-struct LouvreHeat {
-  float q = 0.0f, q2 = 0.0f;
-};
-LouvreHeat calcopaquelouvres(float tzone, float tsolair, float u, float area, float direct, float diffuse);
-// The special-zone corrections of the step.
-void gapadjust_s(EngineState& s, int z, int botz);
-void roofspaceadjust_s(EngineState& s, int p, int ceilz, int roofz, float flow);
-void subfladjust_s(EngineState& s, int p, int florz, int grndz, float flow);
+
+// The hourly phase: the run over the weather file day by day, with its warm-up.
+void perfrm(EngineState& s);
 
 }  // namespace kelvra

@@ -12,8 +12,8 @@ void superposeHeatInput(Rf& rf, int b, float q) {
   for (int z = 1; z <= rf.nz; ++z) {
     const int off = rf.heat(b, z);
     if (off < 0) continue;
-    float* t = rf.T(z);
-    const float* r = rf.R(off);
+    const auto t = rf.T(z);
+    const auto r = rf.R(off);
     for (int k = 1; k <= nk; ++k) t[k] += q * r[k];
   }
 }

@@ -1,10 +1,15 @@
 // One time step of the hourly simulation, in its fixed order: excitations, thermostat flags,
 // coverings, solar gains, superposition, windows and natural ventilation with the comfort rule,
 // heat carried by air, special zones, plant, and the end of the step.
+#include "timestep.h"
+
 #include <cmath>
 
+#include "bufferzones.h"
+#include "constants.h"
 #include "fortran.h"
 #include "hourly.h"
+#include "pathnumbers.h"
 #include "plant.h"
 #include "psychro.h"
 #include "results.h"
@@ -15,7 +20,6 @@ namespace kelvra {
 
 namespace {
 
-constexpr float kAirCapacity = 1207.0f;        // J/(m3 K)
 
 // The heat excitations are rebuilt from the temperature excitations, which never fill the
 // heat-input paths: this clears them before the gains are added.
@@ -71,7 +75,7 @@ void superpose(EngineState& s, int step, int n) {
   const int nk = rf.nk;
   for (int z = 1; z <= rf.nz; ++z) {
     const int count = ++rf.stepCount[static_cast<std::size_t>(z - 1)];
-    float* t = rf.T(z);
+    const auto t = rf.T(z);
     const int end = rf.activeBegin[static_cast<std::size_t>(z)];
     for (int i = rf.activeBegin[static_cast<std::size_t>(z - 1)]; i < end; ++i) {
       const int p = rf.activePath[static_cast<std::size_t>(i)];
@@ -86,7 +90,7 @@ void superpose(EngineState& s, int step, int n) {
         else e = now - s.common.texc(p, step - 1);
       }
       if (e == 0.0f) continue;
-      const float* r = rf.R(rf.activeOffset[static_cast<std::size_t>(i)]);
+      const auto r = rf.R(rf.activeOffset[static_cast<std::size_t>(i)]);
       for (int k = 1; k <= nk; ++k) t[k] += e * r[k];
     }
   }
@@ -144,7 +148,7 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   coveringFlags(s, w, step);
   solahf(s, step, 0.01f, s.wind.wsredMax);
   // The sensible internal gains go into the zones' air with the other heat inputs of the step.
-  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(450 + z, step) += s.zn.gainS(sched, z);
+  for (int z = 1; z <= w.nz; ++z) s.stuff.hexc(heatPath(z), step) += s.zn.gainS(sched, z);
   superpose(s, step, n);
 
   w.tprev(0) = step > 1 ? s.common.texc(0, step - 1)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "bufferzones.h"
+#include "constants.h"
 #include "plant.h"
 #include "psychro.h"
 
@@ -13,8 +15,7 @@ namespace kelvra {
 
 namespace {
 
-constexpr float kAirCapacity = 1207.0f;          // J/(m3 K)
-constexpr float kAirCapacityHour = 0.33534538f;  // 1207 / 3600
+constexpr float kAirCapacityHour = static_cast<float>(kAirCapacityPerHour);
 constexpr int kComfortPassLimit = 4;
 
 bool inNetwork(const EngineState& s, int z) { return s.airflow.ventzones.venton(z) == 1; }

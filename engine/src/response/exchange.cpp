@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace kelvra {
 
 namespace {
-
-constexpr double kPi = static_cast<double>(3.1415927f);
 
 // Sign of one corner of the superposition: minus for an odd number of lower limits.
 constexpr double corner(int lowers) { return (lowers % 2) != 0 ? -1.0 : 1.0; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constants.h"
+
 namespace kelvra {
 
 namespace {
@@ -67,7 +69,7 @@ void groundmodel(const Gground& ground, float omega, cdouble& g1, cdouble& g2) {
   const double h = 2.0 * area / (perimeter * w);
 
   if (omega == 0.0f) {
-    constexpr double pi = static_cast<double>(3.1415927f);
+    constexpr double pi = kPi;
     double g0 = -2.0 * k * (h * std::log(1.0 + 1.0 / h) + std::log(1.0 + h)) / (pi * w * h);
     if (re > 0.0) g0 *= (1.0 + 5.0970974 * re) / (1.0 + 5.68546057 * re);
     g1 = g2 = cdouble(g0, 0.0);

@@ -4,9 +4,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "driver.h"
+#include "constants.h"
 #include "fortran.h"
 #include "ground.h"
+#include "tape52.h"
 
 namespace kelvra {
 
@@ -212,7 +213,7 @@ void rndriv(EngineState& s) {
 
 void buildFrequencies(Vec1<float>& omega) {
   omega.resize(1, kFrequencies);
-  const double pi = static_cast<double>(3.1415927f);
+  const double pi = kPi;
   omega(1) = 0.0f;
   omega(2) = static_cast<float>(2.0 * pi * (1.0 / 45298480.0));
   for (int k = 2; k < kFrequencies; ++k) omega(k + 1) = static_cast<float>(omega(k) * std::sqrt(2.0));

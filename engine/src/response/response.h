@@ -49,4 +49,8 @@ void buildFrequencies(Vec1<float>& omega);
 // report; runstatus 1.
 void failPhase(EngineState& s, const std::string& reportLine);
 
+// The response-factor phase: the frequency responses of every construction in use (table gor);
+// leaves runstatus non-zero when it fails.
+void calgrc(EngineState& s);
+
 }  // namespace kelvra

@@ -1,16 +1,16 @@
 #include "zonemodel.h"
 
-#include "decktables.h"
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "constants.h"
 #include "deck.h"
-#include "driver.h"
+#include "decktables.h"
 #include "exchange.h"
 #include "fortran.h"
 #include "response.h"
+#include "tape52.h"
 
 namespace kelvra {
 
@@ -109,7 +109,7 @@ void sizeZoneModelForDeck(EngineState& s) {
 void setupSpecialZones(EngineState& s) {
   const Bss& b = s.bss;
   const int nz = s.zones.nzones;
-  constexpr float kDegToRad = 0.017453292f;
+  constexpr float kDegToRad = kDegRadSingle;
   for (int r = 1; r <= nz; ++r) {
     if (!typeIs(s, r, "RoofSA")) continue;
     Roofspaces& rs = s.roofspaces;
@@ -319,7 +319,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
     {
       Builder r;
       if (A != 0.0) {
-        const double g = special ? V * A * 0.33534539 : V * A / (0.025 * A + 1.0) * 0.33534539;
+        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
         r.add(kItemInfiltration, static_cast<float>(g));
       }
       for (int e = 1; e <= nel; ++e) {
@@ -337,7 +337,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
     {
       Builder r;
       if (A != 0.0) {
-        const double g = special ? V * A * 0.33534539 : V * A / (0.025 * A + 1.0) * 0.33534539;
+        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
         r.add(kItemInfiltrationOutdoor, static_cast<float>(g));
       }
       for (int e = 1; e <= nel; ++e) {
@@ -387,7 +387,7 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
           r.add(c + 2300, sf);
         }
       }
-      emit(r, kSlotSolar + z, false);
+      emit(r, slotOfPath(solarPath(z)), false);
     }
     // Solar gain of the neighbours reaching this zone through the partitions.
     for (int j = 1; j <= nz; ++j) {
@@ -398,13 +398,13 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
         if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
           r.add(c + 1100, facingSolarFraction(s, z, e, j));
       }
-      emit(r, kSlotSolar + j, false);
+      emit(r, slotOfPath(solarPath(j)), false);
     }
     // Heat put directly into the zone's air.
     if (b.ownslot(z) != 0) {
       Builder r;
       r.add(kItemHeatInput, 1.0f);
-      emit(r, kSlotHeat + z, false);
+      emit(r, slotOfPath(heatPath(z)), false);
     }
     // Conduction to the other zones.
     for (int j = 1; j <= nz; ++j) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pathnumbers.h"
 #include "state.h"
 
 namespace kelvra {
@@ -13,8 +14,8 @@ namespace kelvra {
 inline constexpr int kSlotOutdoor = 1;
 inline constexpr int kSlotRoofPaths = 1;    // + roof path 1..100
 inline constexpr int kSlotWallPaths = 101;  // + wall path 1..200
-inline constexpr int kSlotSolar = 301;      // + zone 1..150
-inline constexpr int kSlotHeat = 451;       // + zone
+inline constexpr int kSlotSolar = slotOfPath(kFirstSolarPath);  // + zone 1..150
+inline constexpr int kSlotHeat = slotOfPath(kFirstHeatPath);    // + zone
 inline constexpr int kSlotCoupling = 601;   // + zone
 inline constexpr int kSlots = 751;          // slots 0..751
 
@@ -47,5 +48,10 @@ std::vector<ZonePath> zonePaths(const EngineState& s);
 // Helpers shared with the tests.
 float partitionConductance(const EngineState& s, int construction);
 bool zoneHasGlazing(const EngineState& s, int zone);
+
+// Sizes (and empties) the element tables and special-zone data before the first card.
+void sizeZoneModelForDeck(EngineState& s);
+// The zone model's tables derived from the deck once it has been read.
+void buildDerivedTables(EngineState& s);
 
 }  // namespace kelvra

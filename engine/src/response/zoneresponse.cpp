@@ -4,9 +4,10 @@
 #include <complex>
 #include <unordered_map>
 
-#include "driver.h"
+#include "constants.h"
 #include "fortran.h"
 #include "response.h"
+#include "tape52.h"
 #include "zonemodel.h"
 
 namespace kelvra {
@@ -67,7 +68,7 @@ void buildVal(Val& val) {
 }
 
 double beta(int j) {
-  const double b1 = 2.0 * static_cast<double>(3.1415927f) / 12582912.0;
+  const double b1 = 2.0 * kPi / 12582912.0;
   return b1 * std::pow(std::sqrt(2.0), j - 1);
 }
 
@@ -327,7 +328,7 @@ void clbehv(EngineState& s) {
   }
   std::vector<double> times(static_cast<std::size_t>(nvalues) + 1);
   for (int k = 1; k <= N; ++k) times[static_cast<std::size_t>(k)] = k * dt;
-  for (int m = 1; m <= kTailValues; ++m) times[static_cast<std::size_t>(N + m)] = 24.0 * std::exp2((m - 2) / 16.0);
+  for (int m = 1; m <= kTailValues; ++m) times[static_cast<std::size_t>(N + m)] = kGridFirstHours * std::exp2((m - 2) / kGridStepsPerDoubling);
   const double root2 = std::sqrt(2.0);
   std::vector<double> decay(static_cast<std::size_t>((kRates + 1) * (nvalues + 1)));
   auto x = [&](int i, int k) -> double& { return decay[static_cast<std::size_t>(k * (kRates + 1) + i)]; };

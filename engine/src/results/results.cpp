@@ -468,10 +468,10 @@ void modeEnd(EngineState& s) {
   TextFile& out = s.files.zorrep;
   for (const auto& line : absolute) out.line(line);
   for (const auto& line : perArea) out.line(line);
-  out.close();
+  if (!out.close()) throw writeFailure(out.path());
   if (s.files.totals.isOpen()) {
     for (const auto& line : absolute) s.files.totals.line(line);
-    s.files.totals.close();
+    if (!s.files.totals.close()) throw writeFailure(s.files.totals.path());
   }
 }
 

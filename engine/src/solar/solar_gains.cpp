@@ -1,10 +1,13 @@
 // The heat the zones receive through their skylights, roof windows and windows in one step:
 // outside shading, outdoor blinds and indoor curtains, the glazing heat balance, the light shafts
 // of skylights; and the optional trace of the day's weather and sol-air temperatures.
+#include "solar_gains.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "fortran.h"
+#include "pathnumbers.h"
 #include "solar.h"
 
 namespace kelvra {
@@ -131,8 +134,8 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
     if (nominalU) res.u = unom;
     updateExtremes(s, res.u);
     const double tz = s.stuff.tlast(z);
-    hexc(300 + z, step) += static_cast<float>(0.9 * area * res.qt);
-    hexc(450 + z, step) += static_cast<float>(
+    hexc(solarPath(z), step) += static_cast<float>(0.9 * area * res.qt);
+    hexc(heatPath(z), step) += static_cast<float>(
         (0.9 * res.qc + 0.9 * res.qp + (static_cast<double>(res.u) - unom) * (static_cast<double>(to) - tz) + res.qf) *
         area);
   };
@@ -186,9 +189,9 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
             const double w = area > 0.0 ? p / (4.0 * area) : 0.0;
             shaftTheta = shaftD = rho > 0.0 ? std::exp((0.9107 - 1.3684 / std::sqrt(rho)) * w) : 0.0;
           } else {
-            const double ratio = area > 0.0 ? 4.0 * 0.5 * shad.skyShLen(z, j) * std::sqrt(kSolarPi / area) : 0.0;
-            shaftTheta = std::pow(rho, ratio * std::tan(theta * kDegRad) / kSolarPi);
-            shaftD = std::pow(rho, ratio * std::tan(thetaD * kDegRad) / kSolarPi);
+            const double ratio = area > 0.0 ? 4.0 * 0.5 * shad.skyShLen(z, j) * std::sqrt(kPi / area) : 0.0;
+            shaftTheta = std::pow(rho, ratio * std::tan(theta * kDegRad) / kPi);
+            shaftD = std::pow(rho, ratio * std::tan(thetaD * kDegRad) / kPi);
           }
           const double xf = s.skylight.frameF(k);
           double eTheta = tTheta * shaftTheta, eD = tD * shaftD;
@@ -198,8 +201,8 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
             eD *= dfac;
           }
           const double gain = (1.0 - xf) * (idif * eD + idir * eTheta) * area;
-          if (diffuser && dfac > 0.0) hexc(450 + lit, step) += static_cast<float>(0.05 * gain / dfac);
-          hexc(300 + lit, step) += static_cast<float>(gain);
+          if (diffuser && dfac > 0.0) hexc(heatPath(lit), step) += static_cast<float>(0.05 * gain / dfac);
+          hexc(solarPath(lit), step) += static_cast<float>(gain);
         } else {
           // No sun on it: conduction through the glazing and the shaft.
           const double tl = s.stuff.tlast(lit);
@@ -208,11 +211,11 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
           if (diffuser) {
             const double kd = s.skylight.udiff(k) * area;
             const double tm = (ks * tz + ua * to + kd * tl) / (kd + ua + ks);
-            hexc(450 + lit, step) += static_cast<float>(kd * (tm - tl));
-            hexc(450 + z, step) += static_cast<float>(ks * (tm - tz));
+            hexc(heatPath(lit), step) += static_cast<float>(kd * (tm - tl));
+            hexc(heatPath(z), step) += static_cast<float>(ks * (tm - tz));
           } else {
-            hexc(450 + lit, step) += static_cast<float>((to - tl) * ua + (tz - tl) * ks);
-            hexc(450 + z, step) += static_cast<float>((tl - tz) * ks);
+            hexc(heatPath(lit), step) += static_cast<float>((to - tl) * ua + (tz - tl) * ks);
+            hexc(heatPath(z), step) += static_cast<float>((tl - tz) * ks);
           }
         }
       } else if (kind == 3) {
@@ -247,7 +250,7 @@ void solarGains(EngineState& s, int step, float tolerance, float windfactor, flo
       float omega = 0.0f, gammap = 0.0f;
       if (cosTheta > 0.0) {
         omega = static_cast<float>(std::atan(sinAlt / cosTheta));
-        gammap = static_cast<float>(rel - kSolarPi * std::floor(rel / kSolarPi + 0.5));
+        gammap = static_cast<float>(rel - kPi * std::floor(rel / kPi + 0.5));
       } else {
         cosTheta = 0.0;
       }

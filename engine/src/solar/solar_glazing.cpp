@@ -1,6 +1,8 @@
 // The heat balance of a glazing system (and of a drawn curtain) for one step: film coefficients
 // that follow wind, temperatures and surfaces, the step's U-value and the solar parts that reach
 // the room.
+#include "solar_glazing.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,6 @@
 // The sun's position for a weather record and the calendar of the simulated year.
+#include "solar_position.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +40,7 @@ void daynumber(int day, int month, int year, int& dayofyear) {
 
 void sunazel(int year, int dayofyear, double hour, float latitude, float longitude, float& azimuth,
              float& altitude) {
-  const double twoPi = 2.0 * kSolarPi;
+  const double twoPi = 2.0 * kPi;
   const int delta = year - 1949;
   const int leap = static_cast<int>(0.25 * delta);
   // The Julian day needs double precision: a single-precision value resolves it to minutes only.
@@ -55,17 +57,17 @@ void sunazel(int year, int dayofyear, double hour, float latitude, float longitu
   const double den = std::cos(lambda);
   double ra = std::atan(num / den);
   if (den < 0.0) {
-    ra += kSolarPi;
+    ra += kPi;
   } else if (num < 0.0) {
     ra += twoPi;
   }
   const double dec = std::asin(std::sin(eps) * std::sin(lambda));
 
   const double gmst = reduce(6.697375 + 0.0657098242 * t + hour, 24.0);
-  const double lmst = reduce(gmst + static_cast<double>(longitude) * 12.0 / kSolarPi, 24.0);
+  const double lmst = reduce(gmst + static_cast<double>(longitude) * 12.0 / kPi, 24.0);
   double ha = lmst * 15.0 * kDegRad - ra;
-  if (ha < -kSolarPi) ha += twoPi;
-  if (ha > kSolarPi) ha -= twoPi;
+  if (ha < -kPi) ha += twoPi;
+  if (ha > kPi) ha -= twoPi;
 
   const double lat = latitude;
   const double el = std::asin(std::sin(dec) * std::sin(lat) + std::cos(dec) * std::cos(lat) * std::cos(ha));
@@ -74,7 +76,7 @@ void sunazel(int year, int dayofyear, double hour, float latitude, float longitu
   if (std::sin(dec) >= std::sin(el) * std::sin(lat)) {
     if (std::sin(az) < 0.0) az += twoPi;
   } else {
-    az = kSolarPi - az;
+    az = kPi - az;
   }
 
   const double e = el / kDegRad;

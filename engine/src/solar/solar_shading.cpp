@@ -1,5 +1,7 @@
 // Outside shading of vertical surfaces: the sunlit fraction of the beam on a grid of cells, and
 // the monthly diffuse factors of eaves and pergolas, fins and screens.
+#include "solar_shading.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -288,19 +290,19 @@ double i3(const Sky& sky, double b, double c) {
                 ik(sky, x - ws, r2));
 }
 
-double i4(const Sky& sky, double x) { return 0.5 * kSolarPi * x * sky.w - i3(sky, sky.hs + sky.y, x); }
+double i4(const Sky& sky, double x) { return 0.5 * kPi * x * sky.w - i3(sky, sky.hs + sky.y, x); }
 
 void skyshad(EngineState& s, float& blocked) {
   const Sky& k = s.sky;
-  const double full = 0.5 * kSolarPi * k.w * k.h;
+  const double full = 0.5 * kPi * k.w * k.h;
   const double top = k.hs + k.y;
   double unblocked;
   if (top <= 0.0) {
     unblocked = full;
   } else if (top <= k.h && k.y <= 0.0) {
-    unblocked = 0.5 * kSolarPi * k.w * (k.h - top) + i4(k, top);
+    unblocked = 0.5 * kPi * k.w * (k.h - top) + i4(k, top);
   } else if (top <= k.h && k.y > 0.0) {
-    unblocked = 0.5 * kSolarPi * k.w * (k.h - top) + i4(k, top) + i3(k, k.y, k.y);
+    unblocked = 0.5 * kPi * k.w * (k.h - top) + i4(k, top) + i3(k, k.y, k.y);
   } else if (top >= k.h && k.y > 0.0 && k.y <= k.h) {
     unblocked = i4(k, k.h) + i3(k, k.y, k.y);
   } else if (top >= k.h && k.y <= 0.0) {

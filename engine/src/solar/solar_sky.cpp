@@ -1,5 +1,7 @@
 // The sky model and the sol-air temperatures of the roof and wall paths of one step, and the
 // sizes of the solar tables.
+#include "solar_sky.h"
+
 #include <cmath>
 
 #include "solar.h"
@@ -84,7 +86,7 @@ void perez(float altitude, float ibn, float dh, float& f1, float& f2) {
   f1 = 0.0f;
   f2 = 0.0f;
   if (dh < 0.0001f || altitude < 0.0001f) return;
-  const double z = kSolarPi / 2.0 - altitude;
+  const double z = kPi / 2.0 - altitude;
   const double airMass = std::min(1.0 / std::cos(z), 3.0);
   const double clearness = (static_cast<double>(dh) + ibn) / dh;
   const double brightness = airMass * dh / 1377.0;
@@ -119,7 +121,7 @@ void solahf(EngineState& s, int step, float tolerance, float windfactor) {
   if (alt >= 0.0) {
     perez(clim.salt(step), clim.dnor(step), clim.dhor(step), f1, f2);
     // The circumsolar part of the diffuse travels with the beam from here on.
-    const double gb = alt > 0.08726646 ? ibn + f1 * dh / std::cos(kSolarPi / 2.0 - alt) : ibn + f1 * dh * 11.473713;
+    const double gb = alt > 0.08726646 ? ibn + f1 * dh / std::cos(kPi / 2.0 - alt) : ibn + f1 * dh * 11.473713;
     clim.gbeam(step) = nonNegative(gb);
   }
   const double gbeam = clim.gbeam(step);
@@ -156,7 +158,7 @@ void solahf(EngineState& s, int step, float tolerance, float windfactor) {
     float omega = 0.0f, gammap = 0.0f;
     if (cosTheta > 0.0) {
       omega = static_cast<float>(std::atan(sinAlt / cosTheta));
-      gammap = static_cast<float>(rel - kSolarPi * std::floor(rel / kSolarPi + 0.5));
+      gammap = static_cast<float>(rel - kPi * std::floor(rel / kPi + 0.5));
     } else {
       cosTheta = 0.0;
     }

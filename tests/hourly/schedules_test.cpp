@@ -9,6 +9,7 @@
 #include "driver.h"
 #include "hourly.h"
 #include "hourly_fixture.h"
+#include "timestep.h"
 
 using namespace kelvra;
 
@@ -22,7 +23,7 @@ void setCovering(EngineState& s, int z, int close, int open, float drawTemp) {
 
 }  // namespace
 
-TEST(ReviewSchedules, VentilationAvailabilityFollowsTheOnAndOffHours) {
+TEST(LoopSchedules, VentilationAvailabilityFollowsTheOnAndOffHours) {
   struct Case {
     int on, off;
     std::vector<int> steps;  // the steps of the day at which the zone may ventilate
@@ -56,7 +57,7 @@ TEST(ReviewSchedules, VentilationAvailabilityFollowsTheOnAndOffHours) {
   }
 }
 
-TEST(ReviewSchedules, CoveringFlagsFollowTheHoursAndTheDrawingTemperature) {
+TEST(LoopSchedules, CoveringFlagsFollowTheHoursAndTheDrawingTemperature) {
   TestFolder f;
   EngineState s(f.path());
   setUpState(s, f, 4, false);
@@ -78,7 +79,7 @@ TEST(ReviewSchedules, CoveringFlagsFollowTheHoursAndTheDrawingTemperature) {
   }
 }
 
-TEST(ReviewSchedules, WeatherRecordFieldsAndWindDirection) {
+TEST(LoopSchedules, WeatherRecordFieldsAndWindDirection) {
   // Columns: 5-6 month, 7-8 day, 9-10 hour, 11-14 dry bulb, 15-17 moisture, 22-24 wind speed,
   // 25-26 direction code, 27 cloud, 38-40 diffuse, 41-44 direct.
   auto record = [](const std::string& dir) {
@@ -100,7 +101,7 @@ TEST(ReviewSchedules, WeatherRecordFieldsAndWindDirection) {
   EXPECT_FLOAT_EQ(r15.windDir, 337.5f);
 }
 
-TEST(ReviewSchedules, ThermostatSwitchOnFlagRisesOnlyWhereTheScheduleSwitchesOn) {
+TEST(LoopSchedules, ThermostatSwitchOnFlagRisesOnlyWhereTheScheduleSwitchesOn) {
   TestFolder f;
   EngineState s(f.path());
   setUpState(s, f, 2, true);

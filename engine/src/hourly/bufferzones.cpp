@@ -1,6 +1,7 @@
 // Corrections of air gaps, roof spaces and subfloors for temperature-dependent coefficients.
 #include <cmath>
 
+#include "constants.h"
 #include "fortran.h"
 #include "hourly.h"
 #include "plant.h"
@@ -13,7 +14,7 @@ namespace {
 constexpr float kGravity = 9.8f;
 constexpr float kStefanBoltzmann = 5.6697e-8f;
 constexpr float kKelvin = 273.15f;
-constexpr float kDegToRad = 0.017453292f;
+constexpr float kDegToRad = kDegRadSingle;
 // The two single-precision thirds the correlations were fitted with.
 constexpr float kThird6 = 0.333333f;
 constexpr float kThird7 = 0.3333333f;

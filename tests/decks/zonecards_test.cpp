@@ -2,14 +2,15 @@
 
 #include "deck.h"
 #include "fixtures.h"
+#include "zones_deck.h"
 
 using namespace kelvra;
 
 namespace {
 
-class ZoneCardsReview : public ::testing::Test {
+class ZoneCardBands : public ::testing::Test {
  protected:
-  ZoneCardsReview() : s(folder.path()) { setDeckDefaults(s); }
+  ZoneCardBands() : s(folder.path()) { setDeckDefaults(s); }
   bool read(const std::string& image) { return readZoneCard(s, Card(image)); }
   TestFolder folder;
   EngineState s;
@@ -17,7 +18,7 @@ class ZoneCardsReview : public ::testing::Test {
 
 // Every card of the gains and thermostat bands (401 to 600) gives its zone the heat-input slot,
 // also the item numbers whose values are not used; the control band from 606 on does not.
-TEST_F(ZoneCardsReview, UnusedGainAndThermostatItemsStillMarkTheHeatSlot) {
+TEST_F(ZoneCardBands, UnusedGainAndThermostatItemsStillMarkTheHeatSlot) {
   struct Case {
     int item;
     int zone;

@@ -58,6 +58,13 @@ void damageMaterial(const TestFolder& f, int record, std::size_t offset, float v
   f.write("LIB/MATDATA.bin", bytes);
 }
 
+// Zone 1's sensible gains in the first twelve hours, each given by the 6-column `field`.
+void sensibleGains(const TestFolder& f, const std::string& field) {
+  std::string card = " 3  1401";
+  for (int k = 0; k < 12; ++k) card += field;
+  replaceCard(f, " 3  1401", card);
+}
+
 struct Case {
   const char* name;
   std::function<void(const TestFolder&)> damage;
@@ -107,25 +114,13 @@ const Case kCases[] = {
      },
      "Illegal data in field on card:  2  0       20-850.0"},
     {"gains of 1E30",
-     [](const TestFolder& f) {
-       std::string card = " 3  1401";
-       for (int k = 0; k < 12; ++k) card += "  1E30";
-       replaceCard(f, " 3  1401", card);
-     },
+     [](const TestFolder& f) { sensibleGains(f, "  1E30"); },
      "The annual result"},
     {"gains of 1E9",
-     [](const TestFolder& f) {
-       std::string card = " 3  1401";
-       for (int k = 0; k < 12; ++k) card += "   1E9";
-       replaceCard(f, " 3  1401", card);
-     },
+     [](const TestFolder& f) { sensibleGains(f, "   1E9"); },
      "The annual result"},
     {"gains of 1E6",
-     [](const TestFolder& f) {
-       std::string card = " 3  1401";
-       for (int k = 0; k < 12; ++k) card += "   1E6";
-       replaceCard(f, " 3  1401", card);
-     },
+     [](const TestFolder& f) { sensibleGains(f, "   1E6"); },
      nullptr},  // three days of it still fit the fields
     {"roof of 1E30 square metres",
      [](const TestFolder& f) { replaceCard(f, " 3  1 31", " 3  1 31  1E30  0.00  0.00  0.70  0.30  0.90  0.30"); },

@@ -10,6 +10,7 @@
 #include "array.h"
 #include "enginelimits.h"
 #include "io.h"
+#include "matrix.h"
 
 namespace kelvra {
 
@@ -114,6 +115,20 @@ struct AirflowState {
   Contaminant contaminant;
 
   void sizeForDeck();
+};
+
+// Groups the network shares with the rest of the engine.
+struct Temp {
+  Vec1<float> tzone;  // (z) air temperature handed to the airflow network
+};
+
+struct Linear {
+  FMatrix amat{limits::kMatrixDim, limits::kMatrixDim};
+  FMatrix bvec{limits::kMatrixDim, 1};
+};
+
+struct Mixc {
+  float rungeK = 0.0f;
 };
 
 }  // namespace kelvra

@@ -9,7 +9,6 @@
 #include "airflow.h"
 #include "constructions_deck.h"
 #include "datafiles.h"
-#include "driver.h"
 #include "enginepaths.h"
 #include "tape52.h"
 #include "weather.h"
@@ -177,87 +176,194 @@ void setDeckDefaults(EngineState& s) {
   s.sysa.hvac = 0;
 }
 
+namespace {
+
+// Card 1 2: the weather file and the humidity switch.
+void card1_2(EngineState& s, const Card& c) {
+  const int humidity = c.integer(194, 194);
+  s.wshum.wshum = humidity;
+  const std::string name = c.trimmedText(9, 188);
+  s.common.weatherName = name;
+  const std::size_t cut = name.find_last_of("\\/");
+  const std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
+  s.common.weatherBaseName = fmtA(base, 12);
+  readWeatherMean(s, name);
+}
+
+// Card 1 8: the extra results file, "None" for none.
+void card1_8(EngineState& s, const Card& c) {
+  const std::string name = c.trimmedText(9, 188);
+  s.prin2.extraResultsName = name == "None" ? "None" : outputName(s, c, 8);
+  if (s.prin2.extraResultsName.empty()) s.prin2.extraResultsName = "None";
+}
+
+// Card 1 11: the flow report switch and file.
+void card1_11(EngineState& s, const Card& c) {
+  const int on = c.integer(8, 8);
+  s.common.flowName = on == 1 ? outputName(s, c, 11) : c.trimmedText(9, 188);
+  s.flowfile.flowrep = on == 1 ? 1 : 0;
+}
+
+// Card 1 12: the numerics of the airflow network and of the special-zone corrections.
+void card1_12(EngineState& s, const Card& c) {
+  float v[11];
+  for (int k = 0; k < 11; ++k) v[k] = c.real(9 + 8 * k, 16 + 8 * k);
+  s.numerics.maxItV = cutToInteger(v[0]);
+  s.numerics.maxIVI = cutToInteger(v[1]);
+  s.numerics.convV = v[2];
+  s.numerics.convVI = v[3];
+  s.numerics.urfV = v[4];
+  s.mixc.rungeK = v[5];
+  s.numerics.maxItT = cutToInteger(v[6]);
+  s.numerics.convT = v[7];
+  s.numerics.maxItG = cutToInteger(v[8]);
+  s.numerics.convG = v[9];
+  s.numerics.urfT = v[10];
+}
+
+// Card 1 13: one set of pressure coefficients.
+void card1_13(EngineState& s, const Card& c) {
+  float f[17];
+  if (s.wind.ncpset >= limits::kCpSets)
+    stopForDeck(s, "TOO MANY PRESSURE COEFFICIENT SETS. MAXIMUM ALLOWED = 999");
+  const int setNumber = c.integer(6, 8);
+  if (setNumber < 1) throw IllegalData("pressure coefficient set number below 1");
+  readFields(c, 9, 8, 6, f);
+  const int pos = ++s.wind.ncpset;
+  s.airflow.outdoor.cpsetno(pos) = setNumber;
+  for (int k = 1; k <= 8; ++k) s.wind.cpval(pos, k) = f[k - 1];
+}
+
+// Card 1 14: wind shielding and the air-speed method of the ceiling fans.
+void card1_14(EngineState& s, const Card& c) {
+  s.ventfactors.shielding = c.real(9, 14);
+  const int method = c.realAsInteger(15, 20);
+  s.additionalcontrol.airSpeedMethod = method == 0 ? 2 : method;
+}
+
+// Card 1 15: ground reflectance, the slab on the ground and the conditioned floor area.
+void card1_15(EngineState& s, const Card& c) {
+  float v[10];
+  readFields(c, 9, 10, 6, v);
+  s.groundr.reflectance = v[0];
+  s.gground.slabArea = v[1];
+  s.gground.perimeter = v[2];
+  s.gground.wallThickness = v[3] == 0.0f ? 0.2f : v[3];
+  s.gground.conductivity = v[4] == 0.0f ? 1.5f : v[4];
+  s.gground.diffusivity = v[5] == 0.0f ? 4.6f : v[5];
+  s.gground.edgeInsulation = v[6];
+  s.condfa.condarea = v[7];
+}
+
+// Card 1 20: a horizontal shading scheme.
+void card1_20(EngineState& s, const Card& c) {
+  float f[17];
+  const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: HORIZONTAL SCHEME NUMBER EXCEEDS 999 **");
+  readFields(c, 9, 16, 6, f);
+  monthlyFactors(s, s.shad.horizontalTrans, n, f + 4,
+                 "* ERROR: HORIZONTAL SHADING SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1 *");
+  for (int k = 1; k <= 4; ++k) s.shad.horizontal(n, k) = f[k - 1];
+}
+
+// Card 1 21: a vertical shading scheme.
+void card1_21(EngineState& s, const Card& c) {
+  float f[17];
+  const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: VERTICAL SCHEME NUMBER EXCEEDS 999 **");
+  readFields(c, 9, 4, 6, f);
+  for (int k = 1; k <= 4; ++k) s.shad.vertical(n, k) = f[k - 1];
+}
+
+// Card 1 22: a screen shading scheme.
+void card1_22(EngineState& s, const Card& c) {
+  float f[17];
+  const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: SCREEN SCHEME NUMBER EXCEEDS 999 **");
+  readFields(c, 9, 17, 6, f);
+  monthlyFactors(s, s.shad.screenTrans, n, f + 5, "* ERROR: SCREEN SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1*");
+  for (int k = 1; k <= 5; ++k) s.shad.screen(n, k) = f[k - 1];
+}
+
+// Card 1 23: repeats of day 1, the start temperature, the shading grid and the solar cut-off.
+void card1_23(EngineState& s, const Card& c) {
+  float f[17];
+  readFields(c, 9, 5, 6, f);
+  const int repeats = cutToInteger(f[0]);
+  const int flag = cutToInteger(f[1]);
+  int grid = cutToInteger(f[3]);
+  if (grid == 0) grid = limits::kShadingGridDefault;
+  if (grid < 1 || grid > limits::kShadingGridMax) throw IllegalData("shading grid outside 1..100");
+  s.common.repeatsDay1 = repeats;
+  s.common.repeatFlag = flag;
+  s.common.startTemperature =
+      f[2] < -50.0f ? rounded(0.7 * static_cast<double>(s.common.meanOutdoor) + 7.2) : f[2];
+  s.grid.grid = grid;
+  s.solarcut.solarcut = f[4];
+}
+
+// Card 1 24: the opening-fraction rule and the plant cut-offs.
+void card1_24(EngineState& s, const Card& c) {
+  float f[17];
+  readFields(c, 9, 6, 6, f);
+  const int iterations = cutToInteger(f[3]);
+  auto& a = s.additionalcontrol;
+  a.openLowTemp = f[0];
+  a.openHighTemp = f[1];
+  a.openFactor = f[2];
+  a.openIterations = iterations;
+  a.coolCutOff = f[4];
+  a.heatCutOff = f[5];
+}
+
+// Card 1 25: the months in which heating (1) or cooling (2) may run.
+void card1_25(EngineState& s, const Card& c) {
+  float f[17];
+  const int k = c.integer(6, 8);
+  readFields(c, 9, 12, 6, f);
+  if (k != 1 && k != 2) return;
+  Vec1<int>& table = k == 1 ? s.additionalcontrol.heatMonths : s.additionalcontrol.coolMonths;
+  for (int m = 1; m <= 12; ++m) {
+    const double whole = std::trunc(static_cast<double>(f[m - 1]));
+    if (whole == 1.0) table(m) = 1;
+    else if (whole == 0.0) table(m) = 0;
+  }
+}
+
+// Card 1 26: the stickiness of controlled openings and the cooling leeway.
+void card1_26(EngineState& s, const Card& c) {
+  const int stickiness = c.realAsInteger(9, 14);
+  const float leeway = c.real(15, 20);
+  s.additionalcontrol.stickiness = stickiness == 0 ? 1 : stickiness;
+  s.additionalcontrol.coolLeeway = leeway;
+}
+
+// Card 1 27: the engine material file.
+void card1_27(EngineState& s, const Card& c) {
+  const std::string name = c.trimmedText(9, 188);
+  s.common.materialName = name;
+  const auto path = findInputFile(s.folder, name);
+  if (!path) stopForMissingFile("Material file", name);
+  loadMaterialFile(s, *path);
+}
+
+}  // namespace
+
 void readProjectCard(EngineState& s, const Card& c) {
   const int number = c.integer(3, 5);
-  float f[17];
   switch (number) {
     case 1: card1_1(s, c); break;
-    case 2: {
-      const int humidity = c.integer(194, 194);
-      s.wshum.wshum = humidity;
-      const std::string name = c.trimmedText(9, 188);
-      s.common.weatherName = name;
-      const std::size_t cut = name.find_last_of("\\/");
-      const std::string base = cut == std::string::npos ? name : name.substr(cut + 1);
-      s.common.weatherBaseName = fmtA(base, 12);
-      readWeatherMean(s, name);
-      break;
-    }
+    case 2: card1_2(s, c); break;
     case 3: card1_3(s, c); break;
     case 4: glassFileCard(s.common.windowGlassFile, c); break;
     case 5: glassFileCard(s.common.roofWindowGlassFile, c); break;
     case 6: glassFileCard(s.common.skylightGlassFile, c); break;
     case 7: s.common.reportName = outputName(s, c, 7); break;
-    case 8: {
-      const std::string name = c.trimmedText(9, 188);
-      s.prin2.extraResultsName = name == "None" ? "None" : outputName(s, c, 8);
-      if (s.prin2.extraResultsName.empty()) s.prin2.extraResultsName = "None";
-      break;
-    }
+    case 8: card1_8(s, c); break;
     case 9: s.common.temperatureName = outputName(s, c, 9); break;
     case 10: s.common.loadsName = c.trimmedText(9, 188); break;  // tested when the file is needed
-    case 11: {
-      const int on = c.integer(8, 8);
-      s.common.flowName = on == 1 ? outputName(s, c, 11) : c.trimmedText(9, 188);
-      s.flowfile.flowrep = on == 1 ? 1 : 0;
-      break;
-    }
-    case 12: {
-      float v[11];
-      for (int k = 0; k < 11; ++k) v[k] = c.real(9 + 8 * k, 16 + 8 * k);
-      s.numerics.maxItV = cutToInteger(v[0]);
-      s.numerics.maxIVI = cutToInteger(v[1]);
-      s.numerics.convV = v[2];
-      s.numerics.convVI = v[3];
-      s.numerics.urfV = v[4];
-      s.mixc.rungeK = v[5];
-      s.numerics.maxItT = cutToInteger(v[6]);
-      s.numerics.convT = v[7];
-      s.numerics.maxItG = cutToInteger(v[8]);
-      s.numerics.convG = v[9];
-      s.numerics.urfT = v[10];
-      break;
-    }
-    case 13: {
-      if (s.wind.ncpset >= limits::kCpSets)
-        stopForDeck(s, "TOO MANY PRESSURE COEFFICIENT SETS. MAXIMUM ALLOWED = 999");
-      const int setNumber = c.integer(6, 8);
-      if (setNumber < 1) throw IllegalData("pressure coefficient set number below 1");
-      readFields(c, 9, 8, 6, f);
-      const int pos = ++s.wind.ncpset;
-      s.airflow.outdoor.cpsetno(pos) = setNumber;
-      for (int k = 1; k <= 8; ++k) s.wind.cpval(pos, k) = f[k - 1];
-      break;
-    }
-    case 14: {
-      s.ventfactors.shielding = c.real(9, 14);
-      const int method = c.realAsInteger(15, 20);
-      s.additionalcontrol.airSpeedMethod = method == 0 ? 2 : method;
-      break;
-    }
-    case 15: {
-      float v[10];
-      readFields(c, 9, 10, 6, v);
-      s.groundr.reflectance = v[0];
-      s.gground.slabArea = v[1];
-      s.gground.perimeter = v[2];
-      s.gground.wallThickness = v[3] == 0.0f ? 0.2f : v[3];
-      s.gground.conductivity = v[4] == 0.0f ? 1.5f : v[4];
-      s.gground.diffusivity = v[5] == 0.0f ? 4.6f : v[5];
-      s.gground.edgeInsulation = v[6];
-      s.condfa.condarea = v[7];
-      break;
-    }
+    case 11: card1_11(s, c); break;
+    case 12: card1_12(s, c); break;
+    case 13: card1_13(s, c); break;
+    case 14: card1_14(s, c); break;
+    case 15: card1_15(s, c); break;
     case 16: curtainCard(s, s.wind41.curtain, c, "WINDOW CURTAIN DATA UNPHYSICAL. CALCULATION STOPPED"); break;
     case 17: curtainCard(s, s.skylight.roofCurtain, c, "ROOF WINDOW CURTAIN DATA UNPHYSICAL. CALCULATION STOPPED"); break;
     case 18:
@@ -269,81 +375,14 @@ void readProjectCard(EngineState& s, const Card& c) {
                 "TOO MANY OUTDOOR BLINDS FOR SKYLIGHTS IR ROOF WINDOWS (MAX = 20). CALCULATION STOPPED",
                 "***** ERROR: SKYLIGHT OR ROOF WINDOW BLIND DATA UNPHYSICAL. CALCULATION STOPPED");
       break;
-    case 20: {
-      const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: HORIZONTAL SCHEME NUMBER EXCEEDS 999 **");
-      readFields(c, 9, 16, 6, f);
-      monthlyFactors(s, s.shad.horizontalTrans, n, f + 4,
-                     "* ERROR: HORIZONTAL SHADING SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1 *");
-      for (int k = 1; k <= 4; ++k) s.shad.horizontal(n, k) = f[k - 1];
-      break;
-    }
-    case 21: {
-      const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: VERTICAL SCHEME NUMBER EXCEEDS 999 **");
-      readFields(c, 9, 4, 6, f);
-      for (int k = 1; k <= 4; ++k) s.shad.vertical(n, k) = f[k - 1];
-      break;
-    }
-    case 22: {
-      const int n = indexOrStop(s, c.integer(6, 8), limits::kSchemes, "** ERROR: SCREEN SCHEME NUMBER EXCEEDS 999 **");
-      readFields(c, 9, 17, 6, f);
-      monthlyFactors(s, s.shad.screenTrans, n, f + 5, "* ERROR: SCREEN SCHEME BLOCKING FACTOR NOT BETWEEN 0 AND 1*");
-      for (int k = 1; k <= 5; ++k) s.shad.screen(n, k) = f[k - 1];
-      break;
-    }
-    case 23: {
-      readFields(c, 9, 5, 6, f);
-      const int repeats = cutToInteger(f[0]);
-      const int flag = cutToInteger(f[1]);
-      int grid = cutToInteger(f[3]);
-      if (grid == 0) grid = limits::kShadingGridDefault;
-      if (grid < 1 || grid > limits::kShadingGridMax) throw IllegalData("shading grid outside 1..100");
-      s.common.repeatsDay1 = repeats;
-      s.common.repeatFlag = flag;
-      s.common.startTemperature =
-          f[2] < -50.0f ? rounded(0.7 * static_cast<double>(s.common.meanOutdoor) + 7.2) : f[2];
-      s.grid.grid = grid;
-      s.solarcut.solarcut = f[4];
-      break;
-    }
-    case 24: {
-      readFields(c, 9, 6, 6, f);
-      const int iterations = cutToInteger(f[3]);
-      auto& a = s.additionalcontrol;
-      a.openLowTemp = f[0];
-      a.openHighTemp = f[1];
-      a.openFactor = f[2];
-      a.openIterations = iterations;
-      a.coolCutOff = f[4];
-      a.heatCutOff = f[5];
-      break;
-    }
-    case 25: {
-      const int k = c.integer(6, 8);
-      readFields(c, 9, 12, 6, f);
-      if (k != 1 && k != 2) break;
-      Vec1<int>& table = k == 1 ? s.additionalcontrol.heatMonths : s.additionalcontrol.coolMonths;
-      for (int m = 1; m <= 12; ++m) {
-        const double whole = std::trunc(static_cast<double>(f[m - 1]));
-        if (whole == 1.0) table(m) = 1;
-        else if (whole == 0.0) table(m) = 0;
-      }
-      break;
-    }
-    case 26: {
-      const int stickiness = c.realAsInteger(9, 14);
-      const float leeway = c.real(15, 20);
-      s.additionalcontrol.stickiness = stickiness == 0 ? 1 : stickiness;
-      s.additionalcontrol.coolLeeway = leeway;
-      break;
-    }
-    case 27: {
-      const std::string name = c.trimmedText(9, 188);
-      s.common.materialName = name;
-      const auto path = findInputFile(s.folder, name);
-      if (!path) stopForMissingFile("Material file", name);
-      loadMaterialFile(s, *path);
-      break;
-    }
+    case 20: card1_20(s, c); break;
+    case 21: card1_21(s, c); break;
+    case 22: card1_22(s, c); break;
+    case 23: card1_23(s, c); break;
+    case 24: card1_24(s, c); break;
+    case 25: card1_25(s, c); break;
+    case 26: card1_26(s, c); break;
+    case 27: card1_27(s, c); break;
     default: break;  // cards of other numbers are read and ignored
   }
 }

@@ -289,6 +289,36 @@ void setUpWork(EngineState& s, HourlyWork& w) {
   w.exchangeSingular = flag != 0 || nz > limits::kMatrixDim;
 }
 
+namespace {
+
+// Record r of the day into the day arrays, with the sun's position at its hour: no sun below the
+// horizon, no beam below the cut-off altitude.
+void storeWeatherRecord(EngineState& s, const WeatherRecord& rec, int r, float cutoff) {
+  const int hour = (r - 1) / s.time.recordsPerHour;
+  s.clim.dayHigh = std::max(s.clim.dayHigh, rec.drybulb);
+  float azimuth = 0.0f, altitude = 0.0f, direct = rec.direct, diffuse = rec.diffuse;
+  if (direct > 0.0f || diffuse > 0.0f) {
+    solpos(s, rec.month, rec.day, static_cast<float>(hour), azimuth, altitude);
+    if (altitude < 0.0f) {
+      altitude = 0.0f;
+      direct = diffuse = 0.0f;
+    }
+    if (altitude < cutoff) direct = 0.0f;
+    if (azimuth < 0.0f) azimuth = 0.0f;
+  }
+  s.clim.salt(r) = altitude;
+  s.clim.sazi(r) = azimuth;
+  s.clim.dhor(r) = diffuse;
+  s.clim.dnor(r) = direct;
+  s.clim.cloud(r) = rec.cloud;
+  s.clim.tdb(r) = rec.drybulb;
+  s.clim.wspd(r) = rec.windSpeed;
+  s.clim.moist(r) = rec.moisture;
+  s.clim.wdir(r) = rec.windDir;
+}
+
+}  // namespace
+
 void perfrm(EngineState& s) {
   TextFile& rep = s.files.report;
   rep.emptyLine();
@@ -298,7 +328,7 @@ void perfrm(EngineState& s) {
   s.ceilingfans.fanenergy = 0.0f;
 
   loadZoneResponses(s);
-  s.linear.plantZones.clear();
+  s.sysb.plantInverseZones.clear();
   HourlyWork w;
   setUpWork(s, w);
   const int n = w.n, nz = w.nz;
@@ -334,27 +364,7 @@ void perfrm(EngineState& s) {
       for (r = 1; r <= n; ++r) {
         if (!weather.next(card)) break;
         const WeatherRecord rec = readWeatherRecord(card);
-        const int hour = (r - 1) / s.time.recordsPerHour;
-        s.clim.dayHigh = std::max(s.clim.dayHigh, rec.drybulb);
-        float azimuth = 0.0f, altitude = 0.0f, direct = rec.direct, diffuse = rec.diffuse;
-        if (direct > 0.0f || diffuse > 0.0f) {
-          solpos(s, rec.month, rec.day, static_cast<float>(hour), azimuth, altitude);
-          if (altitude < 0.0f) {
-            altitude = 0.0f;
-            direct = diffuse = 0.0f;
-          }
-          if (altitude < cutoff) direct = 0.0f;
-          if (azimuth < 0.0f) azimuth = 0.0f;
-        }
-        s.clim.salt(r) = altitude;
-        s.clim.sazi(r) = azimuth;
-        s.clim.dhor(r) = diffuse;
-        s.clim.dnor(r) = direct;
-        s.clim.cloud(r) = rec.cloud;
-        s.clim.tdb(r) = rec.drybulb;
-        s.clim.wspd(r) = rec.windSpeed;
-        s.clim.moist(r) = rec.moisture;
-        s.clim.wdir(r) = rec.windDir;
+        storeWeatherRecord(s, rec, r, cutoff);
         m = rec.month;
         d = rec.day;
       }

@@ -296,17 +296,116 @@ float facingSolarFraction(const EngineState& s, int z, int e, int j) {
   return found;
 }
 
+// The air exchange of zone z with outdoors as a conductance (W/K); 0 without infiltration data.
+double infiltrationConductance(const EngineState& s, int z) {
+  const double V = s.zones.zvol(z), A = s.wininf.infa(z);
+  if (A == 0.0) return 0.0;
+  const bool special = typeIs(s, z, "RoofSA") || typeIs(s, z, "SubFlA");
+  return special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
+}
+
+// Slot 0, the zone itself: its air exchange, every element and the lumped capacities.
+Builder ownPath(const EngineState& s, int z) {
+  const Bss& b = s.bss;
+  const double V = s.zones.zvol(z);
+  Builder r;
+  if (s.wininf.infa(z) != 0.0) r.add(kItemInfiltration, static_cast<float>(infiltrationConductance(s, z)));
+  for (int e = 1; e <= b.nel(z); ++e) {
+    const int c = b.elcon(e, z);
+    const float a = b.elarea(e, z);
+    if (a == 0.0f || c < 1 || c > limits::kConstructions) continue;
+    const int offset = c <= 20 ? 100 : (c <= 140 ? 500 : (c <= 155 ? 1300 : 1900));
+    r.add(c + offset, a);
+  }
+  if (V > 0.0) r.add(kLumpedCapacity1, static_cast<float>(V));
+  if (typeIs(s, z, "RoofSA")) r.add(kLumpedCapacity2, static_cast<float>(V));
+  return r;
+}
+
+// The outdoor air: air exchange, glazing and slabs on the ground.
+Builder outdoorPath(const EngineState& s, int z) {
+  const Bss& b = s.bss;
+  Builder r;
+  if (s.wininf.infa(z) != 0.0) r.add(kItemInfiltrationOutdoor, static_cast<float>(infiltrationConductance(s, z)));
+  for (int e = 1; e <= b.nel(z); ++e) {
+    const int c = b.elcon(e, z);
+    const float a = b.elarea(e, z);
+    if (a == 0.0f) continue;
+    if (within(c, 1, 20)) r.add(c + 300, a);
+    else if (within(c, 41, 50)) r.add(c + 700, a);
+  }
+  return r;
+}
+
+// Sol-air path p of the roofs (constructions 31..40) or walls (21..30).
+Builder solAirPath(const EngineState& s, int z, int lo, int hi, int p) {
+  const Bss& b = s.bss;
+  Builder r;
+  for (int e = 1; e <= b.nel(z); ++e)
+    if (within(b.elcon(e, z), lo, hi) && b.elpath(e, z) == p) r.add(b.elcon(e, z) + 700, b.elarea(e, z));
+  return r;
+}
+
+// The zone's own solar gain, shared over its surfaces.
+Builder ownSolarPath(const EngineState& s, int z) {
+  const Bss& b = s.bss;
+  Builder r;
+  double F = 0.0, C = 0.0;
+  floorAndCeiling(s, z, F, C);
+  for (int e = 1; e <= b.nel(z); ++e) {
+    const int c = b.elcon(e, z);
+    const float a = b.elarea(e, z), sf = b.elshgf(e, z);
+    if (a == 0.0f) continue;
+    if (within(c, 21, 140)) {
+      r.add(c + 900, sf);
+    } else if (within(c, 141, 155)) {
+      r.add(c + 1500, sf / 2.0f);
+      r.add(c + 1700, sf / 2.0f);
+    } else if (within(c, 156, 170)) {
+      r.add(c + 2100, sf);
+      r.add(c + 2300, C > 0.0 ? static_cast<float>(a * b.ceilsum(z) / C) : 0.0f);
+    } else if (within(c, 171, 185)) {
+      r.add(c + 2100, sf);
+      r.add(c + 2300, F > 0.0 ? static_cast<float>(a * b.floorsum(z) / F) : 0.0f);
+    } else if (within(c, 186, 200)) {
+      r.add(c + 2100, sf);
+      r.add(c + 2300, sf);
+    }
+  }
+  return r;
+}
+
+// The solar gain of neighbour j reaching zone z through their partitions.
+Builder neighbourSolarPath(const EngineState& s, int z, int j) {
+  const Bss& b = s.bss;
+  Builder r;
+  for (int e = 1; e <= b.nel(z); ++e) {
+    const int c = b.elcon(e, z);
+    if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
+      r.add(c + 1100, facingSolarFraction(s, z, e, j));
+  }
+  return r;
+}
+
+// Conduction between zone z and zone j through their partitions.
+Builder couplingPath(const EngineState& s, int z, int j) {
+  const Bss& b = s.bss;
+  Builder r;
+  for (int e = 1; e <= b.nel(z); ++e) {
+    const int c = b.elcon(e, z);
+    if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j) r.add(c + 700, b.elarea(e, z));
+  }
+  return r;
+}
+
 }  // namespace
 
 std::vector<ZonePath> zonePaths(const EngineState& s) {
-  const Bss& b = s.bss;
   const int nz = s.zones.nzones;
   std::vector<ZonePath> out;
   for (int z = 1; z <= nz; ++z) {
     const std::string name = recordName(s, z);
-    const bool special = typeIs(s, z, "RoofSA") || typeIs(s, z, "SubFlA");
-    const double V = s.zones.zvol(z), A = s.wininf.infa(z);
-    auto emit = [&](Builder& r, int slot, bool always) {
+    auto emit = [&](Builder r, int slot, bool always) {
       if (r.path.codes.empty() && !always) return;
       r.add(kItemEnd, 0.0f);
       r.path.zone = z;
@@ -314,108 +413,20 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
       r.path.slot = slot;
       out.push_back(std::move(r.path));
     };
-    const int nel = b.nel(z);
-    // The zone itself.
-    {
-      Builder r;
-      if (A != 0.0) {
-        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
-        r.add(kItemInfiltration, static_cast<float>(g));
-      }
-      for (int e = 1; e <= nel; ++e) {
-        const int c = b.elcon(e, z);
-        const float a = b.elarea(e, z);
-        if (a == 0.0f || c < 1 || c > limits::kConstructions) continue;
-        const int offset = c <= 20 ? 100 : (c <= 140 ? 500 : (c <= 155 ? 1300 : 1900));
-        r.add(c + offset, a);
-      }
-      if (V > 0.0) r.add(kLumpedCapacity1, static_cast<float>(V));
-      if (typeIs(s, z, "RoofSA")) r.add(kLumpedCapacity2, static_cast<float>(V));
-      emit(r, 0, true);
-    }
-    // Outdoor air.
-    {
-      Builder r;
-      if (A != 0.0) {
-        const double g = special ? V * A * kAirCapacityPerHour : V * A / (0.025 * A + 1.0) * kAirCapacityPerHour;
-        r.add(kItemInfiltrationOutdoor, static_cast<float>(g));
-      }
-      for (int e = 1; e <= nel; ++e) {
-        const int c = b.elcon(e, z);
-        const float a = b.elarea(e, z);
-        if (a == 0.0f) continue;
-        if (within(c, 1, 20)) r.add(c + 300, a);
-        else if (within(c, 41, 50)) r.add(c + 700, a);
-      }
-      emit(r, kSlotOutdoor, false);
-    }
-    // Sol-air paths of roofs and walls.
-    for (int p = 1; p <= s.shad.nroof; ++p) {
-      Builder r;
-      for (int e = 1; e <= nel; ++e)
-        if (within(b.elcon(e, z), 31, 40) && b.elpath(e, z) == p) r.add(b.elcon(e, z) + 700, b.elarea(e, z));
-      emit(r, kSlotRoofPaths + p, false);
-    }
-    for (int p = 1; p <= s.shad.nwall; ++p) {
-      Builder r;
-      for (int e = 1; e <= nel; ++e)
-        if (within(b.elcon(e, z), 21, 30) && b.elpath(e, z) == p) r.add(b.elcon(e, z) + 700, b.elarea(e, z));
-      emit(r, kSlotWallPaths + p, false);
-    }
-    // The zone's own solar gain.
-    if (zoneHasGlazing(s, z)) {
-      Builder r;
-      double F = 0.0, C = 0.0;
-      floorAndCeiling(s, z, F, C);
-      for (int e = 1; e <= nel; ++e) {
-        const int c = b.elcon(e, z);
-        const float a = b.elarea(e, z), sf = b.elshgf(e, z);
-        if (a == 0.0f) continue;
-        if (within(c, 21, 140)) {
-          r.add(c + 900, sf);
-        } else if (within(c, 141, 155)) {
-          r.add(c + 1500, sf / 2.0f);
-          r.add(c + 1700, sf / 2.0f);
-        } else if (within(c, 156, 170)) {
-          r.add(c + 2100, sf);
-          r.add(c + 2300, C > 0.0 ? static_cast<float>(a * b.ceilsum(z) / C) : 0.0f);
-        } else if (within(c, 171, 185)) {
-          r.add(c + 2100, sf);
-          r.add(c + 2300, F > 0.0 ? static_cast<float>(a * b.floorsum(z) / F) : 0.0f);
-        } else if (within(c, 186, 200)) {
-          r.add(c + 2100, sf);
-          r.add(c + 2300, sf);
-        }
-      }
-      emit(r, slotOfPath(solarPath(z)), false);
-    }
-    // Solar gain of the neighbours reaching this zone through the partitions.
-    for (int j = 1; j <= nz; ++j) {
-      if (j == z || !zoneHasGlazing(s, j)) continue;
-      Builder r;
-      for (int e = 1; e <= nel; ++e) {
-        const int c = b.elcon(e, z);
-        if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
-          r.add(c + 1100, facingSolarFraction(s, z, e, j));
-      }
-      emit(r, slotOfPath(solarPath(j)), false);
-    }
-    // Heat put directly into the zone's air.
-    if (b.ownslot(z) != 0) {
+    emit(ownPath(s, z), 0, true);
+    emit(outdoorPath(s, z), kSlotOutdoor, false);
+    for (int p = 1; p <= s.shad.nroof; ++p) emit(solAirPath(s, z, 31, 40, p), kSlotRoofPaths + p, false);
+    for (int p = 1; p <= s.shad.nwall; ++p) emit(solAirPath(s, z, 21, 30, p), kSlotWallPaths + p, false);
+    if (zoneHasGlazing(s, z)) emit(ownSolarPath(s, z), slotOfPath(solarPath(z)), false);
+    for (int j = 1; j <= nz; ++j)
+      if (j != z && zoneHasGlazing(s, j)) emit(neighbourSolarPath(s, z, j), slotOfPath(solarPath(j)), false);
+    if (s.bss.ownslot(z) != 0) {
       Builder r;
       r.add(kItemHeatInput, 1.0f);
       emit(r, slotOfPath(heatPath(z)), false);
     }
-    // Conduction to the other zones.
-    for (int j = 1; j <= nz; ++j) {
-      if (j == z) continue;
-      Builder r;
-      for (int e = 1; e <= nel; ++e) {
-        const int c = b.elcon(e, z);
-        if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j) r.add(c + 700, b.elarea(e, z));
-      }
-      emit(r, kSlotCoupling + j, false);
-    }
+    for (int j = 1; j <= nz; ++j)
+      if (j != z) emit(couplingPath(s, z, j), kSlotCoupling + j, false);
   }
   ZonePath end = out.empty() ? ZonePath{} : out.back();
   end.zone = nz;

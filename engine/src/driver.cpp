@@ -161,7 +161,11 @@ void runEngine(EngineState& s) {
     failed = true;
   }
   s.files.closeAll();
-  if (failed) writeErrorReport(s);
+  if (failed) {
+    // The scratch file is the engine's own: an early stop leaves nothing of it behind.
+    std::filesystem::remove(s.folder + kTape52Name, ec);
+    writeErrorReport(s);
+  }
 }
 
 int runEngine(const std::string& programFolder) {

@@ -8,8 +8,6 @@
 
 namespace kelvra {
 
-inline constexpr const char* kErrorReportName = "errorrpt.txt";
-
 // Runs the engine on the deck "scratch" in the program folder and writes the outputs there.
 // Returns the exit code, which is always 0: a failed run shows itself through its outputs and the
 // error report.

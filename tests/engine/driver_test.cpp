@@ -104,7 +104,7 @@ TEST(Driver, IllegalDataIsReportedCardByCard) {
   EXPECT_TRUE(f.exists("zorrep.dt2"));
   EXPECT_EQ(f.read("zorrep.dt2"), "");
   EXPECT_TRUE(contains(f.lines("output.txt"), "KELVRA ENGINE"));
-  EXPECT_TRUE(f.exists("tape52"));
+  EXPECT_FALSE(f.exists("tape52"));  // the scratch file goes with every stop
   const auto err = f.lines("errorrpt.txt");
   ASSERT_EQ(err.size(), 6u);
   EXPECT_EQ(err[0], "Illegal data in field on card:  1 14     0.x5");

@@ -74,7 +74,7 @@ bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
   }
   float det = 0.0f;
   int flag = 0;
-  matinv(A, n, b, 1, det, flag);
+  matsolve(A, n, b, 1, det, flag);
   return flag == 0;
 }
 

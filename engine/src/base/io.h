@@ -38,6 +38,9 @@ class TextFile {
   bool failed_ = false;
 };
 
+// The error report the rating program reads after an early stop, in the program folder.
+inline constexpr const char* kErrorReportName = "errorrpt.txt";
+
 // The message output: a text file in the program folder, created (or replaced) by the first
 // message of the run, so a run without messages leaves the old file alone.
 class MessageOutput {

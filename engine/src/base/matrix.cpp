@@ -18,65 +18,93 @@ std::size_t FMatrix::index(int i, int j) const {
 
 namespace {
 
-void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag) {
+// Gauss-Jordan with full pivoting that does only the work the matrix needs: a row whose entry in
+// the pivot column is zero is left alone, a row is updated only in the columns where the pivot row
+// is not zero, and each row keeps its largest remaining entry so that the pivot search does not
+// rescan the whole matrix. Every value it computes is computed by the same operations in the same
+// order as the dense elimination (the first largest entry in row order is the pivot), so the
+// results are the same bits; only the sign of a zero entry may differ, which no result depends on.
+// Without `inverse` the columns already pivoted, which would only build up the inverse, are not
+// computed: the right-hand sides come out the same at a fraction of the cost for sparse systems.
+void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse) {
   const int nrhs = m < 0 ? -m : m;
-  std::vector<int> used(static_cast<std::size_t>(n) + 1, 0), rowOf(static_cast<std::size_t>(n) + 1, 0),
-      colOf(static_cast<std::size_t>(n) + 1, 0);
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  std::vector<char> used(size, 0);
+  std::vector<int> rowOf(size, 0), colOf(size, 0), bestCol(size, 0), pivotColumns;
+  std::vector<double> best(size, 0.0);
+  pivotColumns.reserve(size);
+  // The first largest magnitude among the row's columns not yet pivoted.
+  auto rescan = [&](int j) {
+    double big = 0.0;
+    int col = 0;
+    for (int k = 1; k <= n; ++k) {
+      if (used[static_cast<std::size_t>(k)]) continue;
+      const double v = std::fabs(static_cast<double>(a(j, k)));
+      if (v > big) {
+        big = v;
+        col = k;
+      }
+    }
+    best[static_cast<std::size_t>(j)] = big;
+    bestCol[static_cast<std::size_t>(j)] = col;
+  };
+  for (int j = 1; j <= n; ++j) rescan(j);
   double determinant = 1.0;
   flag = 0;
   for (int step = 1; step <= n; ++step) {
     double big = 0.0;
     int irow = 0, icol = 0;
     for (int j = 1; j <= n; ++j) {
-      if (used[static_cast<std::size_t>(j)] == 1) continue;
-      for (int k = 1; k <= n; ++k) {
-        if (used[static_cast<std::size_t>(k)] > 1) {
-          flag = 1;
-          det = static_cast<float>(determinant);
-          return;
-        }
-        if (used[static_cast<std::size_t>(k)] == 0 && std::fabs(static_cast<double>(a(j, k))) > big) {
-          big = std::fabs(static_cast<double>(a(j, k)));
-          irow = j;
-          icol = k;
-        }
-      }
+      if (used[static_cast<std::size_t>(j)] || !(best[static_cast<std::size_t>(j)] > big)) continue;
+      big = best[static_cast<std::size_t>(j)];
+      irow = j;
+      icol = bestCol[static_cast<std::size_t>(j)];
     }
     if (!(big > 1e-90)) {
       flag = 1;
       det = 0.0f;
       return;
     }
-    ++used[static_cast<std::size_t>(icol)];
+    used[static_cast<std::size_t>(icol)] = 1;
     if (irow != icol) {
       determinant = -determinant;
       for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
       for (int l = 1; l <= nrhs; ++l) std::swap((*b)(irow, l), (*b)(icol, l));
+      std::swap(best[static_cast<std::size_t>(irow)], best[static_cast<std::size_t>(icol)]);
+      std::swap(bestCol[static_cast<std::size_t>(irow)], bestCol[static_cast<std::size_t>(icol)]);
     }
     rowOf[static_cast<std::size_t>(step)] = irow;
     colOf[static_cast<std::size_t>(step)] = icol;
     const double pivot = a(icol, icol);
     determinant *= pivot;
     a(icol, icol) = 1.0f;
-    for (int l = 1; l <= n; ++l) a(icol, l) = static_cast<float>(a(icol, l) / pivot);
+    pivotColumns.clear();
+    for (int l = 1; l <= n; ++l) {
+      if (!inverse && used[static_cast<std::size_t>(l)]) continue;
+      a(icol, l) = static_cast<float>(a(icol, l) / pivot);
+      if (a(icol, l) != 0.0f) pivotColumns.push_back(l);
+    }
     for (int l = 1; l <= nrhs; ++l) (*b)(icol, l) = static_cast<float>((*b)(icol, l) / pivot);
     for (int r = 1; r <= n; ++r) {
       if (r == icol) continue;
       const double factor = a(r, icol);
       a(r, icol) = 0.0f;
-      for (int l = 1; l <= n; ++l)
+      if (factor == 0.0) continue;
+      for (int l : pivotColumns)
         a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
       for (int l = 1; l <= nrhs; ++l)
         (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
+      if (!used[static_cast<std::size_t>(r)]) rescan(r);
     }
   }
+  det = static_cast<float>(determinant);
+  if (!inverse) return;
   // Undo the row exchanges as column exchanges, last first.
   for (int step = n; step >= 1; --step) {
     const int r = rowOf[static_cast<std::size_t>(step)], c = colOf[static_cast<std::size_t>(step)];
     if (r != c)
       for (int k = 1; k <= n; ++k) std::swap(a(k, r), a(k, c));
   }
-  det = static_cast<float>(determinant);
 }
 
 void copyBlock(const FMatrix& from, FMatrix& to, int n) {
@@ -87,10 +115,14 @@ void copyBlock(const FMatrix& from, FMatrix& to, int n) {
 }  // namespace
 
 void matinv(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
-  gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag);
+  gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, true);
 }
 
-void matinv(FMatrix& a, int n, float& det, int& flag) { gaussJordan(a, n, nullptr, 0, det, flag); }
+void matinv(FMatrix& a, int n, float& det, int& flag) { gaussJordan(a, n, nullptr, 0, det, flag, true); }
+
+void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
+  gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, false);
+}
 
 void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {
   std::vector<double> column(static_cast<std::size_t>(n) + 1);

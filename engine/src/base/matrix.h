@@ -32,6 +32,9 @@ class FMatrix {
 void matinv(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag);
 // The same without right-hand sides.
 void matinv(FMatrix& a, int n, float& det, int& flag);
+// The right-hand sides of matinv, bit for bit, without building the inverse: b receives the
+// solutions and a is left in a state of no use to the caller.
+void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag);
 
 // Replaces the complex n x n matrix re + i*im by its inverse. flag 0 on success, 1 when neither
 // the real nor (after exchanging the parts) the imaginary part could be inverted, 2 when the

@@ -67,6 +67,7 @@ void materialCard(EngineState& s, const Card& card) {
   const int m = checkedIndex(card.integer(9, 14), limits::kMaterials);
   const float mcap = card.real(15, 20), mres = card.real(21, 26), mres2 = card.real(27, 32);
   const int rule = card.integer(33, 38);
+  if (mcap < 0.0f || mres < 0.0f || mres2 < 0.0f) throw IllegalData("negative capacity or resistance");
   s.mat.name(m) = card.text(39, 98);
   s.cr.mcap(m) = mcap;
   s.cr.mres(m) = mres;

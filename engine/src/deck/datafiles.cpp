@@ -1,5 +1,7 @@
 #include "datafiles.h"
 
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "deck.h"
@@ -11,6 +13,18 @@ namespace {
 constexpr const char* kDamagedText = "is damaged; the simulation was stopped.";
 constexpr std::size_t kCodeWidth = 11;
 constexpr std::size_t kMaterialRecordBytes = 4 + 60 + 15 + 15 + 3 * 4 + 1;
+
+// Bounds no real glazing or material comes near: conductances and film coefficients (W/m2K),
+// resistances (m2K/W, or mK/W per metre), heat capacities (kJ/m3K, or kJ/m2K).
+constexpr float kMaxConductance = 1000.0f;
+constexpr float kMaxResistance = 1000.0f;
+constexpr float kMaxCapacity = 100000.0f;
+
+std::string shortNumber(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
 
 std::string upper(std::string text) {
   for (char& ch : text)
@@ -31,6 +45,15 @@ class DataFile {
     ListLine l;
     l << upper(what_) << " " << name_ << ": RECORD" << static_cast<int>(record_) << " " << upper(why);
     throw EngineStop(l.str(), plain, path_, kDamagedText);
+  }
+
+  // The next value of the record, which must be a number in lo..hi (above lo when lo is open).
+  float value(RecordReader& r, const char* what, float lo, float hi, bool openBelow = false) const {
+    const float v = r.getFloat();
+    if (!std::isfinite(v) || v < lo || v > hi || (openBelow && v == lo))
+      damaged("gives " + std::string(what) + " " + shortNumber(v) + " (" + (openBelow ? "above " : "") +
+              shortNumber(lo) + " to " + shortNumber(hi) + " allowed)");
+    return v;
   }
 
   // The next record, which must exist and have exactly `bytes` bytes (0: any length).
@@ -113,25 +136,25 @@ void readWindowGlazing(EngineState& s, int c, const std::string& path, const std
     w.glazingCode(c) = found;
     w.npanes(c) = n;
     RecordReader r2 = f.next(6 * 4);
-    w.ucg(c) = r2.getFloat();
-    w.emisOut(c) = r2.getFloat();
-    w.emisIn(c) = r2.getFloat();
-    w.hoStd(c) = r2.getFloat();
-    w.hiStd(c) = r2.getFloat();
-    w.sref(c) = r2.getFloat();
+    w.ucg(c) = f.value(r2, "centre-of-glass U-value", 0.0f, kMaxConductance, true);
+    w.emisOut(c) = f.value(r2, "outer emissivity", 0.0f, 1.0f);
+    w.emisIn(c) = f.value(r2, "inner emissivity", 0.0f, 1.0f);
+    w.hoStd(c) = f.value(r2, "outside film coefficient", 0.0f, kMaxConductance, true);
+    w.hiStd(c) = f.value(r2, "inside film coefficient", 0.0f, kMaxConductance, true);
+    w.sref(c) = f.value(r2, "reference solar value", 0.0f, 1.0f, true);
     for (int k = 1; k <= 4; ++k) w.rnode(c, k) = 0.0f;
     for (int k = 1; k <= 3; ++k) w.rpane(c, k) = 0.0f;
     for (int p = 1; p <= 3; ++p)
       for (int k = 1; k <= 10; ++k) w.absorb(c, p, k) = 0.0f;
     RecordReader r3 = f.next(static_cast<std::size_t>(4 * (n + 1)));
-    for (int k = 1; k <= n + 1; ++k) w.rnode(c, k) = r3.getFloat();
+    for (int k = 1; k <= n + 1; ++k) w.rnode(c, k) = f.value(r3, "resistance", 0.0f, kMaxResistance);
     RecordReader r4 = f.next(static_cast<std::size_t>(4 * n));
-    for (int k = 1; k <= n; ++k) w.rpane(c, k) = r4.getFloat();
+    for (int k = 1; k <= n; ++k) w.rpane(c, k) = f.value(r4, "pane resistance", 0.0f, kMaxResistance);
     RecordReader r5 = f.next(40);
-    for (int k = 1; k <= 10; ++k) w.trans(c, k) = r5.getFloat();
+    for (int k = 1; k <= 10; ++k) w.trans(c, k) = f.value(r5, "transmittance", 0.0f, 1.0f);
     for (int p = 1; p <= n; ++p) {
       RecordReader ra = f.next(40);
-      for (int k = 1; k <= 10; ++k) w.absorb(c, p, k) = ra.getFloat();
+      for (int k = 1; k <= 10; ++k) w.absorb(c, p, k) = f.value(ra, "absorptance", 0.0f, 1.0f);
     }
     return;
   }
@@ -149,12 +172,13 @@ void readSkylightGlazing(EngineState& s, int n, const std::string& path, const s
       continue;
     }
     auto& k = s.skylight;
-    k.glassU(n) = f.next(4).getFloat();
+    RecordReader r2 = f.next(4);
+    k.glassU(n) = f.value(r2, "U-value", 0.0f, kMaxConductance, true);
     RecordReader r3 = f.next(40);
-    for (int i = 1; i <= 10; ++i) k.trans(n, i) = r3.getFloat();
+    for (int i = 1; i <= 10; ++i) k.trans(n, i) = f.value(r3, "transmittance", 0.0f, 1.0f);
     RecordReader r4 = f.next(8);
-    k.udiff(n) = r4.getFloat();
-    k.diffuser(n) = r4.getFloat();
+    k.udiff(n) = f.value(r4, "diffuser conductance", 0.0f, kMaxConductance);
+    k.diffuser(n) = f.value(r4, "diffuser factor", 0.0f, 1.0f);
     return;
   }
 }
@@ -170,7 +194,9 @@ void loadMaterialFile(EngineState& s, const std::string& path) {
     const std::string name = r.getText(60);
     r.getText(15);
     r.getText(15);
-    const float mcap = r.getFloat(), mres = r.getFloat(), mres2 = r.getFloat();
+    const float mcap = f.value(r, "heat capacity", 0.0f, kMaxCapacity);
+    const float mres = f.value(r, "resistance", 0.0f, kMaxResistance);
+    const float mres2 = f.value(r, "second resistance", 0.0f, kMaxResistance);
     const std::string flag = r.getText(1);
     s.mat.name(m) = name;
     s.cr.mcap(m) = mcap;

@@ -1,11 +1,16 @@
 #include "deck.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "airflow.h"
 #include "constructions_deck.h"
 #include "datafiles.h"
 #include "enginepaths.h"
+#include "tape52.h"
 #include "weather.h"
 #include "zones_deck.h"
 
@@ -67,6 +72,8 @@ void card1_1(EngineState& s, const Card& c) {
 
 void card1_3(EngineState& s, const Card& c) {
   const float lat = c.real(9, 14, 1), lon = c.real(15, 20, 1), ref = c.real(21, 26, 1);
+  if (std::fabs(lat) > 90.0f) throw IllegalData("latitude outside -90..90");
+  if (std::fabs(lon) > 180.0f || std::fabs(ref) > 180.0f) throw IllegalData("longitude outside -180..180");
   // The weather hours are local mean solar time rounded to whole half hours of the longitude
   // difference; the correction is what that rounding leaves.
   const double d = static_cast<double>(lon) - static_cast<double>(ref);
@@ -423,6 +430,53 @@ std::string createOutput(EngineState& s, TextFile& file, const std::string& name
   return *path;
 }
 
+// A path as the file system resolves it, without regard to case: the key two names of one file share.
+std::string fileKey(const std::string& path) {
+  std::error_code ec;
+  std::string key = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec).string();
+  for (char& ch : key)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return key;
+}
+
+// An output named on the deck never replaces a file the run reads, the engine's own fixed files or
+// another output: the names are compared before anything is created.
+void refuseOutputsOverOtherFiles(const EngineState& s) {
+  std::vector<std::pair<std::string, std::string>> kept;  // (key, what it is)
+  auto keep = [&](const std::string& path, const std::string& what) { kept.emplace_back(fileKey(path), what); };
+  keep(s.deckPath, "the input deck");
+  for (const char* fixed : {"zorrep.dt2", kErrorReportName, MessageOutput::kFileName, kTape52Name})
+    keep(s.folder + fixed, std::string("the engine's file ") + fixed);
+  auto keepInput = [&](const std::string& name, const std::string& what) {
+    if (name.empty()) return;
+    if (const auto path = findInputFile(s.folder, name)) keep(*path, what + " " + name);
+  };
+  if (!s.common.weatherPath.empty()) keep(s.common.weatherPath, "the weather file " + s.common.weatherName);
+  keepInput(s.common.materialName, "the material file");
+  for (int n = 1; n <= limits::kGlassFiles; ++n) {
+    keepInput(s.common.windowGlassFile(n), "the glass data file");
+    keepInput(s.common.roofWindowGlassFile(n), "the glass data file");
+    keepInput(s.common.skylightGlassFile(n), "the glass data file");
+  }
+  auto check = [&](const std::string& name, int cardNumber) {
+    const auto path = outputPathInside(s.folder, name);
+    if (!path) return;  // refused when it is created
+    const std::string key = fileKey(*path);
+    for (const auto& [other, what] : kept) {
+      if (other != key) continue;
+      ListLine l;
+      l << "OUTPUT FILE NAME ON CARD 1" << cardNumber << " WOULD REPLACE " << what << ": " << name;
+      stopForDeck(s, l, "Output file name on card 1 " + std::to_string(cardNumber) + " would replace " + what + ": " + name);
+    }
+    kept.emplace_back(key, "the output file of card 1 " + std::to_string(cardNumber));
+  };
+  check(s.common.reportName, 7);
+  check(s.common.temperatureName, 9);
+  if (s.sysa.hvac) check(s.common.loadsName, 10);
+  if (s.prin2.extraResultsName != "None") check(s.prin2.extraResultsName, 8);
+  if (s.flowfile.flowrep == 1) check(s.common.flowName, 11);
+}
+
 void requireName(const EngineState& s, const std::string& name, int cardNumber, const std::string& what) {
   if (!name.empty()) return;
   const std::string msg = "CARD 1 " + std::to_string(cardNumber) + " (" + what + ") IS MISSING FROM THE INPUT DECK";
@@ -449,6 +503,8 @@ void createOutputs(EngineState& s) {
   requireName(s, s.common.temperatureName, 9, "hourly temperature file name");
   if (s.sysa.hvac) requireName(s, s.common.loadsName, 10, "hourly loads file name");
   if (s.flowfile.flowrep == 1) requireName(s, s.common.flowName, 11, "flow report file name");
+  checkZoneCards(s);
+  refuseOutputsOverOtherFiles(s);
 
   createOutput(s, s.files.report, s.common.reportName, 7);
   createOutput(s, s.files.temperatures, s.common.temperatureName, 9);

@@ -19,6 +19,7 @@ struct Names {
   Vec1<std::string> constructionName;  // (c) 80 characters
   Vec1<std::string> zoneType;          // (z) 6 characters
   Vec1<std::string> glazingName;       // (c = 1..20) glazing system names
+  Vec1<std::string> firstElementCard;  // (z) the zone's first element card, to name it in a stop
 };
 
 struct Ch {

@@ -14,6 +14,7 @@ void sizeDeckGroups(EngineState& s) {
   s.names.zoneName.resize(1, Z);
   s.names.constructionName.resize(1, C);
   s.names.zoneType.resize(1, Z);
+  s.names.firstElementCard.resize(1, Z);
   s.names.glazingName.resize(1, limits::kWindowConstructions + limits::kSkylightConstructions);
 
   s.prin2 = Prin2{};

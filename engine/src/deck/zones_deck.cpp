@@ -29,6 +29,8 @@ void readFields(const Card& c, int count, float* out) {
   stopForDeck(s, l, text + std::to_string(z));
 }
 
+bool hasZoneCard(const EngineState& s, int z) { return !s.names.zoneType(z).empty(); }
+
 bool isZoneType(const std::string& t) { return t == "Normal" || t == "AirGpT" || t == "RoofSA" || t == "SubFlA"; }
 
 void markHeatSlot(EngineState& s, int z) {
@@ -42,6 +44,7 @@ void zoneCard(EngineState& s, int z, const Card& c) {
   const int estsg = c.integer(54, 59);
   const float v1 = c.real(60, 65), v2 = c.real(66, 71), v3 = c.real(72, 77);
   const int tempFlag = c.integer(78, 83);
+  if (vol < 0.0f || a < 0.0f || b < 0.0f) throw IllegalData("negative volume or infiltration");
   if (!isZoneType(type)) stopWithZone(s, "Zone type not recognised: zone ", z);
   auto& sp = s.specialzones;
   int named[2] = {0, 0};
@@ -103,6 +106,12 @@ int addElement(EngineState& s, int z, int c, float area, float absI, float solar
 void elementCard(EngineState& s, int z, int c, const Card& card) {
   float f[15];
   readFields(card, 15, f);
+  if (s.names.firstElementCard(z).empty()) s.names.firstElementCard(z) = card.image().substr(0, 80);
+  // Areas and their dimensions are never negative: the first field of every element, and the
+  // width and area of windows and walls.
+  const bool sized = c <= limits::kWindowConstructions || (c > limits::kWindowConstructions + limits::kSkylightConstructions && c <= 30);
+  if (f[0] < 0.0f || (sized && (f[1] < 0.0f || (c > limits::kWindowConstructions && f[2] < 0.0f))))
+    throw IllegalData("negative area or dimension");
   auto& h = s.shad;
   auto& zn = s.zn;
   if (s.bss.nel(z) >= limits::kElementsPerZone)
@@ -406,7 +415,32 @@ bool readZoneCard(EngineState& s, const Card& card) {
   return true;
 }
 
+namespace {
+
+// The tables are sized for every zone the deck names, by a zone card or an element card.
+void countNamedZones(EngineState& s) {
+  for (int z = 1; z <= limits::kZones; ++z)
+    if (hasZoneCard(s, z)) s.zones.nzones = std::max(s.zones.nzones, z);
+}
+
+}  // namespace
+
+void checkZoneCards(EngineState& s) {
+  // Every zone up to the last one needs its zone card: its name, volume and type.
+  countNamedZones(s);
+  for (int z = 1; z <= s.zones.nzones; ++z) {
+    const std::string& card = s.names.firstElementCard(z);
+    if (hasZoneCard(s, z) || card.empty()) continue;
+    ListLine l;
+    l << "ELEMENT CARD FOR ZONE" << z << " WHICH HAS NO ZONE CARD: " << card;
+    stopForDeck(s, l, "Element card for zone " + std::to_string(z) + ", which has no zone card: " + card);
+  }
+  for (int z = 1; z <= s.zones.nzones; ++z)
+    if (!hasZoneCard(s, z)) stopWithZone(s, "NO ZONE CARD FOR ZONE ", z);
+}
+
 void endOfDeckChecks(EngineState& s) {
+  countNamedZones(s);
   if (s.prin2.ntempz == 0) stopForDeck(s, "NO ZONES AVAILABLE FOR TEMPERATURE OUTPUT. RUN STOPPED");
   for (int z = 1; z <= s.zones.nzones; ++z) {
     if (s.airflow.open1.nopen(z) > 0 && (s.var.v(17, z) != 0.0f || s.var.v(18, z) != 0.0f))

@@ -9,5 +9,7 @@ namespace kelvra {
 bool readZoneCard(EngineState& s, const Card& card);
 // The checks of the end card (data type 9) and the special zones' set-up that belongs to it.
 void endOfDeckChecks(EngineState& s);
+// Stops a deck whose zone cards and element cards do not name the same zones (after the last card).
+void checkZoneCards(EngineState& s);
 
 }  // namespace kelvra

@@ -137,6 +137,9 @@ void loadZoneResponses(EngineState& s) {
 
 // ---- weather ---------------------------------------------------------------------------------
 
+// The dry-bulb temperatures any weather on earth stays within (degrees C).
+constexpr float kLowestDryBulb = -90.0f, kHighestDryBulb = 70.0f;
+
 WeatherRecord readWeatherRecord(const Card& c) {
   WeatherRecord r;
   r.month = c.integer(5, 6);
@@ -144,11 +147,19 @@ WeatherRecord readWeatherRecord(const Card& c) {
   r.drybulb = c.real(11, 14, 1);
   r.moisture = c.real(15, 17, 1);
   r.windSpeed = c.real(22, 24, 1);
-  const float dir = static_cast<float>(c.integer(25, 26)) * 22.5f;
+  const int code = c.integer(25, 26);
+  const float dir = static_cast<float>(code) * 22.5f;
   r.windDir = dir > 359.0f ? 0.0f : dir;
   r.cloud = c.integer(27, 27);
   r.diffuse = static_cast<float>(c.integer(38, 40));
   r.direct = static_cast<float>(c.integer(41, 44));
+  // Values no weather can have would index the monthly tables out of range or feed the sky and
+  // moisture models numbers they cannot take.
+  if (r.month < 1 || r.month > 12) throw IllegalData("month " + std::to_string(r.month) + " outside 1..12");
+  if (r.day < 1 || r.day > 31) throw IllegalData("day " + std::to_string(r.day) + " outside 1..31");
+  if (r.drybulb < kLowestDryBulb || r.drybulb > kHighestDryBulb) throw IllegalData("dry-bulb temperature outside -90..70");
+  if (r.moisture < 0.0f || r.windSpeed < 0.0f || code < 0 || r.cloud < 0 || r.diffuse < 0.0f || r.direct < 0.0f)
+    throw IllegalData("a negative moisture, wind, cloud or irradiance value");
   return r;
 }
 
@@ -317,6 +328,7 @@ void perfrm(EngineState& s) {
   s.ceilingfans.fanenergy = 0.0f;
 
   loadZoneResponses(s);
+  s.sysb.plantInverseZones.clear();
   HourlyWork w;
   setUpWork(s, w);
   const int n = w.n, nz = w.nz;
@@ -356,12 +368,26 @@ void perfrm(EngineState& s) {
         m = rec.month;
         d = rec.day;
       }
-    } catch (const IllegalData&) {
+    } catch (const IllegalData& e) {
       rep.emptyLine();
       rep.line(blanks(20) + "ILLEGAL DATA IN FIELD WHEN READING WEATHER DATA FILE");
-      return;
+      ListLine l;
+      l << "ILLEGAL DATA IN WEATHER FILE " << s.common.weatherName << ": RECORD" << static_cast<int>(weather.cardsRead());
+      throw EngineStop(l.str(),
+                       "Illegal data in weather file " + s.common.weatherName + ": record " +
+                           std::to_string(weather.cardsRead()) + " (" + e.what() + ")",
+                       s.common.weatherPath, "could not be read; the simulation was stopped.");
     }
-    if (r <= n) break;  // the end of the weather file
+    if (r <= n) {
+      // The end of the weather file; a file without one whole day has nothing to report.
+      if (firstDay) {
+        ListLine l;
+        l << "WEATHER FILE " << s.common.weatherName << " HOLDS NO COMPLETE DAY";
+        throw EngineStop(l.str(), "Weather file " + s.common.weatherName + " holds no complete day",
+                         s.common.weatherPath, "could not be read; the simulation was stopped.");
+      }
+      break;
+    }
 
     s.dates.day = d;
     s.dates.month = m;

@@ -1,7 +1,10 @@
 #pragma once
 // The data groups of the hourly loop: the day's excitations and weather, the calendar, the plant
 // and its accumulators, the ceiling fans.
+#include <vector>
+
 #include "array.h"
+#include "matrix.h"
 
 namespace kelvra {
 
@@ -32,6 +35,11 @@ struct Sysb {
   int nplant = 0;                             // zones the plant serves this hour
   Vec1<int> plantZone, plantOn;
   Vec1<float> plantTarget, plantInput;
+  // The inverse of the immediate responses among the zones under control, kept while the same
+  // zones stay under control (the responses are constant over the run).
+  FMatrix plantInverse{1, 1};
+  std::vector<int> plantInverseZones;         // the zones it was made for, in order; empty: none yet
+  int plantInverseFlag = 0;                   // the inversion's flag
   long singularPlant = 0;                     // plant solves found singular
   long singularExchange = 0;                  // air-exchange solves found singular
   long ventPasses = 0;                        // passes of the ventilation iteration in the run

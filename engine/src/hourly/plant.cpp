@@ -92,13 +92,22 @@ void hvacsystem(EngineState& s, const PlantStep& in) {
 
   const int n = p.nplant;
   if (n > 0) {
-    FMatrix& a = s.linear.amat;
-    for (int i = 1; i <= n; ++i)
-      for (int j = 1; j <= n; ++j) a(i, j) = s.rf.immediate(p.plantZone(j), p.plantZone(i));
-    float det = 0.0f;
-    int flag = 0;
-    matinv(a, n, det, flag);
-    bool solved = flag == 0;
+    bool same = static_cast<int>(p.plantInverseZones.size()) == n;
+    for (int i = 1; same && i <= n; ++i) same = p.plantInverseZones[static_cast<std::size_t>(i - 1)] == p.plantZone(i);
+    if (!same) {
+      // The inverse depends only on which zones are under control: it is made again only when
+      // they change, and is then the same bits as every step's own inversion would be.
+      if (p.plantInverse.rows() < n) p.plantInverse = FMatrix(limits::kMatrixDim, limits::kMatrixDim);
+      FMatrix& fresh = p.plantInverse;
+      for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j) fresh(i, j) = s.rf.immediate(p.plantZone(j), p.plantZone(i));
+      float det = 0.0f;
+      matinv(fresh, n, det, p.plantInverseFlag);
+      p.plantInverseZones.assign(static_cast<std::size_t>(n), 0);
+      for (int i = 1; i <= n; ++i) p.plantInverseZones[static_cast<std::size_t>(i - 1)] = p.plantZone(i);
+    }
+    const FMatrix& a = p.plantInverse;
+    bool solved = p.plantInverseFlag == 0;
     if (solved) {
       for (int i = 1; i <= n; ++i) {
         double q = 0.0;

@@ -182,7 +182,7 @@ void timeStep(EngineState& s, HourlyWork& w, int step) {
   s.psa.step = step;
   for (int z = 1; z <= w.nz; ++z) {
     const float t = s.rf.T(z)[1];
-    if (std::isnan(t)) stopForNaN(s, z);
+    if (!std::isfinite(t)) stopForNaN(s, z);
     s.stuff.tlast(z) = t;
     s.psa.tzone(z) = t;
     moveon(s, z);

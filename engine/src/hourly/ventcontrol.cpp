@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "bufferzones.h"
 #include "constants.h"
@@ -61,6 +62,15 @@ bool controlled(const EngineState& s, int z, int j) { return s.airflow.type.oope
 bool coupledSolve(EngineState& s, HourlyWork& w, float to) {
   const int n = w.nz;
   const Rf& rf = s.rf;
+  // Each zone's total conductance, and for each zone b the zones c whose air flows into it: the
+  // sums below skip the terms that are zero, which leaves every sum as it was.
+  std::vector<double> total(static_cast<std::size_t>(n) + 1, 0.0);
+  std::vector<std::vector<int>> from(static_cast<std::size_t>(n) + 1);
+  for (int b = 1; b <= n; ++b) {
+    for (int a = 0; a <= n; ++a) total[static_cast<std::size_t>(b)] += static_cast<double>(w.g(b, a));
+    for (int c = 1; c <= n; ++c)
+      if (w.g(c, b) != 0.0f) from[static_cast<std::size_t>(b)].push_back(c);
+  }
   for (int z = 1; z <= n; ++z) {
     double rhs = static_cast<double>(rf.T(z)[1]) + static_cast<double>(w.louvreEffect(z));
     double outdoor = 0.0;
@@ -68,16 +78,15 @@ bool coupledSolve(EngineState& s, HourlyWork& w, float to) {
     rhs += static_cast<double>(to) * outdoor;
     w.rhs(z, 1) = static_cast<float>(rhs);
     for (int b = 1; b <= n; ++b) {
-      double total = 0.0;
-      for (int a = 0; a <= n; ++a) total += static_cast<double>(w.g(b, a));
-      double m = (z == b ? 1.0 : 0.0) + static_cast<double>(rf.immediate(b, z)) * total;
-      for (int c = 1; c <= n; ++c) m -= static_cast<double>(rf.immediate(c, z)) * static_cast<double>(w.g(c, b));
+      double m = (z == b ? 1.0 : 0.0) + static_cast<double>(rf.immediate(b, z)) * total[static_cast<std::size_t>(b)];
+      for (int c : from[static_cast<std::size_t>(b)])
+        m -= static_cast<double>(rf.immediate(c, z)) * static_cast<double>(w.g(c, b));
       w.m(z, b) = static_cast<float>(m);
     }
   }
   float det = 0.0f;
   int flag = 0;
-  matinv(w.m, n, w.rhs, 1, det, flag);
+  matsolve(w.m, n, w.rhs, 1, det, flag);
   if (flag != 0) return false;
   for (int z = 1; z <= n; ++z)
     if (!std::isfinite(w.rhs(z, 1))) return false;

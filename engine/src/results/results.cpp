@@ -1,8 +1,10 @@
 #include "results.h"
 
 #include <cmath>
+#include <vector>
 
 #include "fortran.h"
+#include "stop.h"
 
 namespace kelvra {
 
@@ -75,6 +77,33 @@ std::string hourLabel(int hour) {
 }
 
 namespace {
+
+// The rating program reads every annual figure as a number: one that is not finite or does not
+// fit its field stops the run instead of reaching the results file as asterisks or "NaN".
+std::string annualFigure(const EngineState& s, float value, int width, int decimals, const std::string& quantity) {
+  std::string text = fmtF(value, width, decimals);
+  if (!std::isfinite(value) || text.find('*') != std::string::npos) {
+    const std::string what = std::isfinite(value) ? "does not fit its field" : "is not a finite number";
+    ListLine l;
+    l << "ANNUAL RESULT " << quantity << " " << what << ": " << text;
+    throw EngineStop(l.str(), "The annual result " + quantity + " " + what + ": " + text, s.deckPath,
+                     "could not be simulated; the simulation was stopped.");
+  }
+  return text;
+}
+
+// No value that is not finite is written into the hourly files.
+void requireFinite(const EngineState& s, float value, const std::string& quantity, int zone) {
+  if (std::isfinite(value)) return;
+  const std::string date = fmtI(s.tim.tday, 2) + "." + fmtI(s.tim.tmonth, 2);
+  const std::string name = s.names.zoneName(zone);
+  ListLine l;
+  l << quantity << " IS NOT A FINITE NUMBER: ZONE" << zone << " " << name << " DAY " << date;
+  throw EngineStop(l.str(),
+                   "The " + quantity + " of zone " + std::to_string(zone) + " (" + name +
+                       ") is not a finite number on day " + date,
+                   s.deckPath, "could not be simulated; the simulation was stopped.");
+}
 
 const char* monthName(int m) { return (m >= 1 && m <= 12) ? kMonthNames[m - 1] : "   "; }
 
@@ -213,6 +242,11 @@ void modeDay(EngineState& s) {
       row = lead;
       for (int i = 1; i <= s.sysa.ncondz; ++i) {
         const int c = s.sysa.condz(i);
+        if (!std::isfinite(w.stepHeat(step, c) + w.stepSens(step, c) + w.stepLat(step, c))) {
+          requireFinite(s, w.stepHeat(step, c), "heating load", c);
+          requireFinite(s, w.stepSens(step, c), "sensible cooling load", c);
+          requireFinite(s, w.stepLat(step, c), "latent cooling load", c);
+        }
         appendFixed(row, w.stepHeat(step, c), 9, 1);
         appendFixed(row, w.stepSens(step, c), 9, 1);
         appendFixed(row, w.stepLat(step, c), 9, 1);
@@ -409,21 +443,31 @@ void modeEnd(EngineState& s) {
   }
   sc += static_cast<double>(s.ceilingfans.fanenergy);
   const float H = static_cast<float>(h), S = static_cast<float>(sc), L = static_cast<float>(l);
-  const std::string absolute[6] = {fmtF(H, 9, 1), fmtF(S, 9, 1), fmtF(L, 9, 1),
-                                   fmtF(static_cast<float>(ph), 6, 1), fmtF(static_cast<float>(ps), 6, 1),
-                                   fmtF(static_cast<float>(pl), 6, 1)};
-  TextFile& out = s.files.zorrep;
-  for (const auto& line : absolute) out.line(line);
+  const std::string absolute[6] = {annualFigure(s, H, 9, 1, "heating energy"),
+                                   annualFigure(s, S, 9, 1, "sensible cooling energy"),
+                                   annualFigure(s, L, 9, 1, "latent cooling energy"),
+                                   annualFigure(s, static_cast<float>(ph), 6, 1, "peak heating demand"),
+                                   annualFigure(s, static_cast<float>(ps), 6, 1, "peak sensible cooling demand"),
+                                   annualFigure(s, static_cast<float>(pl), 6, 1, "peak latent cooling demand")};
+  std::vector<std::string> perArea;
   const float area = s.condfa.condarea;
   if (area > 0.1f) {
     const double a = area;
-    out.line(fmtF(static_cast<float>(static_cast<double>(H) / a), 9, 2));
-    out.line(fmtF(static_cast<float>(static_cast<double>(S) / a), 9, 2));
-    out.line(fmtF(static_cast<float>(static_cast<double>(L) / a), 9, 2));
-    out.line(fmtF(static_cast<float>((static_cast<double>(L) + static_cast<double>(S)) / a), 9, 2));
-    out.line(fmtF(static_cast<float>((static_cast<double>(S) + static_cast<double>(H) + static_cast<double>(L)) / a), 9, 2));
-    out.line(fmtF(s.ceilingfans.fanenergy, 9, 2));
+    perArea = {
+        annualFigure(s, static_cast<float>(static_cast<double>(H) / a), 9, 2, "heating energy per m2"),
+        annualFigure(s, static_cast<float>(static_cast<double>(S) / a), 9, 2, "sensible cooling energy per m2"),
+        annualFigure(s, static_cast<float>(static_cast<double>(L) / a), 9, 2, "latent cooling energy per m2"),
+        annualFigure(s, static_cast<float>((static_cast<double>(L) + static_cast<double>(S)) / a), 9, 2,
+                     "cooling energy per m2"),
+        annualFigure(s,
+                     static_cast<float>((static_cast<double>(S) + static_cast<double>(H) + static_cast<double>(L)) / a),
+                     9, 2, "total energy per m2"),
+        annualFigure(s, s.ceilingfans.fanenergy, 9, 2, "ceiling fan energy")};
   }
+  // Every figure is checked before the first line is written: the file holds all or nothing.
+  TextFile& out = s.files.zorrep;
+  for (const auto& line : absolute) out.line(line);
+  for (const auto& line : perArea) out.line(line);
   if (!out.close()) throw writeFailure(out.path());
   if (s.files.totals.isOpen()) {
     for (const auto& line : absolute) s.files.totals.line(line);

@@ -13,10 +13,12 @@ namespace {
 // The simulated year: no leap day, whatever the weather file's year.
 constexpr int kSimulatedYear = 1995;
 
+// A remainder, never a loop: an angle of any size returns at once. For the angles of a real
+// place and year the remainder is exact, as the subtractions of a period it replaces were.
 double reduce(double v, double period) {
-  while (v >= period) v -= period;
-  while (v < 0.0) v += period;
-  return v;
+  double r = std::fmod(v, period);
+  if (r < 0.0) r += period;
+  return r;
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ TEST(ShippedProgramFolder, StartsUpWithoutMessages) {
     InitializeConfiguration(ZOR_PROGRAM_DIR);
     EXPECT_TRUE(ui.ui.messages.empty()) << ui.ui.messages[0].message;
     EXPECT_EQ(Program().Limits.MaxWin, 10);
-    EXPECT_EQ(Program().Limits.MaxWallNeib, 20);
+    EXPECT_EQ(Program().Limits.MaxWallNeib, 15);
     EXPECT_EQ(Program().ConfigLibrary->libMatdata, "MATDATA.DAT");
     // Every module is switched on while no module installs its table loaders.
     EXPECT_TRUE(Program().UsingLighting && Program().UsingHotwater && Program().UsingWater);

@@ -1,0 +1,72 @@
+#pragma once
+// A design variation: one version of the house within a project. It owns the zones, the eight
+// construction lists (numbered in the engine's bands), the element lists shared by its zones and
+// the shading schemes; the project owns the variations and keeps one current (CurrentDV).
+#include <array>
+#include <memory>
+#include <string>
+
+#include "building/shading.h"
+#include "building/zone.h"
+#include "constructions/glazedconstruction.h"
+#include "constructions/opaqueconstruction.h"
+#include "objects/bunobject.h"
+#include "config/globals.h"
+
+namespace zor {
+
+enum TRatingModeTypes { rmRating, rmNonRating };
+extern const std::array<const char*, 2> gRatingModeNames;  // "Rating", "Non-Rating"
+
+enum TVentModelTypes { vmSimple, vmNetwork };
+
+class TDesignVariation : public TBunObject {
+    ZOR_CLASS(TDesignVariation, TBunObject)
+public:
+    static constexpr int CurrentVersion = 3;
+
+    ~TDesignVariation() override;
+
+    TRatingModeTypes dvRatingMode = rmRating;
+    TVentModelTypes dvVentilationModel = vmSimple;
+    float dvFamily = 0;              // family size
+    float dvNeutralTemperature = 0;  // neutral temperature of the climate
+
+    // Copies of the project's values, kept up to date by the project's setters.
+    int ClimateZone = -1;
+    std::string ClientState;
+    float GroundReflectance = 0;
+
+    std::unique_ptr<TZones> Zones;
+    // In TConstructionType order: external walls, windows, doors, floors/ceilings, internal walls,
+    // roofs, skylights, roof windows.
+    std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;
+    std::unique_ptr<TShadings> Shadings;
+
+    TConstructions* Constructions(TConstructionType Type) const;
+    TCnsExternals* ExternalWallConstructions() const;
+    TCnsGlazeds* WindowConstructions() const;
+    TCnsExternals* DoorConstructions() const;
+    TCnsDividings* FloorCeilingConstructions() const;
+    TCnsDividings* InternalWallConstructions() const;
+    TCnsExternals* RoofConstructions() const;
+    TCnsGlazeds* SkylightConstructions() const;
+    TCnsGlazeds* RoofWindowConstructions() const;
+
+    // Rating mode, network ventilation, neutral temperature 0.
+    void InitObject() override;
+
+protected:
+    // Creates the owned lists, gives the construction lists their engine bands from the program's
+    // engine limits and takes the owning project's climate zone, state and ground reflectance.
+    void AfterCreate(bool init) override;
+};
+
+class TDesignVariations : public TBunList {
+    ZOR_CLASS(TDesignVariations, TBunList)
+public:
+    std::unique_ptr<TBunObject> NewItem(bool AInit) override { return TDesignVariation::make(this, AInit); }
+    TDesignVariation* GetItem(int Index) const { return ItemAs<TDesignVariation>(Index); }
+};
+
+}  // namespace zor

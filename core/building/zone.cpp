@@ -1,0 +1,38 @@
+#include "building/zone.h"
+
+#include "building/lookup.h"
+
+namespace zor {
+
+const std::array<const char*, 10> gZoneTypeNames = {"",       "Living",     "Bedroom",   "Living/Kitchen",
+                                                    "Other (daytime usage)", "Other (night-time usage)",
+                                                    "Garage", "Roof Space", "Sub-floor", ""};
+
+ZOR_REGISTER_CLASS(TZone) {
+    p.Enumeration("znType", &TZone::znType, "TZoneTypes",
+                  {"ztNone", "ztLiving", "ztBedroom", "ztLivingKitchen", "ztOther", "ztOtherNight", "ztGarage",
+                   "ztRoofspace", "ztSubfloor", "ztTemporary"});
+}
+
+void TZone::InitObject() {
+    inherited::InitObject();
+    znType = ztNone;
+    EngineNumber = -1;
+}
+
+void TZone::AfterCreate(bool init) {
+    inherited::AfterCreate(init);
+    boExtCode = CurrentVersion;
+}
+
+ZOR_REGISTER_CLASS(TZones) {}
+
+TZone* TZones::getByBoCode(int Code, bool Complain) const {
+    return static_cast<TZone*>(LookUpByCode(*this, Code, Complain));
+}
+
+TZone* TZones::getByBoName(const std::string& Name, bool Complain) const {
+    return static_cast<TZone*>(LookUpByName(*this, Name, Complain));
+}
+
+}  // namespace zor

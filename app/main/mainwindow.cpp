@@ -124,6 +124,13 @@ TfrmMain::TfrmMain(bool hidden, QWidget* parent) : QMainWindow(parent), hidden_(
 }
 
 TfrmMain::~TfrmMain() {
+    // The project windows go first: while Qt takes them down they still report resizes, which
+    // must not reach a main window that is half destroyed.
+    if (DataCheckWindow) {
+        DataCheckWindow->OnClosed = nullptr;
+        DataCheckWindow->OnResized = nullptr;
+        delete DataCheckWindow.data();
+    }
     FormDestroy();
     if (frmMain == this) frmMain = nullptr;
 }
@@ -214,8 +221,10 @@ void TfrmMain::buildMenus() {
     mnuWindowDatabook = addItem(mnuWindow, "mnuWindowDatabook", "Databook", &TfrmMain::mnuWindowDatabookClick);
     mnuWindowErrors = addItem(mnuWindow, "mnuWindowErrors", "Errors", &TfrmMain::mnuWindowErrorsClick);
     mnuWindowReport = addItem(mnuWindow, "mnuWindowReport", "Report", &TfrmMain::mnuWindowReportClick);
-    mnuWindowReport->setVisible(false);
+    // Qt disables what it hides and gives the item its own state back when it shows it again, so
+    // the form's state is set before the item is hidden.
     mnuWindowReport->setEnabled(false);
+    mnuWindowReport->setVisible(false);
 
     mnuHelp = bar->addMenu(QStringLiteral("Help"));
     mnuContents = addItem(mnuHelp, "mnuContents", "Contents", &TfrmMain::mnuContentsClick);
@@ -229,11 +238,11 @@ void TfrmMain::buildMenus() {
     Debug1->menuAction()->setObjectName(QStringLiteral("Debug1"));
     Debug1->menuAction()->setVisible(false);
     mnuDbgShowReport = addItem(Debug1, "mnuDbgShowReport", "ShowReport", &TfrmMain::mnuDbgShowReportClick);
-    mnuDbgShowReport->setVisible(false);
     mnuDbgShowReport->setEnabled(false);
+    mnuDbgShowReport->setVisible(false);
     WriteSCRATCH1 = addItem(Debug1, "WriteSCRATCH1", "Write SCRATCH", &TfrmMain::WriteSCRATCH1Click);
-    WriteSCRATCH1->setVisible(false);
     WriteSCRATCH1->setEnabled(false);
+    WriteSCRATCH1->setVisible(false);
     mnuDebugDatafill = addItem(Debug1, "mnuDebugDatafill", "Datafill", &TfrmMain::mnuDebugDatafillClick);
     mnuDebugCalculateStarRating =
         addItem(Debug1, "mnuDebugCalculateStarRating", "Calculate Star Rating", &TfrmMain::mnuDebugCalculateStarRatingClick);

@@ -19,11 +19,16 @@ public:
     QLabel* Panel(int index) const { return panels_[index]; }
     QString PanelText(int index) const { return panels_[index]->text(); }
     void SetPanelText(int index, const QString& text) { panels_[index]->setText(text); }
-    int PanelWidth(int index) const { return panels_[index]->width(); }
+    int PanelWidth(int index) const { return widths_[index]; }
     void SetPanelWidth(int index, int width);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placePanels();
     QLabel* panels_[PanelCount];
+    int widths_[PanelCount] = {0, 0};
 };
 
 class TMessages {

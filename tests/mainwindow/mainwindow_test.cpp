@@ -28,17 +28,24 @@ std::vector<std::string> TableLines(const std::string& name) {
     return lines;
 }
 
-std::string Flags(const QAction* a) {
+std::string Flags(QAction* a) {
     std::string f;
-    if (!a->isVisible()) f += 'h';
-    if (!a->isEnabled()) f += 'd';
+    bool enabled = a->isEnabled();
+    if (!a->isVisible()) {
+        // Qt disables a hidden item; its own state shows once it is visible.
+        f += 'h';
+        a->setVisible(true);
+        enabled = a->isEnabled();
+        a->setVisible(false);
+    }
+    if (!enabled) f += 'd';
     if (a->isChecked()) f += 'c';
     if (a->actionGroup() && a->actionGroup()->isExclusive()) f += 'r';
     return f;
 }
 
-void DumpMenu(const QMenu* menu, const std::string& path, std::vector<std::string>& out) {
-    for (const QAction* a : menu->actions()) {
+void DumpMenu(QMenu* menu, const std::string& path, std::vector<std::string>& out) {
+    for (QAction* a : menu->actions()) {
         if (a->isSeparator()) {
             out.push_back(path + "/-|-|");
             continue;
@@ -68,7 +75,7 @@ public:
 TEST_F(MainWindowFixture, MenusEqualTheCheckedInTable) {
     TfrmMain window;
     std::vector<std::string> menus;
-    for (const QAction* top : window.menuBar()->actions()) {
+    for (QAction* top : window.menuBar()->actions()) {
         const std::string name = top->objectName().toStdString();
         menus.push_back(name + "|" + top->text().toStdString() + "|" + Flags(top));
         DumpMenu(top->menu(), name, menus);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QScopedValueRollback>
 
 #include "config/globals.h"
 #include "main/statusline.h"
@@ -18,6 +19,9 @@ TfrmDataCheck::TfrmDataCheck(QWidget* parent) : TMDIchildBase(parent) {
 }
 
 void TfrmDataCheck::ShowMessages() {
+    // Bringing the window to the front activates it, and activation fills it again: once is enough.
+    if (filling_) return;
+    const QScopedValueRollback<bool> guard(filling_, true);
     const std::vector<std::string>& errors = Program().DataCheckMessages;
     const std::vector<std::string>& warnings = Program().DataCheckWarnings;
     StatusText = QStringLiteral(" checked.  Errors: %1  Warnings: %2").arg(errors.size()).arg(warnings.size());

@@ -35,6 +35,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+
+private:
+    bool filling_ = false;
 };
 
 }  // namespace zor

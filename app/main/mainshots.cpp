@@ -15,11 +15,16 @@ void sampleCheck() {
 }
 
 std::unique_ptr<QWidget> mainWindow() {
-    // Made without a program folder: the start-up messages are not part of the picture.
+    // Made without a program folder: the start-up messages are not part of the picture. The
+    // program context carries the seams, so it exists before the quiet one is installed.
+    Program();
     ScopedRecordingUI quiet;
     auto window = std::make_unique<TfrmMain>();
     window->setWindowState(Qt::WindowNoState);
     window->resize(800, 692);
+    // The data-check window takes its place from the client area, which has its size once shown.
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
     sampleCheck();
     window->CreateDataCheckWindow();
     window->ShowDataCheck(window.get());

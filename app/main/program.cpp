@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 
+#include "config/globals.h"
 #include "config/startup.h"
 #include "main/mainwindow.h"
 #include "main/splashscreen.h"
@@ -75,6 +76,8 @@ int RunZorvath(QApplication& app, const std::vector<std::string>& args, const Pr
     ProgramArguments() = args;
     const bool hidden = ArgumentsKeepMainWindowHidden(args);
     Application().HiddenStart = hidden;
+    // The program context carries the seams, so it must exist before they are installed.
+    Program();
     SeamScope seams(options.InstallDialogSeams, hidden);
 
     try {

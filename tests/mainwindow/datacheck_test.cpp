@@ -113,3 +113,14 @@ TEST_F(DataCheckTest, ExitStillClosesWhileTheCheckIsMaximised) {
     window->mnuMainFrmExit->trigger();
     EXPECT_FALSE(window->isVisible());
 }
+
+TEST_F(DataCheckTest, ErrorsShownBeforeTheMainWindowIsOnTheScreen) {
+    window.reset();
+    TfrmMain hiddenYet;
+    hiddenYet.CreateDataCheckWindow();
+    Program().DataCheckMessages = {"Zone Living: no floor area"};
+    hiddenYet.ShowDataCheck(&hiddenYet);
+    EXPECT_EQ(hiddenYet.DataCheckWindow->Lines().size(), 6);
+    hiddenYet.show();
+    EXPECT_EQ(hiddenYet.MdiClient->activeSubWindow(), hiddenYet.DataCheckWindow.data());
+}

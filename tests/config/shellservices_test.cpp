@@ -7,6 +7,7 @@
 #include "config/modulelibraries.h"
 #include "constructions/windowlibrary.h"
 #include "platform/userinterface.h"
+#include "tempdir.h"
 
 using namespace zor;
 
@@ -87,7 +88,12 @@ TEST_F(ShellServicesTest, CustomLibraryCheckLeavesAnAuditorAlone) {
 
 TEST_F(ShellServicesTest, CustomLibrariesWithoutHistoryAreNotValid) {
     ScopedRecordingUI recording;
+    zortest::TempDir folder;
     ProgramContext& p = Program();
+    p.WindowLibDirectory = folder.path();
+    p.ConfigLibrary = TConfigLibrary::make(nullptr, true);
+    p.ConfigLibrary->libWindowHistory = "WindowHistory.dat";
+    p.ConfigLibrary->libRoofWindowHistory = "RoofWindowHistory.dat";
     p.CustomWindowLibValid = true;
     p.CustomRoofWindowLibValid = true;
     CheckCustomLibraries();

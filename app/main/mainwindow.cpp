@@ -12,6 +12,7 @@
 #include "common/look.h"
 #include "common/pastectrl.h"
 #include "common/splash.h"
+#include "config/configmodules.h"
 #include "config/configuration.h"
 #include "config/projectdefaults.h"
 #include "config/startup.h"
@@ -451,6 +452,7 @@ void TfrmMain::FormClose(QObject*) {
         p.SpecialConfig->Save();
         p.SpecialConfig.reset();
     }
+    p.ConfigModules.reset();
     p.ConfigLibrary.reset();
     p.ConfigProjectDefaults.reset();
     p.ExpiredLibraries.clear();

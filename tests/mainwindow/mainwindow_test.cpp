@@ -169,6 +169,8 @@ TEST_F(MainWindowFixture, CancelledCloseKeepsTheProjectsModules) {
     EXPECT_EQ(help.requests.back().Command, HelpCommand::Quit);
     EXPECT_NE(zortest::ReadText(Folder() + "Kelvra.ini").find("WindowState="), std::string::npos);
     EXPECT_EQ(Program().Configuration, nullptr);
+    EXPECT_EQ(Program().ConfigModules, nullptr);
+    EXPECT_EQ(Program().ConfigLibrary, nullptr);
 }
 
 TEST_F(MainWindowFixture, ClosingWithoutAProjectSwitchesNothingOff) {

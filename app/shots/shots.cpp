@@ -20,6 +20,7 @@ void RegisterAllShots() {
     if (registered) return;
     registered = true;
     RegisterCommonShots();
+    RegisterLibraryShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

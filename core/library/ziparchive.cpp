@@ -21,17 +21,22 @@ struct ArchiveCloser {
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
-Archive openForReading(const std::string& path) {
+// Opens an archive; on failure InOutError with `what` + the archive + libzip's reason.
+zip_t* openArchive(const std::string& path, int flags, const char* what) {
     int code = 0;
-    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    zip_t* za = zip_open(path.c_str(), flags, &code);
     if (!za) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
         const std::string reason = zip_error_strerror(&error);
         zip_error_fini(&error);
-        throw InOutError("Cannot read the archive " + path + ": " + reason);
+        throw InOutError(std::string(what) + path + ": " + reason);
     }
-    return Archive(za);
+    return za;
+}
+
+Archive openForReading(const std::string& path) {
+    return Archive(openArchive(path, ZIP_RDONLY | ZIP_CHECKCONS, "Cannot read the archive "));
 }
 
 std::string entryName(zip_t* za, zip_uint64_t index) {
@@ -74,15 +79,7 @@ void createArchive(const std::string& path, size_t count, MakeSource source) {
         writeEmptyArchive(path);
         return;
     }
-    int code = 0;
-    zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_EXCL, &code);
-    if (!za) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw InOutError("Cannot create the archive " + path + ": " + reason);
-    }
+    zip_t* za = openArchive(path, ZIP_CREATE | ZIP_EXCL, "Cannot create the archive ");
     for (size_t i = 0; i < count; ++i) {
         const auto [name, src] = source(za, i);
         if (!src || zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {

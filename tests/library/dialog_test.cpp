@@ -62,12 +62,23 @@ TEST_F(LibraryDialogTest, UpdateInstallsTheFilesAndFillsTheProgressBar) {
         service.file = QByteArray::fromStdString(ReadFileBytes(zipDir.path() + "u.zip"));
     }
     Clock::setFixed({2026, 3, 7, 9, 5, 4, 0});
-    dialogs.runner.answers.push_back([](QDialog& d) {
+    dialogs.runner.answers.push_back([this](QDialog& d) {
         auto& dialog = static_cast<TfrmLibraryInformation&>(d);
         EXPECT_EQ(dialog.UpdateDetail->text(), "WinLib_2010.WIN: new windows");
         ASSERT_TRUE(dialog.btnOk->isEnabled());
+        // While the download runs the dialog takes no input: its buttons are off and Escape is ignored.
+        bool checked = false;
+        service.onRequest = [&](const FakeUpdateService::Request&) {
+            checked = true;
+            EXPECT_FALSE(dialog.btnOk->isEnabled());
+            EXPECT_FALSE(dialog.btnCancel->isEnabled());
+            dialog.reject();
+            EXPECT_TRUE(dialog.isVisible());
+        };
         dialog.FinishTickMs = 1;
         dialog.btnOk->click();
+        service.onRequest = nullptr;
+        EXPECT_TRUE(checked);
         EXPECT_EQ(dialog.DownloadBar->value(), 100);
     });
     EXPECT_EQ(ShowLibraryUpdater(nullptr), mrOk);

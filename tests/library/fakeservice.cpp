@@ -73,6 +73,7 @@ void FakeUpdateService::serve(QTcpSocket* socket) {
     if (buffer.size() - headerEnd - 4 < length) return;
     request.body = buffer.mid(headerEnd + 4, length);
     requests.push_back(request);
+    if (onRequest) onRequest(request);
     const Answer a = answer ? answer(request) : cannedAnswer(request);
     socket->write("HTTP/1.1 " + QByteArray::number(a.status) + (a.status == 200 ? " OK" : " Error") +
                   "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + QByteArray::number(a.body.size()) +

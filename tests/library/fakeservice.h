@@ -32,6 +32,8 @@ public:
 
     // The answer to one request; by default the canned answers below, by the request's SOAPAction.
     std::function<Answer(const Request&)> answer;
+    // Called with every request before it is answered.
+    std::function<void(const Request&)> onRequest;
     QByteArray details;  // getUpdateDetails answers this text
     QByteArray file;     // getUpdateFile answers these bytes, base64
     std::vector<Request> requests;

@@ -21,6 +21,7 @@ void RegisterAllShots() {
     registered = true;
     RegisterCommonShots();
     RegisterMainWindowShots();
+    RegisterLibraryShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

@@ -25,6 +25,8 @@ class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
 struct WaterLibrary;
+class TConfigModules;
+struct ModuleObjectHooks;
 class TMaterials;
 class ConstructionCalculationHost;
 struct LibraryHistory;
@@ -66,6 +68,8 @@ struct ModuleLibraryLoaders {
     std::function<void()> LoadHotwaterLibrary, FreeHotwaterLibrary;
     std::function<void()> LoadWaterLibrary, FreeWaterLibrary;
     std::function<void()> LoadCO2EmissionsLibrary, FreeCO2EmissionsLibrary;
+    // The factories and services of the modules' objects (building/modulehooks.h).
+    std::shared_ptr<ModuleObjectHooks> Objects;
 };
 ModuleLibraryLoaders& ModuleLoaders();
 
@@ -125,6 +129,8 @@ struct ProgramContext {
     std::unique_ptr<TConfigLibrary> ConfigLibrary;
     std::unique_ptr<TConfigProjectDefaults> ConfigProjectDefaults;
     std::unique_ptr<TLibraryInformation> LibraryInformation;
+    // The module configuration (config/configmodules.h), made at start-up.
+    std::shared_ptr<TConfigModules> ConfigModules;
     // Parts of the layers above, held type-erased so the context needs none of their headers.
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
     std::shared_ptr<ReferenceTables> Reference;

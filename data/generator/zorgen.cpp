@@ -19,6 +19,7 @@
 #include "gen_glazing.h"
 #include "gen_extremes.h"
 #include "gen_tables.h"
+#include "gen_occupancy.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -116,6 +117,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"period-presets", zorgen::periodPresets},
         {"reference-table", zorgen::referenceTable},
         {"rainfall", zorgen::rainfall},
+        {"occupancy-profiles", zorgen::occupancyProfiles},
     };
     return all;
 }

@@ -22,7 +22,7 @@ void InstallWaterModule() {
     loaders.FreeWaterLibrary = [] { FreeWaterLibrary(); };
 
     ModuleObjectHooks& hooks = ModuleHooks();
-    hooks.LoadRainfallFile = [](const std::string& FileName) { LoadRainfallFile(FileName); };
+    hooks.LoadRainfallFile = [](const std::string& FileName) { ReadRainfallFile(FileName); };
     hooks.CreateWaterSystem = [](Component* Owner, bool AInit) -> std::unique_ptr<TBunObject> {
         return TWaterSystem::make(Owner, AInit);
     };

@@ -194,7 +194,7 @@ void FreeWaterLibrary() {
     RainfallSeries().clear();
 }
 
-void LoadRainfallFile(const std::string& Path) {
+void ReadRainfallFile(const std::string& Path) {
     std::vector<float>& series = RainfallSeries();
     series.clear();
     if (!FileExists(Path)) throw ZorError(Path + " missing!!!");

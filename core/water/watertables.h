@@ -158,10 +158,12 @@ void LoadWaterTableFile(WaterTable<Row>& Table, const std::string& FileName);
 void LoadWaterSourcesFile(SourcesTable& Table, const std::string& FileName);
 
 // Reads a rainfall file (Int32 day count, then one IEEE single per day) into the rainfall series.
+// The building model reaches it as LoadRainfallFile (building/modulehooks.h) once the module is
+// installed.
 // The series is emptied first and stays empty when the file is missing ("<path> missing!!!") or
 // is no rainfall file: a day count that is not the length of one to ten rainfall years, or a size
 // other than 4 + 4 × days (StreamError naming the file).
-void LoadRainfallFile(const std::string& Path);
+void ReadRainfallFile(const std::string& Path);
 
 // Look-ups; texts compare without regard to case; "first" is the first row in file order.
 float StarRatedValue(const StarTable& Table, std::string_view Rating);

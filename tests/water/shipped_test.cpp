@@ -155,7 +155,7 @@ TEST_F(ShippedWater, RainfallFilesHoldTenYearsNearTheirNormals) {
         if (row[1] != "rain") continue;
         double normal = 0;
         for (std::size_t m = 2; m < 14; ++m) normal += TextToFloat(row[m]);
-        LoadRainfallFile(Program().RainfallDirectory + row[0]);
+        ReadRainfallFile(Program().RainfallDirectory + row[0]);
         const auto& series = RainfallSeries();
         ASSERT_EQ(series.size(), 3652u) << row[0];
         double total = 0;

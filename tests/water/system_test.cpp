@@ -88,7 +88,7 @@ TEST_F(WaterSystemTest, NewOccupantNamesFillTheFirstGap) {
         {{}, "Occupant 1"},
         {{"Occupant 1", "Occupant 3", "Occupant 4"}, "Occupant 2"},
         {{"Ann", "Bob"}, "Occupant 3"},
-        {{"occupant 3", "Occupant 1", "Zoe"}, "Occupant 2"},
+        {{"OCCUPANT 4", "occupant 1", "Zoe"}, "Occupant 2"},
     };
     for (const auto& c : cases) {
         const auto s = TWaterSystem::make(nullptr, true);

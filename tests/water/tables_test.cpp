@@ -90,7 +90,7 @@ TEST_F(WaterTablesTest, SeasonsFollowTheDayOfYear) {
 }
 
 TEST_F(WaterTablesTest, ARainfallFileFillsTheSeries) {
-    LoadRainfallFile(rainfallFile("RAINFALL/R.DAT", 1461));
+    ReadRainfallFile(rainfallFile("RAINFALL/R.DAT", 1461));
     EXPECT_EQ(RainfallSeries().size(), 1461u);
     EXPECT_EQ(RainfallSeries()[1460], 1.0f);
 }
@@ -109,7 +109,7 @@ TEST_F(WaterTablesTest, RainfallFilesOutsideTheCalendarOrOfTheWrongSizeAreRefuse
         RainfallSeries().assign(365, 2.0f);
         const std::string path = rainfallFile(c.name, c.days, c.values);
         try {
-            LoadRainfallFile(path);
+            ReadRainfallFile(path);
             ADD_FAILURE() << c.name << " was read";
         } catch (const StreamError& e) {
             EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
@@ -118,13 +118,13 @@ TEST_F(WaterTablesTest, RainfallFilesOutsideTheCalendarOrOfTheWrongSizeAreRefuse
     }
     const std::string missing = dir.path() + "none.dat";
     try {
-        LoadRainfallFile(missing);
+        ReadRainfallFile(missing);
         ADD_FAILURE();
     } catch (const ZorError& e) {
         EXPECT_EQ(std::string(e.what()), missing + " missing!!!");
     }
     // Too short even for its count.
-    EXPECT_THROW(LoadRainfallFile(dir.file("empty.dat", "ab")), StreamError);
+    EXPECT_THROW(ReadRainfallFile(dir.file("empty.dat", "ab")), StreamError);
 }
 
 TEST_F(WaterTablesTest, StarLookUps) {

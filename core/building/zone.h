@@ -4,9 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "building/externalwall.h"
 #include "objects/bunobject.h"
 
 namespace zor {
+
+class TElements;
 
 enum TZoneTypes {
     ztNone,
@@ -35,10 +38,19 @@ public:
     // until then).
     int EngineNumber = -1;
 
+    // The zone's external walls, among which its windows, doors and opaque louvres find their
+    // parent wall; not owned here, none until the zone has a wall list.
+    TElements* ExternalWallList = nullptr;
+    // The walls the zone owns (ExternalWallList points to them), in the zone's code, their
+    // constructions among the variation's external-wall constructions.
+    std::unique_ptr<TElmExternalWalls> ExternalWalls;
+
     void InitObject() override;
 
 protected:
     void AfterCreate(bool init) override;
+    // The wall list follows the code read.
+    void ReadExtras(MemoryStream& Stream, bool Deep) override;
 };
 
 class TZones : public TBunList {

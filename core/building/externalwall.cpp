@@ -97,7 +97,6 @@ void TElmExternalWall::AfterCreate(bool init) {
         OpaqueLouvres->UseConstructionsOf(*dv);
     }
     PassCodeToOpenings();
-    SetelParentZone(elParentZone);
     WindPressureCoefficients.fill(0);
     ewHasWingWalls = false;
     ewIsSimpleRoof = false;

@@ -38,6 +38,9 @@ void TDesignVariation::AfterCreate(bool init) {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = ConstructionLists[i].get();
     AssignConstructionNumberBands(lists, Program().Limits);
     Shadings = TShadings::make(this);
+    // A variation about to be read takes them from the stream: made like it, they draw no codes.
+    Ventilation = TVentilation::make(this, init);
+    Thermostat = TThermostat::make(this, init);
     if (auto* project = dynamic_cast<TProject*>(GetProject())) {
         ClimateZone = project->prClimateZone;
         ClientState = project->prClientState;

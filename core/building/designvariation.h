@@ -6,7 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "building/occupancy.h"
 #include "building/shading.h"
+#include "building/thermostat.h"
+#include "building/ventilation.h"
 #include "building/zone.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
@@ -42,6 +45,14 @@ public:
     // roofs, skylights, roof windows.
     std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;
     std::unique_ptr<TShadings> Shadings;
+    std::unique_ptr<TVentilation> Ventilation;
+    std::unique_ptr<TThermostat> Thermostat;
+
+    // The occupancy profiles loaded for a calculation and the two chosen from them (none until a
+    // search finds the variation's climate zone); kept until the next load replaces them.
+    OccupancyProfiles LoadedOccupancyProfiles;
+    TOccupancy* LivingProfile = nullptr;
+    TOccupancy* BedroomProfile = nullptr;
 
     TConstructions* Constructions(TConstructionType Type) const;
     TCnsExternals* ExternalWallConstructions() const;
@@ -55,6 +66,16 @@ public:
 
     // Rating mode, network ventilation, neutral temperature 0.
     void InitObject() override;
+
+    // The thermostat's default settings for this variation's neutral temperature and the special
+    // settings' cooling leeway (2.5 without special settings).
+    void SetDefaultThermostat();
+    // Loads the occupancy profiles of the variation's climate zone and state into
+    // LoadedOccupancyProfiles, LivingProfile and BedroomProfile.
+    void LoadOccupancyProfiles();
+    // LoadOccupancyProfiles, then the neutral temperature: the living profile's cooling setting of
+    // hour 13, 0 without a living profile.
+    void LoadOccupancyAndNeutralTemp();
 
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's

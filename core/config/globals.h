@@ -24,6 +24,8 @@ class TConfigLibrary;
 class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
+class TConfigModules;
+struct ModuleObjectHooks;
 class TMaterials;
 class ConstructionCalculationHost;
 struct LibraryHistory;
@@ -65,6 +67,8 @@ struct ModuleLibraryLoaders {
     std::function<void()> LoadHotwaterLibrary, FreeHotwaterLibrary;
     std::function<void()> LoadWaterLibrary, FreeWaterLibrary;
     std::function<void()> LoadCO2EmissionsLibrary, FreeCO2EmissionsLibrary;
+    // The factories and services of the modules' objects (building/modulehooks.h).
+    std::shared_ptr<ModuleObjectHooks> Objects;
 };
 ModuleLibraryLoaders& ModuleLoaders();
 
@@ -121,6 +125,8 @@ struct ProgramContext {
     std::unique_ptr<TConfigLibrary> ConfigLibrary;
     std::unique_ptr<TConfigProjectDefaults> ConfigProjectDefaults;
     std::unique_ptr<TLibraryInformation> LibraryInformation;
+    // The module configuration (config/configmodules.h), made at start-up.
+    std::shared_ptr<TConfigModules> ConfigModules;
     // Parts of the layers above, held type-erased so the context needs none of their headers.
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
     std::shared_ptr<ReferenceTables> Reference;
@@ -137,6 +143,9 @@ struct ProgramContext {
 
     ModuleLibraryLoaders ModuleLoaders;
     EmbodiedDefaults Embodied;
+    // The daily rainfall of the open project's climate zone (mm, oldest day first); the water
+    // module fills it.
+    std::vector<float> RainfallSeries;
 
     // The clock hook, the clipboard and the user-interface seam; installed while this context lives.
     PlatformSeams Seams;

@@ -1,5 +1,6 @@
 #include "config/startup.h"
 
+#include "config/configmodules.h"
 #include "config/configuration.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -44,6 +45,7 @@ void InitializeConfiguration(const std::string& programDirectory) {
     p.SpecialConfig = std::make_unique<TSpecialConfig>(p.ProgramDirectory + "special.ini");
     LoadLibraryConfiguration();
     if (!p.ConfigLibrary) throw ZorError(p.LibraryDirectory + "Library.ini is missing!!!");
+    p.ConfigModules = std::make_shared<TConfigModules>();
     CreateProjectDefaults();
     ReadEngineLimits();
     InitEmbodiedDefaults();

@@ -18,6 +18,7 @@
 #include "gen_materials.h"
 #include "gen_glazing.h"
 #include "gen_extremes.h"
+#include "gen_occupancy.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -113,6 +114,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"construction-library", zorgen::constructionLibrary},
         {"class-streams", zorgen::classStreams},
         {"period-presets", zorgen::periodPresets},
+        {"occupancy-profiles", zorgen::occupancyProfiles},
     };
     return all;
 }

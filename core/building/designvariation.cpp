@@ -37,6 +37,10 @@ void TDesignVariation::AfterCreate(bool init) {
     std::array<TConstructions*, 8> lists{};
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = ConstructionLists[i].get();
     AssignConstructionNumberBands(lists, Program().Limits);
+    InternalWalls = TElmInternalWalls::make(this);
+    InternalWalls->PrimaryConstructions = InternalWallConstructions();
+    FloorCeilings = TElmFloorCeilings::make(this);
+    FloorCeilings->PrimaryConstructions = FloorCeilingConstructions();
     Shadings = TShadings::make(this);
     // A variation about to be read takes them from the stream: made like it, they draw no codes.
     Ventilation = TVentilation::make(this, init);

@@ -3,6 +3,7 @@
 // construction lists (numbered in the engine's bands), the element lists shared by its zones and
 // the shading schemes; the project owns the variations and keeps one current (CurrentDV).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,9 @@
 #include "building/thermostat.h"
 #include "building/ventilation.h"
 #include "building/zone.h"
+// Internal walls and floors/ceilings.
+#include "building/floorceiling.h"
+#include "building/internalwall.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
 #include "objects/bunobject.h"
@@ -41,6 +45,17 @@ public:
     float GroundReflectance = 0;
 
     std::unique_ptr<TZones> Zones;
+    // Internal walls and floors/ceilings, shared by all zones; their constructions are the internal-wall and floor/ceiling lists.
+    std::unique_ptr<TElmInternalWalls> InternalWalls;
+    std::unique_ptr<TElmFloorCeilings> FloorCeilings;
+    // Floor totals computed by TElmFloorCeilings::CalcZoneFloorAreas, m².
+    float HabitableFloorArea = 0;
+    float FloorAreaOnGround = 0;             // every zone's floors on the ground
+    float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
+    bool OnGround = false;                   // some zone other than a subfloor stands on the ground
+    // Splits an element whose construction holds an air gap into its air-gap zones; installed by
+    // the calculation preparation.
+    std::function<void(TElement&)> SplitAirGap;
     // In TConstructionType order: external walls, windows, doors, floors/ceilings, internal walls,
     // roofs, skylights, roof windows.
     std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;

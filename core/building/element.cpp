@@ -235,23 +235,6 @@ int TElmExternalElement::GetConstructIntColour() const {
     return c ? c->ecColourInternal : -1;
 }
 
-// ---- TElmPartition ----
-
-ZOR_REGISTER_CLASS(TElmPartition) {}
-
-void TElmPartition::WriteToStream(MemoryStream& Stream, bool Deep) { TElement::WriteToStream(Stream, Deep); }
-
-void TElmPartition::ReadFromStream(MemoryStream& Stream, bool Deep) { TElement::ReadFromStream(Stream, Deep); }
-
-void TElmPartition::IterateAction(int Action, int& Sum, int ZoneNumber) {
-    if (Action != eaWriteCards) {
-        inherited::IterateAction(Action, Sum, ZoneNumber);
-        return;
-    }
-    if (Modelled) WriteScratch();
-    if (Program().Scratch2Enabled) WriteScratch2();
-}
-
 // ---- TElements ----
 
 ZOR_REGISTER_CLASS(TElements) {}
@@ -323,9 +306,5 @@ bool TElements::HasOpeningArea() const {
 void TElements::RenewCodes(int FirstIndex) {
     for (int i = std::max(FirstIndex, 0); i < GetCount(); ++i) GetItem(i)->RenewCodes();
 }
-
-// ---- TElmPartitions ----
-
-ZOR_REGISTER_CLASS(TElmPartitions) {}
 
 }  // namespace zor

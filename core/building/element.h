@@ -6,7 +6,7 @@
 //
 // How a concrete element class builds on this (see tests/building for a small complete example):
 //   - derive from TElmExternalElement (walls and their openings, roofs and skylights) or from
-//     TElmPartition (internal walls, floors/ceilings) with ZOR_CLASS, and publish its own
+//     TElmPartition (building/partition.h: internal walls, floors/ceilings) with ZOR_CLASS, and publish its own
 //     properties after the inherited ones with ZOR_REGISTER_CLASS;
 //   - set boExtCode to its stream version and ClipboardFormat to its format name (the constants
 //     below) in AfterCreate; its list sets the list's format the same way;
@@ -71,7 +71,7 @@ inline constexpr const char* fmtElmSkylights = "TElmSklights";
 inline constexpr const char* fmtElmInternalWalls = "TElmInternalWalls";
 inline constexpr const char* fmtElmFloorCeilings = "TElmFloorCeilings";
 
-// From which side TZone::IterateElements visits partitions (the deck context's FloorCeilingSide).
+// From which side TZone::IterateElements visits partitions (FloorCeilingSide() of building/partition.h).
 enum FloorCeilingSides { fcsFloor = 0, fcsCeiling = 1, fcsNeither = 2 };
 
 // The actions of the element protocol (TZone::IterateElements) and what Sum carries for each.
@@ -236,18 +236,6 @@ public:
     int GetConstructIntColour() const;       // index into InternalColours
 };
 
-// An element between two zones or a zone and a pseudo-zone: internal walls and floors/ceilings.
-class TElmPartition : public TElement {
-    ZOR_CLASS(TElmPartition, TElement)
-public:
-    void WriteToStream(MemoryStream& Stream, bool Deep) override = 0;
-    void ReadFromStream(MemoryStream& Stream, bool Deep) override = 0;
-
-    // Partitions write their own cards on action 2 (when modelled; the second deck's card when it
-    // is enabled); other elements write through their lists.
-    void IterateAction(int Action, int& Sum, int ZoneNumber) override;
-};
-
 // The base of every element list.
 class TElements : public TBunList {
     ZOR_CLASS(TElements, TBunList)
@@ -286,11 +274,6 @@ protected:
     virtual void Adopt(TElement& Element);
     // A new initialised element appended through Add (AddNew of the concrete lists).
     TElement* AddNewElement();
-};
-
-// The base of the design variation's internal-wall and floor/ceiling lists.
-class TElmPartitions : public TElements {
-    ZOR_CLASS(TElmPartitions, TElements)
 };
 
 }  // namespace zor

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "building/designvariation.h"
+#include "building/elementdefaults.h"
 #include "building/opening.h"
 #include "building/shading.h"
 #include "building/shadingcards.h"
@@ -101,7 +102,7 @@ void TElmExternalWall::AfterCreate(bool init) {
     ewHasWingWalls = false;
     ewIsSimpleRoof = false;
     const TConfigProjectDefaults& d = ElementDefaults();
-    SetelHeight(DefaultMetres(d.cfExternalWallHeightValue));
+    SetelHeight(DefaultMetres(&TConfigProjectDefaults::cfExternalWallHeightValue));
     elHasInsectScreens = DefaultChecked(d.cfExternalWallInsectScreenChk);
 }
 

@@ -3,6 +3,7 @@
 #include "config/globals.h"
 #include "config/projectdefaults.h"
 #include "platform/toolkit.h"
+#include "building/elementdefaults.h"
 #include "building/lookup.h"
 
 namespace zor {
@@ -16,31 +17,11 @@ ZOR_REGISTER_CLASS(TShading) {
     p.Float("shPergolaWidth", &S::shPergolaWidth);
 }
 
-namespace {
-
-// A project default in mm as metres; the defaults are texts the user typed.
-float DefaultMetres(const std::string& Millimetres) {
-    try {
-        return static_cast<float>(TextToFloat(Millimetres) / 1000.0);
-    } catch (const ConversionError&) {
-        return 0.0f;
-    }
-}
-
-}  // namespace
-
 void TShading::InitObject() {
     inherited::InitObject();
     BlockingFactors.fill(100);
-    const TConfigProjectDefaults* defaults = Program().ConfigProjectDefaults.get();
-    std::unique_ptr<TConfigProjectDefaults> factory;
-    if (!defaults) {
-        // Before start-up has made the defaults object: its factory values.
-        factory = TConfigProjectDefaults::make(nullptr, false);
-        defaults = factory.get();
-    }
-    shEavesOffset = DefaultMetres(defaults->cfEavesOffsetValue);
-    shEavesProjection = DefaultMetres(defaults->cfEavesProjectionValue);
+    shEavesOffset = DefaultMetres(&TConfigProjectDefaults::cfEavesOffsetValue);
+    shEavesProjection = DefaultMetres(&TConfigProjectDefaults::cfEavesProjectionValue);
     shPergolaOffset = 0;
     shPergolaProjection = 0;
     shPergolaWidth = 0;

@@ -49,4 +49,29 @@ TZone* TZones::getByBoName(const std::string& Name, bool Complain) const {
     return static_cast<TZone*>(LookUpByName(*this, Name, Complain));
 }
 
+void TZones::ClearFloorAreas() {
+    for (TBunObject* item : *this) {
+        auto* zone = static_cast<TZone*>(item);
+        zone->FloorArea = zone->FloorAreaOnGround = zone->NetFloorArea = 0;
+    }
+}
+
+void TZones::ClearDerivedZones() {
+    for (TBunObject* item : *this) {
+        auto* zone = static_cast<TZone*>(item);
+        zone->DerivedZone1 = zone->DerivedZone2 = -1;
+    }
+}
+
+void TZones::ResetInternalWallCounters() {
+    for (TBunObject* item : *this) static_cast<TZone*>(item)->InternalWallCounter = 0;
+}
+
+void TZones::ResetFloorCeilingCounters() {
+    for (TBunObject* item : *this) {
+        auto* zone = static_cast<TZone*>(item);
+        zone->FloorCounter = zone->CeilingCounter = 0;
+    }
+}
+
 }  // namespace zor

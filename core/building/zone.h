@@ -38,6 +38,17 @@ public:
     // until then).
     int EngineNumber = -1;
 
+    // Calculation state kept by the floor/ceiling and partition lists.
+    bool Temporary = false;  // made by the calculation preparation (type ztTemporary)
+    float znFloorHeight = 0;    // m above ground
+    float znCeilingHeight = 2.4f;  // m above the floor
+    // m², computed from the floors/ceilings whose zone above is this zone.
+    float FloorArea = 0, FloorAreaOnGround = 0, NetFloorArea = 0;
+    // Codes of the derived zones of a calculation: a roof space's "Underside of Roof" and "Top of
+    // Ceilings", a subfloor's "Underside of floors" and "Top of ground"; -1 none.
+    int DerivedZone1 = -1, DerivedZone2 = -1;
+    // Running numbers while the partitions are numbered per zone.
+    int InternalWallCounter = 0, FloorCounter = 0, CeilingCounter = 0;
     // The zone's external walls, among which its windows, doors and opaque louvres find their
     // parent wall; not owned here, none until the zone has a wall list.
     TElements* ExternalWallList = nullptr;
@@ -64,6 +75,12 @@ public:
     // (getByBoName likewise); nullptr when not found. Names compare without regard to case.
     TZone* getByBoCode(int Code, bool Complain) const;
     TZone* getByBoName(const std::string& Name, bool Complain) const;
+
+    // Every zone's floor area, floor area on ground and net floor area to 0.
+    void ClearFloorAreas();
+    void ClearDerivedZones();
+    void ResetInternalWallCounters();
+    void ResetFloorCeilingCounters();
 };
 
 }  // namespace zor

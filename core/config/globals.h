@@ -149,6 +149,9 @@ struct ProgramContext {
 
     // The clock hook, the clipboard and the user-interface seam; installed while this context lives.
     PlatformSeams Seams;
+    // The side from which partitions are visited while no deck is written (the data check, the
+    // calculation preparation and the reports run the element actions too); building/partition.h.
+    int FloorCeilingSide = 2;
     // The deck being written (config/deckcontext.h), installed for one deck.
     std::unique_ptr<DeckContext> Deck;
 

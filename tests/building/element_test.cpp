@@ -377,13 +377,13 @@ TEST_F(Elements, PartitionWritesItsOwnCardsOnTheWriteAction) {
     auto* p = static_cast<TElement*>(partitions->Add(TTestPartition::make(nullptr)));
     int sum = 0;
     const Written modelled = Cards(2, [&] { p->IterateAction(eaWriteCards, sum, 2); });
-    EXPECT_EQ(modelled.deck, " 3  2  0");
+    EXPECT_EQ(modelled.deck, " 3  2 -1");  // a partition without construction has number -1
     EXPECT_EQ(modelled.deck2, "");
     p->Modelled = false;
     Program().Scratch2Enabled = true;
     const Written second = Cards(2, [&] { p->IterateAction(eaWriteCards, sum, 2); });
     EXPECT_EQ(second.deck, "");
-    EXPECT_EQ(second.deck2, " 3  2  0");
+    EXPECT_EQ(second.deck2, " 3  2 -1");
 }
 
 TEST_F(Elements, ConstructionPropertiesOfExternalElements) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "building/element.h"
+#include "building/partition.h"
 
 namespace zortest {
 
@@ -79,11 +80,15 @@ protected:
     void AfterCreate(bool init) override;
 };
 
+// Writes only the card start of every element into both decks, so that the dispatch of action 2
+// shows.
 class TTestPartition : public zor::TElmPartition {
     ZOR_CLASS(TTestPartition, zor::TElmPartition)
 public:
     void WriteToStream(zor::MemoryStream& Stream, bool Deep) override { inherited::WriteToStream(Stream, Deep); }
     void ReadFromStream(zor::MemoryStream& Stream, bool Deep) override { inherited::ReadFromStream(Stream, Deep); }
+    void WriteScratch() override { TElement::WriteScratch(); }
+    void WriteScratch2() override { TElement::WriteScratch2(); }
 };
 
 class TTestPartitions : public zor::TElmPartitions {

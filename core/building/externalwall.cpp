@@ -101,9 +101,8 @@ void TElmExternalWall::AfterCreate(bool init) {
     WindPressureCoefficients.fill(0);
     ewHasWingWalls = false;
     ewIsSimpleRoof = false;
-    const TConfigProjectDefaults& d = ElementDefaults();
     SetelHeight(DefaultMetres(&TConfigProjectDefaults::cfExternalWallHeightValue));
-    elHasInsectScreens = DefaultChecked(d.cfExternalWallInsectScreenChk);
+    elHasInsectScreens = DefaultChecked(&TConfigProjectDefaults::cfExternalWallInsectScreenChk);
 }
 
 void TElmExternalWall::PassCodeToOpenings() {
@@ -311,6 +310,10 @@ void TElmExternalWall::WriteScratch2() {
 
 void TElmExternalWall::UpdateEmbodiedWindows(EmbodiedWindowInputs& Inputs, const EmbodiedWindowRows& Rows) const {
     zor::UpdateEmbodiedWindows(*Windows, Inputs, Rows);
+}
+
+void TElmExternalWall::UpdateEmbodiedWindows(TBunList& Inputs, const TBunList& WindowDatas) const {
+    zor::UpdateEmbodiedWindows(*Windows, Inputs, WindowDatas);
 }
 
 // ---- TElmExternalWalls ----

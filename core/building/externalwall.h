@@ -90,6 +90,9 @@ public:
     void WriteScratch2() override;
     // Adds the wall's windows to the variation's embodied-CO2 window inputs.
     void UpdateEmbodiedWindows(EmbodiedWindowInputs& Inputs, const EmbodiedWindowRows& Rows) const;
+    // The same over the variation's embodied inputs and window-data rows (through the module's
+    // hooks; nothing while the embodied module has not installed them).
+    void UpdateEmbodiedWindows(TBunList& Inputs, const TBunList& WindowDatas) const;
 
     // The shading-scheme cards of the wall and its openings, each card taking the number after
     // Counter (the last card of its type). Each first clears that card type's numbers on the wall

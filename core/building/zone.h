@@ -38,6 +38,10 @@ public:
     // until then).
     int EngineNumber = -1;
 
+    // The external walls among which the zone's windows, doors and opaque louvres find their parent
+    // wall: the zone's own ExternalWalls (not owned through this pointer).
+    TElements* ExternalWallList = nullptr;
+
     // Calculation state kept by the floor/ceiling and partition lists.
     bool Temporary = false;  // made by the calculation preparation (type ztTemporary)
     float znFloorHeight = 0;    // m above ground
@@ -49,9 +53,6 @@ public:
     int DerivedZone1 = -1, DerivedZone2 = -1;
     // Running numbers while the partitions are numbered per zone.
     int InternalWallCounter = 0, FloorCounter = 0, CeilingCounter = 0;
-    // The zone's external walls, among which its windows, doors and opaque louvres find their
-    // parent wall; not owned here, none until the zone has a wall list.
-    TElements* ExternalWallList = nullptr;
     // The walls the zone owns (ExternalWallList points to them), in the zone's code, their
     // constructions among the variation's external-wall constructions.
     std::unique_ptr<TElmExternalWalls> ExternalWalls;

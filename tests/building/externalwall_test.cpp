@@ -384,15 +384,15 @@ TEST_F(Walls, PastedWallGetsFreshCodesAndItsOpeningsFollowIt) {
 
 // Window inputs of the embodied module, kept in memory.
 struct Inputs : EmbodiedWindowInputs {
-    std::vector<EmbodiedWindowInput> items;
+    std::vector<EmbodiedInputFields> items;
     int Count() const override { return static_cast<int>(items.size()); }
-    EmbodiedWindowInput Get(int i) const override { return items[static_cast<std::size_t>(i)]; }
-    void Put(int i, const EmbodiedWindowInput& v) override { items[static_cast<std::size_t>(i)] = v; }
+    EmbodiedInputFields Get(int i) const override { return items[static_cast<std::size_t>(i)]; }
+    void Put(int i, const EmbodiedInputFields& v) override { items[static_cast<std::size_t>(i)] = v; }
 };
 struct Rows : EmbodiedWindowRows {
-    std::vector<EmbodiedWindowRow> items;
+    std::vector<EmbodiedWindowDataFields> items;
     int Count() const override { return static_cast<int>(items.size()); }
-    EmbodiedWindowRow Get(int i) const override { return items[static_cast<std::size_t>(i)]; }
+    EmbodiedWindowDataFields Get(int i) const override { return items[static_cast<std::size_t>(i)]; }
 };
 
 TEST_F(Walls, EmbodiedWindowInputsGrowWallByWall) {
@@ -402,13 +402,13 @@ TEST_F(Walls, EmbodiedWindowInputsGrowWallByWall) {
     TElmWindow* second = AddWindow(*b, 1, 1);
     second->elConstruction = first->elConstruction;
     Inputs inputs;
-    EmbodiedWindowInput input;
+    EmbodiedInputFields input;
     input.Name = "Window";
-    input.IsWindow = true;
+    input.Element = EmbodiedWindowInputKind;
     input.Construction = first->elConstruction;
     inputs.items.push_back(input);
     Rows rows;
-    rows.items.push_back({0, wtAwning, 0, 0, 10.0f, 55});
+    rows.items.push_back({0, wtAwning, 0, 1, 10.0f, 55});
     a->UpdateEmbodiedWindows(inputs, rows);
     EXPECT_FLOAT_EQ(inputs.items[0].WindowArea, 2.0f);
     b->UpdateEmbodiedWindows(inputs, rows);

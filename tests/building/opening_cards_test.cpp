@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "deck.h"
+#include "zones_deck.h"
 #include "deckfiles.h"
 #include "openingfixture.h"
 #include "tempdir.h"

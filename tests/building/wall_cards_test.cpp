@@ -5,6 +5,7 @@
 #include "reference/referencetables.h"
 
 #include "deck.h"
+#include "zones_deck.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 #include "wallfixture.h"

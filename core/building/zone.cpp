@@ -1,5 +1,6 @@
 #include "building/zone.h"
 
+#include "building/designvariation.h"
 #include "building/lookup.h"
 
 namespace zor {
@@ -23,6 +24,19 @@ void TZone::InitObject() {
 void TZone::AfterCreate(bool init) {
     inherited::AfterCreate(init);
     boExtCode = CurrentVersion;
+    ExternalWalls = TElmExternalWalls::make(this);
+    ExternalWalls->ParentZoneCode = boCode;
+    for (Component* c = Owner(); c; c = c->Owner())
+        if (auto* dv = dynamic_cast<TDesignVariation*>(c)) {
+            ExternalWalls->PrimaryConstructions = dv->ExternalWallConstructions();
+            break;
+        }
+    ExternalWallList = ExternalWalls.get();
+}
+
+void TZone::ReadExtras(MemoryStream& Stream, bool Deep) {
+    inherited::ReadExtras(Stream, Deep);
+    ExternalWalls->ParentZoneCode = boCode;
 }
 
 ZOR_REGISTER_CLASS(TZones) {}

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "building/externalwall.h"
 #include "objects/bunobject.h"
 
 namespace zor {
@@ -37,8 +38,8 @@ public:
     // until then).
     int EngineNumber = -1;
 
-    // The zone's external walls, among which its windows, doors and opaque louvres find their
-    // parent wall; not owned here, none until the zone has a wall list.
+    // The external walls among which the zone's windows, doors and opaque louvres find their parent
+    // wall: the zone's own ExternalWalls (not owned through this pointer).
     TElements* ExternalWallList = nullptr;
 
     // Calculation state kept by the floor/ceiling and partition lists.
@@ -52,11 +53,16 @@ public:
     int DerivedZone1 = -1, DerivedZone2 = -1;
     // Running numbers while the partitions are numbered per zone.
     int InternalWallCounter = 0, FloorCounter = 0, CeilingCounter = 0;
+    // The walls the zone owns (ExternalWallList points to them), in the zone's code, their
+    // constructions among the variation's external-wall constructions.
+    std::unique_ptr<TElmExternalWalls> ExternalWalls;
 
     void InitObject() override;
 
 protected:
     void AfterCreate(bool init) override;
+    // The wall list follows the code read.
+    void ReadExtras(MemoryStream& Stream, bool Deep) override;
 };
 
 class TZones : public TBunList {

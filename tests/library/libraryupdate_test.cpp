@@ -10,6 +10,9 @@
 #include "platform/paths.h"
 #include "tempdir.h"
 
+#include <cstdlib>
+#include <optional>
+
 using namespace zor;
 namespace fs = std::filesystem;
 
@@ -58,6 +61,11 @@ protected:
     void SetUp() override {
         ResetProgram();
         Clock::setFixed({2026, 3, 7, 9, 5, 4, 0});
+        // A private temporary folder: other tests running beside this one use the system's.
+        fs::create_directories(dir.path() + "tmp");
+        const char* old = std::getenv("TMPDIR");
+        oldTmp = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("TMPDIR", (dir.path() + "tmp").c_str(), 1);
         lib = dir.path() + "LIB/WINDOWS/";
         fs::create_directories(lib);
         record = TLibraryInformation::make(nullptr, false);
@@ -68,9 +76,11 @@ protected:
     }
     void TearDown() override {
         EXPECT_EQ(UpdaterTemporaries(), before) << "a temporary file or folder remains";
+        if (oldTmp) ::setenv("TMPDIR", oldTmp->c_str(), 1); else ::unsetenv("TMPDIR");
         Clock::reset();
         ResetProgram();
     }
+    std::optional<std::string> oldTmp;
     std::string SavedDate() const {
         auto back = TLibraryInformation::make(nullptr, false);
         back->cfFileName = record->cfFileName;

@@ -1,5 +1,6 @@
 #include "building/zone.h"
 
+#include "building/designvariation.h"
 #include "building/lookup.h"
 
 namespace zor {
@@ -23,6 +24,13 @@ void TZone::InitObject() {
 void TZone::AfterCreate(bool init) {
     inherited::AfterCreate(init);
     boExtCode = CurrentVersion;
+    Roofs = TElmRoofs::make(this);
+    Roofs->ParentZoneCode = boCode;
+    for (Component* c = Owner(); c; c = c->Owner())
+        if (auto* dv = dynamic_cast<TDesignVariation*>(c)) {
+            Roofs->PrimaryConstructions = dv->RoofConstructions();
+            break;
+        }
 }
 
 ZOR_REGISTER_CLASS(TZones) {}

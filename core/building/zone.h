@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "building/roof.h"
 #include "objects/bunobject.h"
 
 namespace zor {
@@ -46,6 +47,10 @@ public:
     int DerivedZone1 = -1, DerivedZone2 = -1;
     // Running numbers while the partitions are numbered per zone.
     int InternalWallCounter = 0, FloorCounter = 0, CeilingCounter = 0;
+
+    // The zone's roofs (with their skylights and roof windows), in the zone's code, their
+    // constructions among the variation's roof constructions.
+    std::unique_ptr<TElmRoofs> Roofs;
 
     void InitObject() override;
 

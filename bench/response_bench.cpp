@@ -8,7 +8,10 @@
 
 #include "deck.h"
 #include "driver.h"
+#include "response.h"
 #include "state.h"
+#include "zonemodel.h"
+#include "zoneresponse.h"
 
 using namespace kelvra;
 

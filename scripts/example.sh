@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset, stages the program folder and runs the main job on it.
+# Installs what is missing, builds the release preset's engine and shipped data (no tests), stages
+# the program folder and runs the engine on the two example decks in it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release --target KelvraEngine climate_files data_config data_constructions data_glazing \
+  data_materials data_reference
 program=build/release/program
-echo "Staged program folder: $program"
-(cd "$program" && find . -mindepth 1 | sort)
 
 # Run the engine on the shipped example decks and show the annual results.
 for deck in box house; do
@@ -24,3 +24,6 @@ for deck in box house; do
     exit 1
   fi
 done
+echo "Outputs of the last run (deck $deck) in $program/:"
+echo "  zorrep.dt2 (annual results), output.txt (report), Temperatures/year.tem (hourly temperatures),"
+echo "  energy.txt (hourly loads); the deck it read is $program/scratch"

@@ -7,18 +7,24 @@
 
 namespace zor {
 
+const TConfigProjectDefaults& ElementDefaults() {
+    if (const auto& made = Program().ConfigProjectDefaults) return *made;
+    static const std::unique_ptr<TConfigProjectDefaults> factory = TConfigProjectDefaults::make(nullptr, false);
+    return *factory;
+}
+
 float DefaultMetres(std::string TConfigProjectDefaults::*Value) {
-    const TConfigProjectDefaults* defaults = Program().ConfigProjectDefaults.get();
-    std::unique_ptr<TConfigProjectDefaults> factory;
-    if (!defaults) {
-        factory = TConfigProjectDefaults::make(nullptr, false);
-        defaults = factory.get();
-    }
     try {
-        return static_cast<float>(TextToFloat(defaults->*Value) / 1000.0);
+        return DefaultMetresStrict(Value);
     } catch (const ConversionError&) {
         return 0.0f;
     }
 }
+
+float DefaultMetresStrict(std::string TConfigProjectDefaults::*Value) {
+    return static_cast<float>(TextToFloat(ElementDefaults().*Value) / 1000.0);
+}
+
+bool DefaultChecked(std::string TConfigProjectDefaults::*Value) { return ElementDefaults().*Value == "true"; }
 
 }  // namespace zor

@@ -1,20 +1,25 @@
 #include "building/maxopenable.h"
 
+#include <memory>
+
+#include "config/globals.h"
+
 namespace zor {
 
-TMaxOpenables BuildMaxOpenableTable() {
-    return {
+const TMaxOpenables& BuildMaxOpenableTable() {
+    Program().MaxOpenables = std::make_shared<TMaxOpenables>(TMaxOpenables{
         {wtAwning, 1.5f, -1.0f, 90, 45, 30},     {wtAwning, -1.0f, 1.5f, 60, 30, 20},
         {wtCasement, 1.5f, -1.0f, 90, 45, 60},   {wtCasement, -1.0f, 1.5f, 60, 30, 40},
         {wtDoubleHung, -1.0f, 0.0f, 45, 22, 16}, {wtLouvre, 1.5f, -1.0f, 90, 90, 90},
         {wtLouvre, -1.0f, 1.5f, 60, 60, 60},     {wtSliding, 1.5f, -1.0f, 45, 45, 30},
         {wtSliding, -1.0f, 1.5f, 30, 30, 20},    {wtOther, -1.0f, 0.0f, 90, 90, 90},
-    };
+    });
+    return *Program().MaxOpenables;
 }
 
 const TMaxOpenables& MaxOpenables() {
-    static const TMaxOpenables table = BuildMaxOpenableTable();
-    return table;
+    const std::shared_ptr<TMaxOpenables>& table = Program().MaxOpenables;
+    return table ? *table : BuildMaxOpenableTable();
 }
 
 void MaxOpenablePercent(const TMaxOpenables& Table, TWindowType Kind, int& Percent, float Height, float Width) {

@@ -3,10 +3,9 @@
 // as a default and as a hint. Plain data: the table is never saved.
 #include <vector>
 
-namespace zor {
+#include "building/windowtype.h"
 
-// Window kinds in the order of the window editor's type list.
-enum TWindowType { wtAwning, wtCasement, wtDoubleHung, wtLouvre, wtSliding, wtOther };
+namespace zor {
 
 // One row of the table. A row applies to heights up to and including its upper limit, or to
 // heights above its lower limit; -1 means the row has no such limit.
@@ -18,12 +17,18 @@ struct TMaxOpenable {
     int PercentMedium = 0;           // width above 1.2 m and below 2.7 m
     int PercentWide = 0;             // width from 2.7 m
 };
-using TMaxOpenables = std::vector<TMaxOpenable>;
 
-// The ten rows of the table, in their order.
-TMaxOpenables BuildMaxOpenableTable();
+// The rows in the order they are visited.
+class TMaxOpenables : public std::vector<TMaxOpenable> {
+public:
+    using std::vector<TMaxOpenable>::vector;
+};
 
-// The program-wide table, built on first use.
+// Makes the program's table anew with its ten rows, in their order, and returns it. Start-up
+// builds it when it loads the model's libraries.
+const TMaxOpenables& BuildMaxOpenableTable();
+
+// The program's table; built here when start-up has not built it yet.
 const TMaxOpenables& MaxOpenables();
 
 // Sets Percent from the last row of Kind that applies to Height (m), by the band of Width (m);

@@ -5,6 +5,7 @@
 #include "building/designvariation.h"
 #include "building/internalwall.h"
 #include "building/lookup.h"
+#include "building/opening.h"
 #include "building/zone.h"
 #include "config/deckcontext.h"
 #include "config/deckfields.h"
@@ -181,8 +182,7 @@ void TElmRoof::WriteScratch2() {
 
 void TElmRoof::Check() const {
     const TDesignVariation* dv = CurrentDV();
-    const TZone* zone = dv && dv->Zones ? dv->Zones->getByBoCode(elParentZone, false) : nullptr;
-    if (zone) {
+    if (const TZone* zone = ElementZone(*this)) {
         auto& messages = Program().DataCheckMessages;
         const std::string prefix = "Roof (zone: " + zone->boName + "): ";
         if (elConstruction == -1)

@@ -4,18 +4,15 @@
 // does with roofs: moving them into the derived zones of a roof space, splitting them at an air
 // gap, dropping a deleted zone's roofs, and the framed-roof take-off of the embodied-CO2 module.
 #include <array>
-#include <map>
 #include <memory>
 
 #include "building/skylight.h"
+#include "building/window.h"  // ConstructionCodeMap
 #include "constructions/construction.h"
 
 namespace zor {
 
 class TConstructions;
-
-// Old construction code to new; a new code of 0 leaves the element's code as it is.
-using ConstructionCodeMap = std::map<int, int>;
 
 class TElmRoof : public TElmExternalElement {
     ZOR_CLASS(TElmRoof, TElmExternalElement)

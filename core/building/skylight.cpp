@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building/designvariation.h"
+#include "building/opening.h"
 #include "building/zone.h"
 #include "config/deckcontext.h"
 #include "config/deckfields.h"
@@ -101,7 +102,7 @@ void TElmSkylight::WriteScratch() {
 void TElmSkylight::Check() const {
     auto& p = Program();
     const TDesignVariation* dv = CurrentDV();
-    const TZone* zone = VariationZone(elParentZone);
+    const TZone* zone = ElementZone(*this);
     const std::string zoneName = zone ? zone->boName : std::string();
     const std::string label = "Skylight (" + boName + ") : ";
     if (boName.empty()) p.DataCheckWarnings.push_back("Skylight has no name.");

@@ -9,6 +9,8 @@
 
 namespace zor {
 
+class TElements;
+
 enum TZoneTypes {
     ztNone,
     ztLiving,
@@ -35,6 +37,10 @@ public:
     // Not saved: the engine's zone number (1.. in list order, given before a deck is written; -1
     // until then).
     int EngineNumber = -1;
+
+    // The zone's external walls, among which its windows, doors and opaque louvres find their
+    // parent wall; not owned here, none until the zone has a wall list.
+    TElements* ExternalWallList = nullptr;
 
     // Calculation state kept by the floor/ceiling and partition lists.
     bool Temporary = false;  // made by the calculation preparation (type ztTemporary)

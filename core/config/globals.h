@@ -30,6 +30,7 @@ class TMaterials;
 class ConstructionCalculationHost;
 struct LibraryHistory;
 class TCnsGlazingFrames;
+class TMaxOpenables;
 class TDesignVariation;
 class DeckContext;
 
@@ -136,6 +137,8 @@ struct ProgramContext {
     std::shared_ptr<LibraryHistory> WindowHistory, RoofWindowHistory;
     // The window and skylight glazing-frame libraries (constructions/glazedconstruction.h).
     std::shared_ptr<TCnsGlazingFrames> WindowFrames, SkylightFrames;
+    // The typical openable percentages of windows (building/maxopenable.h).
+    std::shared_ptr<TMaxOpenables> MaxOpenables;
     // The design variation being calculated, for the construction splits (not owned).
     ConstructionCalculationHost* ConstructionHost = nullptr;
     // The current design variation (not owned); the building model sets it.

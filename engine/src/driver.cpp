@@ -5,8 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "airflow.h"
+#include "constants.h"
 #include "deck.h"
 #include "fortran.h"
+#include "hourly.h"
+#include "response.h"
+#include "tape52.h"
+#include "zonemodel.h"
+#include "zoneresponse.h"
 
 namespace kelvra {
 
@@ -25,13 +32,13 @@ void buildWeights(Valu& valu) {
   auto w2 = [](double e) { return (4.0 - 3.0 * e - e * e) / 4.0; };
   auto w3 = [](double e) { return (e - e * e) / 4.0; };
   for (int i = 1; i <= limits::kWeights; ++i) {
-    const double b = 24.0 * std::exp2((i - 1) / 16.0);
+    const double b = kGridFirstHours * std::exp2((i - 1) / kGridStepsPerDoubling);
     const double e = 16.0 * std::log2(1.0 + 1.0 / b);
     valu.w1(i) = static_cast<float>(w1(e));
     valu.w2(i) = static_cast<float>(w2(e));
     valu.w3(i) = static_cast<float>(w3(e));
   }
-  const double g = 24.0 / std::exp2(1.0 / 16.0);
+  const double g = kGridFirstHours / std::exp2(1.0 / kGridStepsPerDoubling);
   const double f = g - std::trunc(g);
   valu.s1 = static_cast<float>(w1(f));
   valu.s2 = static_cast<float>(w2(f));
@@ -44,6 +51,12 @@ void readin(EngineState& s) {
   CardReader deck;
   if (!deck.open(s.deckPath)) stopForMissingFile("Input deck", s.deckPath);
   readat(s, deck);
+  // What follows the cards, in this order: the network's input check, the outputs, the tables of
+  // the later phases and those derived from the deck.
+  checkventinput(s);
+  createOutputs(s);
+  s.sizeAfterDeck();
+  buildDerivedTables(s);
   if (s.bss.inputerror != 0) {
     s.files.messages.line("");
     s.files.messages.line("");
@@ -57,107 +70,6 @@ void readin(EngineState& s) {
   s.files.messages.line(" SIMULATION STARTED");
   if (s.common.reportSwitch(8) != 0) listTape52(s);
   s.runstatus = 0;
-}
-
-void writeConstructionRecord(RecordFile& f, int id, const std::vector<float>& first,
-                             const std::vector<float>& second, const int (&flags)[4]) {
-  RecordWriter r;
-  r.putInt(id).putInt(static_cast<std::int32_t>(first.size()));
-  for (float v : first) r.putFloat(v);
-  for (std::size_t k = 0; k < first.size(); ++k) r.putFloat(k < second.size() ? second[k] : 0.0f);
-  for (int v : flags) r.putInt(v);
-  f.write(r);
-}
-
-void writeZonePathRecord(RecordFile& f, int zone, const std::string& name, int slot, const std::vector<int>& items,
-                         const std::vector<float>& weights) {
-  RecordWriter r;
-  r.putInt(zone).putText(name, 15).putInt(slot).putInt(static_cast<std::int32_t>(items.size()));
-  for (int v : items) r.putInt(v);
-  for (std::size_t k = 0; k < items.size(); ++k) r.putFloat(k < weights.size() ? weights[k] : 0.0f);
-  f.write(r);
-}
-
-namespace {
-
-void listValues(TextFile& out, const std::vector<float>& values) {
-  for (std::size_t k = 0; k < values.size(); k += 12) {
-    std::string line = blanks(5);
-    for (std::size_t j = k; j < values.size() && j < k + 12; ++j) line += fmtF(values[j], 8, 2);
-    out.line(line);
-  }
-}
-
-}  // namespace
-
-void listTape52(EngineState& s) {
-  TextFile& out = s.files.report;
-  RecordFile& tape = s.files.tape52;
-  tape.rewind();
-  out.line("1");
-  out.emptyLine();
-  out.line(blanks(5) + "DATA WRITTEN ON TAPE52");
-  out.emptyLine();
-  out.emptyLine();
-  std::vector<unsigned char> bytes;
-  try {
-    for (int count = 0; count < 201 && tape.read(bytes); ++count) {
-      RecordReader r(bytes);
-      const int id = r.getInt(), n = r.getInt();
-      if (n < 0 || static_cast<std::size_t>(n) * 8 > r.remaining()) throw RecordError("bad count");
-      std::vector<float> a(static_cast<std::size_t>(n)), b(static_cast<std::size_t>(n));
-      for (auto& v : a) v = r.getFloat();
-      for (auto& v : b) v = r.getFloat();
-      int flags[4];
-      for (int& v : flags) v = r.getInt();
-      out.emptyLine();
-      std::string line = blanks(10) + fmtI(id, 6) + fmtI(n, 6) + blanks(20);
-      for (int v : flags) line += fmtI(v, 4);
-      out.line(line);
-      listValues(out, a);
-      listValues(out, b);
-      if (id == 10000) break;
-    }
-    while (tape.read(bytes)) {
-      RecordReader r(bytes);
-      r.getInt();  // zone number
-      const std::string name = r.getText(15);
-      const int slot = r.getInt(), n = r.getInt();
-      if (n < 0 || static_cast<std::size_t>(n) * 8 > r.remaining()) throw RecordError("bad count");
-      std::vector<int> items(static_cast<std::size_t>(n));
-      std::vector<float> weights(static_cast<std::size_t>(n));
-      for (auto& v : items) v = r.getInt();
-      for (auto& v : weights) v = r.getFloat();
-      out.emptyLine();
-      out.line(blanks(10) + name + fmtI(slot, 4) + fmtI(n, 4));
-      for (int k = 0; k < n; k += 9) {
-        std::string codes = blanks(5), values = blanks(5);
-        for (int j = k; j < n && j < k + 9; ++j) {
-          codes += fmtI(items[static_cast<std::size_t>(j)], 8);
-          values += fmtF(weights[static_cast<std::size_t>(j)], 8, 2);
-        }
-        out.emptyLine();
-        out.line(codes);
-        out.line(values);
-      }
-      if (name == std::string(15, ' ')) break;
-    }
-  } catch (const RecordError&) {
-    // A damaged scratch file ends the diagnostic listing; the phases that read it report it.
-  }
-  out.line(" ");
-  out.line("  NB  ARRAY");
-  out.emptyLine();
-  for (int first = 1; first <= 752; first += 25) {
-    std::string numbers = blanks(5), entries = blanks(5);
-    for (int k = first; k <= 752 && k < first + 25; ++k) {
-      numbers += fmtI(k, 3);
-      entries += fmtI(s.common.nb(k), 3);
-    }
-    out.line(numbers);
-    out.line(entries);
-  }
-  tape.rewind();
 }
 
 void writeErrorReport(const EngineState& s) {
@@ -174,10 +86,14 @@ void writeErrorReport(const EngineState& s) {
   }
   TextFile f;
   if (!f.create(s.folder + kErrorReportName)) return;
-  for (const auto& e : entries) {
-    f.line(e.message);
-    f.line(e.file);
-    f.line(e.text);
+  try {
+    for (const auto& e : entries) {
+      f.line(e.message);
+      f.line(e.file);
+      f.line(e.text);
+    }
+  } catch (const EngineStop&) {
+    // Nowhere is left to report that the error report itself could not be written.
   }
 }
 
@@ -224,6 +140,7 @@ void runEngine(EngineState& s) {
   bool failed = false;
   try {
     runPhases(s);
+    s.files.closeResults();
     failed = s.runstatus != 0;
   } catch (const EngineStop& stop) {
     std::string lines = stop.messageLines();
@@ -244,7 +161,11 @@ void runEngine(EngineState& s) {
     failed = true;
   }
   s.files.closeAll();
-  if (failed) writeErrorReport(s);
+  if (failed) {
+    // The scratch file is the engine's own: an early stop leaves nothing of it behind.
+    std::filesystem::remove(s.folder + kTape52Name, ec);
+    writeErrorReport(s);
+  }
 }
 
 int runEngine(const std::string& programFolder) {

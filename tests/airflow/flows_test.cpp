@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "airflow_flows.h"
 #include "network_case.h"
 
 namespace {

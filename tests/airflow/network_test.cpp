@@ -379,3 +379,43 @@ TEST(Network, CaseFileErrorsNameTheLine) {
 }
 
 }  // namespace
+
+// A badly conditioned network: a warm room opens through a huge doorway into a cooler room whose
+// only way out is a crack, so the two rows of the system almost coincide. In single precision the
+// elimination still finds its pivots and the singular test does not fire. With a crack of 1 mm the
+// iteration stalls with the flows balanced to what such a system allows; with one of 0.01 mm it
+// diverges and the rooms keep their start pressures. Either way the hourly loop gets a status it
+// handles and pressures that are numbers.
+TEST(Network, HugeDoorwayAndACrackEndInAKnownStatus) {
+  struct Row {
+    double crack;
+    int status;
+  };
+  for (const Row& r : {Row{1e-3, 1}, Row{1e-5, 3}}) {
+    SCOPED_TRACE(r.crack);
+    EngineState s("/tmp");
+    char text[1024];
+    std::snprintf(text, sizeof text, R"(
+numerics 200 100 1e-6 1e-3 0.3
+outdoor  5.0 3.0 0.0
+cpset    1   0.6 0.4 0.2 0.0 -0.2 -0.4 -0.5 -0.3
+zone     1    0.0   2.5    40.0   24.0 0.0    0.0     1.0
+zone     2    0.0   2.5    60.0   12.0 0.0    0.0     1.0
+opening  1    200.0 0.6 100  0.0 2.4  -1    1    0.5 2   1    0   0
+opening  2    200.0 0.6 100  0.0 2.4  -1    1    0.5 1   1    0   0
+opening  2    %g    0.6 100  1.0 1.1  1     2    0.65 0  0    0   0
+)", r.crack);
+    auto w = loadCaseText(s, text);
+    openEverything(s);
+    ASSERT_EQ(solve(s, w), r.status);
+    for (int z : {1, 2}) {
+      const float p = s.airflow.pressure.pzone(z);
+      EXPECT_TRUE(std::isfinite(p)) << z;
+      if (r.status == 3) {
+        EXPECT_EQ(p, kelvra::startPressure(s, z)) << z;
+      } else {
+        EXPECT_LE(std::fabs(imbalance(s, z)), 1e-4) << z;
+      }
+    }
+  }
+}

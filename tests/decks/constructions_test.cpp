@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "constructions_deck.h"
 #include "deck.h"
 #include "fixtures.h"
 
@@ -184,7 +187,9 @@ TEST_F(ConstructionCards, DamagedGlassFilesNameFileAndRecord) {
   EXPECT_EQ(stopOf(windowCard(1, {}, 11, "X", {0.0, 0.0, 0.0})).reportMessage(),
             "Window glass data file LIB\\WINDOWS\\SHORT.BWG: record 1 has 50 bytes where 95 were expected");
   std::string head = text("X", 11) + std::string("\x02\0\0\0", 4) + std::string(80, ' ');
-  writeRecords(folder, "LIB/WINDOWS/CUT.BWG", {head, std::string(24, '\0')});
+  std::string films;
+  for (float v : {5.8f, 0.84f, 0.84f, 23.0f, 8.3f, 0.86f}) films.append(reinterpret_cast<const char*>(&v), 4);
+  writeRecords(folder, "LIB/WINDOWS/CUT.BWG", {head, films});
   readProjectCard(s, Card(" 1  4 12LIB\\WINDOWS\\CUT.BWG"));
   EXPECT_EQ(stopOf(windowCard(1, {}, 12, "X", {0.0, 0.0, 0.0})).reportMessage(),
             "Window glass data file LIB\\WINDOWS\\CUT.BWG: record 3 is missing: the file ends early");
@@ -193,6 +198,31 @@ TEST_F(ConstructionCards, DamagedGlassFilesNameFileAndRecord) {
   readProjectCard(s, Card(" 1  4 13LIB\\WINDOWS\\PANES.BWG"));
   EXPECT_EQ(stopOf(windowCard(1, {}, 13, "X", {0.0, 0.0, 0.0})).reportMessage(),
             "Window glass data file LIB\\WINDOWS\\PANES.BWG: record 1 gives 4 panes (1 to 3 allowed)");
+}
+
+TEST_F(ConstructionCards, UnphysicalGlassDataNamesFileRecordAndValue) {
+  struct Case {
+    WindowGlazing glazing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"X", 1, 1e6f}, "record 2 gives centre-of-glass U-value 1e+06 (above 0 to 1000 allowed)"},
+      {{"X", 1, -1.0f}, "record 2 gives centre-of-glass U-value -1 (above 0 to 1000 allowed)"},
+      {{"X", 1, std::nanf("")}, "record 2 gives centre-of-glass U-value nan (above 0 to 1000 allowed)"},
+      {{"X", 1, 5.8f, 1.5f}, "record 2 gives outer emissivity 1.5 (0 to 1 allowed)"},
+      {{"X", 1, 5.8f, 0.84f, 0.84f, 23.0f, 8.3f, 0.0f}, "record 2 gives reference solar value 0 (above 0 to 1 allowed)"},
+  };
+  for (const auto& c : cases) {
+    writeWindowGlass(folder, "LIB/WINDOWS/ODD.BWG", {c.glazing});
+    readProjectCard(s, Card(" 1  4 14LIB\\WINDOWS\\ODD.BWG"));
+    const EngineStop stop = stopOf(windowCard(1, {}, 14, "X", {0.0, 0.0, 0.0}));
+    EXPECT_EQ(stop.reportMessage(), std::string("Window glass data file LIB\\WINDOWS\\ODD.BWG: ") + c.message);
+    EXPECT_EQ(stop.file(), folder.path() + "LIB/WINDOWS/ODD.BWG");
+  }
+  writeSkylightGlass(folder, "LIB/WINDOWS/ODD.BSG", {{"SKY", 6.0f, 3.1f, 1.7f}});
+  readProjectCard(s, Card(" 1  6  2LIB\\WINDOWS\\ODD.BSG"));
+  EXPECT_EQ(stopOf(skylightCard(11, {}, 1, 2, "SKY", {0.0, 0.0})).reportMessage(),
+            "Skylight glass data file LIB\\WINDOWS\\ODD.BSG: record 4 gives diffuser factor 1.7 (0 to 1 allowed)");
 }
 
 }  // namespace

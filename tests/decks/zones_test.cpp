@@ -2,6 +2,7 @@
 
 #include "deck.h"
 #include "fixtures.h"
+#include "zones_deck.h"
 
 using namespace kelvra;
 

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 
 #include "cards.h"
 #include "driver.h"
+#include "tape52.h"
 #include "testfolder.h"
 
 using namespace kelvra;
@@ -102,7 +104,7 @@ TEST(Driver, IllegalDataIsReportedCardByCard) {
   EXPECT_TRUE(f.exists("zorrep.dt2"));
   EXPECT_EQ(f.read("zorrep.dt2"), "");
   EXPECT_TRUE(contains(f.lines("output.txt"), "KELVRA ENGINE"));
-  EXPECT_TRUE(f.exists("tape52"));
+  EXPECT_FALSE(f.exists("tape52"));  // the scratch file goes with every stop
   const auto err = f.lines("errorrpt.txt");
   ASSERT_EQ(err.size(), 6u);
   EXPECT_EQ(err[0], "Illegal data in field on card:  1 14     0.x5");
@@ -278,6 +280,29 @@ TEST(Driver, DamagedDecksStopInAnOrderlyWay) {
       EXPECT_TRUE(f.exists("errorrpt.txt"));
       EXPECT_FALSE(f.lines("kelvramsg.txt").empty());
     }
+  }
+}
+
+// An output that cannot be written completely (here a link to a device that is always full) stops
+// the run with the error report naming it, whether the write fails during the run (the report and
+// the hourly temperatures fill their buffers) or only when the file is closed (the annual results).
+TEST(Driver, OutputOnAFullDeviceStopsTheRunNamingTheFile) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  for (const std::string name : {"output.txt", "Temperatures/temps.tem", "zorrep.dt2", "tape52"}) {
+    SCOPED_TRACE(name);
+    TestFolder f;
+    writeWeather(f, 48);
+    f.write("Temperatures/.keep", "");
+    f.write("scratch", deckOf(cleanDeck()));
+    std::filesystem::create_symlink("/dev/full", f.path() + name);
+    EngineState s(f.path());
+    runEngine(s);
+    ASSERT_TRUE(f.exists("errorrpt.txt"));
+    const auto report = f.lines("errorrpt.txt");
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0], "Cannot write file " + std::filesystem::path(name).filename().string());
+    EXPECT_EQ(report[1], f.path() + name);
+    EXPECT_TRUE(contains(f.lines("kelvramsg.txt"), "CANNOT WRITE FILE"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,30 @@ TEST(FormattedWriter, IntegerTextAndListFields) {
   ListLine r;
   r << "x" << 1.5f;
   EXPECT_EQ(r.str(), " x     1.50000000");
+}
+
+// Fields of both forms, and the exponent form of list lines.
+std::string sampleFields() {
+  ListLine l;
+  l << 1.5e-5 << -2.5e12 << 1234.5678 << 0.0;
+  return fmtF(-1234.5678, 10, 3) + "|" + fmtF(0.125, 5, 2) + "|" + fmtF(1e20, 8, 1) + "|" + l.str();
+}
+
+TEST(FormattedWriter, FieldsDoNotDependOnTheLocale) {
+  const std::string inC = sampleFields();
+  EXPECT_EQ(inC, " -1234.568| 0.13|********|   1.5000000E-05 -2.5000000E+12     1234.56780     0.00000000");
+  const char* chosen = nullptr;
+  for (const char* n : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+    if (std::setlocale(LC_ALL, n)) {
+      chosen = n;
+      break;
+    }
+  if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/install-deps.sh generates de_DE.UTF-8)";
+  const std::string separator = std::localeconv()->decimal_point;
+  const std::string inComma = sampleFields();
+  std::setlocale(LC_ALL, "C");
+  ASSERT_EQ(separator, ",") << chosen;
+  EXPECT_EQ(inComma, inC);
 }
 
 }  // namespace

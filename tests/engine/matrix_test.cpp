@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "matrix.h"
 
@@ -145,6 +148,121 @@ TEST(Matrix, ComplexInverseFailuresLeaveTheMatrix) {
       EXPECT_EQ(a(i, j), a0(i, j));
       EXPECT_EQ(b(i, j), b0(i, j));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The dense Gauss-Jordan elimination with full pivoting as it stands in textbooks: every row and
+// column updated at every step. The engine's elimination skips the zero work and must give the
+// same bits.
+void denseGaussJordan(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
+  std::vector<int> used(static_cast<std::size_t>(n) + 1, 0), rowOf(used), colOf(used);
+  double determinant = 1.0;
+  flag = 0;
+  for (int step = 1; step <= n; ++step) {
+    double big = 0.0;
+    int irow = 0, icol = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (used[static_cast<std::size_t>(j)]) continue;
+      for (int k = 1; k <= n; ++k)
+        if (!used[static_cast<std::size_t>(k)] && std::fabs(static_cast<double>(a(j, k))) > big) {
+          big = std::fabs(static_cast<double>(a(j, k)));
+          irow = j;
+          icol = k;
+        }
+    }
+    if (!(big > 1e-90)) {
+      flag = 1;
+      return;
+    }
+    used[static_cast<std::size_t>(icol)] = 1;
+    if (irow != icol) {
+      determinant = -determinant;
+      for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
+      for (int l = 1; l <= m; ++l) std::swap(b(irow, l), b(icol, l));
+    }
+    rowOf[static_cast<std::size_t>(step)] = irow;
+    colOf[static_cast<std::size_t>(step)] = icol;
+    const double pivot = a(icol, icol);
+    determinant *= pivot;
+    a(icol, icol) = 1.0f;
+    for (int l = 1; l <= n; ++l) a(icol, l) = static_cast<float>(a(icol, l) / pivot);
+    for (int l = 1; l <= m; ++l) b(icol, l) = static_cast<float>(b(icol, l) / pivot);
+    for (int r = 1; r <= n; ++r) {
+      if (r == icol) continue;
+      const double factor = a(r, icol);
+      a(r, icol) = 0.0f;
+      for (int l = 1; l <= n; ++l) a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - a(icol, l) * factor);
+      for (int l = 1; l <= m; ++l) b(r, l) = static_cast<float>(static_cast<double>(b(r, l)) - b(icol, l) * factor);
+    }
+  }
+  for (int step = n; step >= 1; --step) {
+    const int r = rowOf[static_cast<std::size_t>(step)], c = colOf[static_cast<std::size_t>(step)];
+    if (r != c)
+      for (int k = 1; k <= n; ++k) std::swap(a(k, r), a(k, c));
+  }
+  det = static_cast<float>(determinant);
+}
+
+// Systems shaped like the engine's: a ring of zones with a few cross links (the airflow network),
+// and a dense one (the immediate responses), with exact ties among the entries.
+FMatrix system(int n, bool dense, unsigned seed) {
+  FMatrix a;
+  unsigned x = seed;
+  auto next = [&]() {
+    x = x * 1103515245u + 12345u;
+    return static_cast<double>((x >> 8) % 1000) / 1000.0;
+  };
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const bool linked = dense || std::abs(i - j) == 1 || (i + 2 * j) % 11 == 0;
+      if (i != j && linked) a(i, j) = static_cast<float>(next() < 0.1 ? 0.5 : next() - 0.7);
+    }
+    a(i, i) = static_cast<float>(-2.0 - next());
+  }
+  return a;
+}
+
+TEST(Matrix, EliminationGivesTheBitsOfTheDenseElimination) {
+  for (bool dense : {false, true})
+    for (int n : {2, 7, 40, 150}) {
+      SCOPED_TRACE(std::to_string(n) + (dense ? " dense" : " sparse"));
+      const FMatrix a = system(n, dense, static_cast<unsigned>(n));
+      FMatrix b(limits::kMatrixDim, 2);
+      for (int i = 1; i <= n; ++i) {
+        b(i, 1) = static_cast<float>(i % 3) - 1.0f;
+        b(i, 2) = 1.0f / static_cast<float>(i);
+      }
+      FMatrix refA = a, refB = b, invA = a, invB = b, solA = a, solB = b;
+      float refDet = 0, invDet = 0, solDet = 0;
+      int refFlag = -1, invFlag = -1, solFlag = -1;
+      denseGaussJordan(refA, n, refB, 2, refDet, refFlag);
+      matinv(invA, n, invB, 2, invDet, invFlag);
+      matsolve(solA, n, solB, 2, solDet, solFlag);
+      ASSERT_EQ(refFlag, 0);
+      EXPECT_EQ(invFlag, 0);
+      EXPECT_EQ(solFlag, 0);
+      EXPECT_EQ(invDet, refDet);
+      EXPECT_EQ(solDet, refDet);
+      for (int i = 1; i <= n; ++i) {
+        for (int l = 1; l <= 2; ++l) {
+          EXPECT_EQ(invB(i, l), refB(i, l)) << i;
+          EXPECT_EQ(solB(i, l), refB(i, l)) << i;
+        }
+        for (int j = 1; j <= n; ++j) ASSERT_EQ(invA(i, j), refA(i, j)) << i << "," << j;
+      }
+    }
+}
+
+TEST(Matrix, SolveFlagsASingularSystem) {
+  FMatrix a = system(6, false, 3u), b(limits::kMatrixDim, 1);
+  for (int j = 1; j <= 6; ++j) a(4, j) = 0.0f;
+  float det = 0;
+  int flag = 0;
+  matsolve(a, 6, b, 1, det, flag);
+  EXPECT_EQ(flag, 1);
 }
 
 }  // namespace

@@ -27,6 +27,29 @@ TEST(EngineArrays, BoundsAreChecked) {
   EXPECT_EQ(a.size(), 4u);
 }
 
+// The zones' temperature series and the response factors are seen 1-based over one contiguous
+// store: the first value of each zone's run is its [1], the last its [n], and nothing outside.
+TEST(EngineArrays, ResponseAccessorsSeeEachRunOneBased) {
+  Rf rf;
+  rf.nz = 2;
+  rf.ns = 3;
+  rf.nk = 2;
+  rf.series = {1, 2, 3, 4, 5, 6};
+  rf.factors = {10, 20, 30, 40};
+  EXPECT_EQ(rf.T(1)[1], 1.0f);
+  EXPECT_EQ(rf.T(1)[3], 3.0f);
+  EXPECT_EQ(rf.T(2)[1], 4.0f);
+  rf.T(2)[3] = 9.0f;
+  EXPECT_EQ(rf.series.back(), 9.0f);
+  const Rf& view = rf;
+  EXPECT_EQ(view.T(2)[2], 5.0f);
+  EXPECT_EQ(view.R(0)[1], 10.0f);
+  EXPECT_EQ(view.R(2)[2], 40.0f);
+  EXPECT_THROW(rf.T(1)[0], std::out_of_range);
+  EXPECT_THROW(rf.T(2)[4], std::out_of_range);
+  EXPECT_THROW(view.R(2)[3], std::out_of_range);
+}
+
 TEST(EngineState, DeckGroupsAreSizedToTheLimits) {
   EngineState s("/tmp");
   EXPECT_EQ(s.folder, "/tmp/");

@@ -1,5 +1,6 @@
-// Whole years through the engine: decks read by the deck reader, the zone model's responses, the
-// shipped climate, and every output file.
+// Whole years through the engine: the shipped example decks read by the deck reader, the zone
+// model's responses, the shipped climate and material file, and every output file. Their annual
+// results are the answer files of the staged program's runs.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,20 +8,38 @@
 
 #include "driver.h"
 #include "fixtures.h"
-#include "year_deck.h"
 
 using namespace kelvra;
 
 namespace {
 
-void stageFolder(const TestFolder& f, const std::vector<std::string>& deck) {
-  std::ifstream in(std::string(ZOR_PROGRAM_DIR) + "/LIB/WEATHER/CLIMAT01.TXT", std::ios::binary);
-  ASSERT_TRUE(in) << "shipped climate file";
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  f.write("LIB/WEATHER/CLIMAT01.TXT", text.str());
+  return text.str();
+}
+
+void stageFolder(const TestFolder& f, const std::string& deck) {
+  const std::string program = ZOR_PROGRAM_DIR;
+  const std::string climate = readFile(program + "/LIB/WEATHER/CLIMAT01.TXT");
+  ASSERT_FALSE(climate.empty()) << "shipped climate file";
+  f.write("LIB/WEATHER/CLIMAT01.TXT", climate);
+  f.write("LIB/MATDATA.bin", readFile(program + "/LIB/MATDATA.bin"));
   f.write("Temperatures/.keep", "");
-  f.write("scratch", deckOf(deck));
+  ASSERT_FALSE(deck.empty()) << "shipped deck";
+  f.write("scratch", deck);
+}
+
+std::string shippedDeck(const std::string& name) {
+  return readFile(std::string(ZOR_PROGRAM_DIR) + "/PROJECTS/" + name + ".scratch");
+}
+
+std::vector<std::string> answerLines(const std::string& deck) {
+  std::vector<std::string> out;
+  std::istringstream in(readFile(std::string(ZOR_ANSWER_DIR) + "/" + deck + "/zorrep.dt2"));
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
 }
 
 struct YearRun {
@@ -28,7 +47,7 @@ struct YearRun {
   std::string report, temText, loadsText;
 };
 
-YearRun runYear(const std::vector<std::string>& deck) {
+YearRun runYear(const std::string& deck) {
   TestFolder f;
   stageFolder(f, deck);
   const int code = runEngine(f.path());
@@ -58,18 +77,16 @@ void checkAnnualLines(const std::vector<std::string>& zorrep, std::size_t lines)
 }  // namespace
 
 TEST(DeckYear, BoxRunsAYearWithItsOutputs) {
-  const YearRun a = runYear(yearDeck(1));
+  const YearRun a = runYear(shippedDeck("box"));
   checkAnnualLines(a.zorrep, 12);
   ASSERT_EQ(a.tem.size(), 4u + 8760u);
   EXPECT_EQ(a.tem[1], " Total number of zones =   1");
   EXPECT_EQ(a.tem[4].substr(0, 15), "     1   1    0");
   EXPECT_EQ(a.tem.back().substr(0, 15), "    12  31   23");
   ASSERT_EQ(a.loads.size(), 5u + 8760u);
-  const double heating = std::stod(a.zorrep[0]), cooling = std::stod(a.zorrep[1]);
-  EXPECT_GT(heating, 0.0);
-  EXPECT_GT(cooling, 0.0);
+  EXPECT_EQ(a.zorrep, answerLines("box"));
   // A second run of the same deck gives the same bytes.
-  const YearRun b = runYear(yearDeck(1));
+  const YearRun b = runYear(shippedDeck("box"));
   EXPECT_EQ(a.temText, b.temText);
   EXPECT_EQ(a.loadsText, b.loadsText);
   EXPECT_EQ(a.zorrep, b.zorrep);
@@ -77,10 +94,10 @@ TEST(DeckYear, BoxRunsAYearWithItsOutputs) {
 }
 
 TEST(DeckYear, HouseOfSeveralZonesRunsAYear) {
-  const YearRun a = runYear(yearDeck(4));
+  const YearRun a = runYear(shippedDeck("house"));
   checkAnnualLines(a.zorrep, 12);
   ASSERT_EQ(a.tem.size(), 4u + 8760u);
   EXPECT_EQ(a.tem[1], " Total number of zones =   4");
   EXPECT_EQ(a.tem[4].size(), 23u + 4u * 16u);
-  EXPECT_GT(std::stod(a.zorrep[0]), 0.0);
+  EXPECT_EQ(a.zorrep, answerLines("house"));
 }

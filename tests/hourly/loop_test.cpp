@@ -113,7 +113,7 @@ TEST(HourlyLoop, MonthChangesWriteTheMonthSummaries) {
   EXPECT_NE(report.find(" U-max =   0.0000 U-min = 100.0000"), std::string::npos);
 }
 
-TEST(HourlyLoop, IllegalWeatherFieldEndsTheRunWithoutResults) {
+TEST(HourlyLoop, IllegalWeatherFieldStopsTheRunNamingTheRecord) {
   TestFolder f;
   EngineState s(f.path());
   setUpState(s, f, 1, false);
@@ -123,7 +123,13 @@ TEST(HourlyLoop, IllegalWeatherFieldEndsTheRunWithoutResults) {
   f.write("CLIMAT01.TXT", text);
   finishState(s);
   addFirstOrderZone(s, 1, 100.0f, 5.0f);
-  perfrm(s);
+  try {
+    perfrm(s);
+    FAIL() << "no stop";
+  } catch (const EngineStop& e) {
+    EXPECT_NE(e.reportMessage().find("record 31"), std::string::npos) << e.reportMessage();
+    EXPECT_EQ(e.file(), s.common.weatherPath);
+  }
   s.files.closeAll();
   EXPECT_EQ(f.read("zorrep.dt2"), "");
   EXPECT_NE(f.read("output.txt").find("                    ILLEGAL DATA IN FIELD WHEN READING WEATHER DATA FILE"),

@@ -5,6 +5,9 @@
 
 #include "deck.h"
 #include "driver.h"
+#include "response.h"
+#include "zonemodel.h"
+#include "zoneresponse.h"
 
 namespace {
 std::filesystem::path freshFolder() {

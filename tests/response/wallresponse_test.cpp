@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "model.h"
 #include "response.h"
+#include "tape52.h"
 
 using namespace kelvra;
 using cd = std::complex<double>;

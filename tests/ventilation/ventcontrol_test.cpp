@@ -12,6 +12,7 @@
 #include "hourly.h"
 #include "hourly_fixture.h"
 #include "ventcontrol.h"
+#include "zones_deck.h"
 
 using namespace kelvra;
 

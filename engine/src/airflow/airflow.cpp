@@ -1,0 +1,510 @@
+// The airflow network: preparation of the opening data, and the hourly solution of the zone
+// pressures by relaxed linearised start iterations followed by a relaxed Newton iteration on the
+// zones' flow imbalances. Stored quantities are single precision; arithmetic is double.
+#include "airflow.h"
+#include "airflow_flows.h"
+
+#include <cmath>
+
+#include "constants.h"
+#include "deck.h"
+#include "fortran.h"
+#include "matrix.h"
+#include "state.h"
+#include "stop.h"
+
+namespace kelvra {
+
+namespace {
+
+constexpr double kGravity = 9.8;
+constexpr double kHydrostatic = 11.76;  // reference density 1.2 times gravity, Pa/m
+constexpr double kFlowDensityFactor = 1.6666666;  // 2 / reference density
+constexpr double kTiny = 1e-20;
+
+double airDensity(double celsius) { return kDensityConstant / (celsius + 273.15); }
+
+bool participates(const AirflowState& a, int z) { return a.ventzones.venton(z) == 1; }
+
+// The level of the outdoor reference: the zones are measured from the reference zone.
+double referenceMid(const EngineState& s) {
+  const int r = s.airflow.pressure.irefz;
+  return r >= 1 && r <= limits::kZones ? s.airflow.geo.zmid(r) : 0.0;
+}
+
+double referenceHalf(const EngineState& s) {
+  const int r = s.airflow.pressure.irefz;
+  return r >= 1 && r <= limits::kZones ? s.airflow.geo.zhalf(r) : 0.0;
+}
+
+// The position of the far zone in the linear systems: 0 for outdoors and for a zone that does not
+// take part (its pressure then acts as a fixed boundary).
+int farPosition(const AirflowState& a, int far) {
+  if (far < 1 || far > limits::kZones) return 0;
+  return a.ventzones.vpos(far);
+}
+
+// Numbers the participating zones in list order; returns their count.
+int numberParticipants(AirflowState& a) {
+  a.ventzones.vpos.fill(0);
+  int n = 0;
+  for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+    const int z = a.ventzones.vzone(v);
+    if (participates(a, z)) a.ventzones.vpos(z) = ++n;
+  }
+  return n;
+}
+
+template <class F>
+void forEachParticipant(const AirflowState& a, F&& f) {
+  for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+    const int z = a.ventzones.vzone(v);
+    if (participates(a, z)) f(z);
+  }
+}
+
+// Solves amat x = bvec for n unknowns; x is left in bvec(1..n). False when singular.
+bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
+  auto& A = s.linear.amat;
+  auto& b = s.linear.bvec;
+  if (n == 1) {
+    b(1, 1) = A(1, 1) != 0.0f ? static_cast<float>(static_cast<double>(b(1, 1)) / A(1, 1))
+                              : static_cast<float>(oneZoneFallback);
+    return true;
+  }
+  float det = 0.0f;
+  int flag = 0;
+  matsolve(A, n, b, 1, det, flag);
+  return flag == 0;
+}
+
+void resetToStartPressures(EngineState& s) {
+  forEachParticipant(s.airflow, [&](int z) { s.airflow.pressure.pzone(z) = startPressure(s, z); });
+}
+
+[[noreturn]] void stopForMissingCpSet(const EngineState& s, int zone, int opening) {
+  ListLine l;
+  l << "Opening direction for zone " << zone << " opening " << opening << " has no Cp data";
+  stopForDeck(s, l,
+              "Opening direction for zone " + std::to_string(zone) + " opening " + std::to_string(opening) +
+                  " has no Cp data");
+}
+
+// The hour's boundary values of every open opening of the participating zones.
+void hourlySetUp(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir) {
+  auto& a = s.airflow;
+  const float outdoor = t(limits::kZones + 1);
+  forEachParticipant(a, [&](int z) { s.temp.tzone(z) = t(z); });
+
+  // Densities in double from the temperatures, so that a density difference is zero only when
+  // the temperatures are equal and its sign always agrees with theirs.
+  const double rhoOut = airDensity(outdoor);
+  a.outdoor.rhoz(0) = static_cast<float>(rhoOut);
+  forEachParticipant(a, [&](int z) { a.outdoor.rhoz(z) = static_cast<float>(airDensity(s.temp.tzone(z))); });
+
+  const int sector = windSector(wdir);
+  forEachParticipant(a, [&](int z) {
+    const double rhoZone = airDensity(s.temp.tzone(z));
+    for (int n = 1; n <= a.open1.nopen(z); ++n) {
+      if (a.type.oactive(z, n) != 1) continue;
+      const int far = a.type.oadj(z, n);
+      double rhoFar;
+      if (far > 0) {
+        a.outdoor.otadj(z, n) = s.temp.tzone(far);
+        a.outdoor.owind(z, n) = 0.0f;
+        rhoFar = airDensity(s.temp.tzone(far));
+      } else {
+        a.outdoor.otadj(z, n) = outdoor;
+        a.outdoor.owind(z, n) = static_cast<float>(static_cast<double>(s.wind.wsred(z)) * wspeed);
+        rhoFar = rhoOut;
+      }
+      double d = rhoFar - rhoZone;
+      if (std::fabs(d) < kTiny) d = kTiny;
+      a.outdoor.odrho(z, n) = static_cast<float>(d);
+
+      const int set = a.outdoor.ocpset(z, n);
+      if (set < 0) {
+        s.wind.ocp(z, n) = 0.0f;
+      } else {
+        int position = 0;
+        for (int j = 1; j <= s.wind.ncpset; ++j)
+          if (a.outdoor.cpsetno(j) == set) position = j;  // the last set of that number counts
+        if (position == 0) stopForMissingCpSet(s, z, n);
+        s.wind.ocp(z, n) = s.wind.cpval(position, sector);
+      }
+    }
+  });
+
+  forEachParticipant(a, [&](int z) {
+    a.pressure.pzone(z) = startPressure(s, z);
+    a.pressure.pprev(z) = a.pressure.pzone(z);
+  });
+}
+
+}  // namespace
+
+NetworkTemperatures makeNetworkTemperatures() { return NetworkTemperatures(0, limits::kZones + 1, 0.0f); }
+
+void setOutdoorTemperature(NetworkTemperatures& t, float outdoor) {
+  t(0) = outdoor;
+  t(limits::kZones + 1) = outdoor;
+}
+
+bool sisnan(float x) { return std::isnan(x); }
+bool posinf(float x) { return std::isinf(x) && x > 0.0f; }
+bool neginf(float x) { return std::isinf(x) && x < 0.0f; }
+
+int pressureStatus(float x) {
+  if (sisnan(x)) return kNotANumber;
+  if (posinf(x)) return kPlusInfinity;
+  if (neginf(x)) return kMinusInfinity;
+  return kConverged;
+}
+
+int windSector(float wdir) {
+  if (wdir > 338.0f || wdir <= 23.0f) return 1;
+  if (wdir <= 68.0f) return 2;
+  if (wdir <= 113.0f) return 3;
+  if (wdir <= 158.0f) return 4;
+  if (wdir <= 203.0f) return 5;
+  if (wdir <= 248.0f) return 6;
+  if (wdir <= 293.0f) return 7;
+  return 8;
+}
+
+float startPressure(const EngineState& s, int z) {
+  return static_cast<float>(-(static_cast<double>(s.airflow.geo.zmid(z)) - referenceMid(s)) * kHydrostatic);
+}
+
+void checkventinput(EngineState& s) {
+  auto& a = s.airflow;
+  auto& g = a.geo;
+  a.others.counter = 0;
+
+  double netvol = 0.0;
+  for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+    const int z = a.ventzones.vzone(v);
+    // Larger volumes mark zones that are not real rooms.
+    if (s.zones.zvol(z) < 100000.0f) netvol += s.zones.zvol(z);
+  }
+  a.others.netvol = static_cast<float>(netvol);
+
+  for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+    const int z = a.ventzones.vzone(v);
+    for (int n = 1; n <= a.open1.nopen(z); ++n) {
+      const int far = a.type.oadj(z, n);
+      if (far > 0 && a.type.oconn(z, n) >= 3) {
+        // Heights are taken from the bottom of the overlap of the two zones.
+        const double top = std::min(g.zceil(z), g.zceil(far));
+        const double bottom = std::max(g.zfloor(z), g.zfloor(far));
+        g.oref(z, n) = static_cast<float>(top - bottom);
+        const double offset = bottom - g.zfloor(z);
+        auto lower = [offset](float& h) {
+          double r = h - offset;
+          if (r > -0.0001 && r < 0.0) r = 0.0;
+          h = static_cast<float>(r);
+        };
+        lower(g.olow(z, n));
+        lower(g.ohigh(z, n));
+      } else {
+        g.oref(z, n) = g.zheight(z);
+      }
+      a.open1.ocoef(z, n) = static_cast<float>(static_cast<double>(a.open1.ofrac(z, n)) * a.open1.ocd(z, n) *
+                                               a.geo.owidth(z, n) * std::pow(kFlowDensityFactor, a.open1.oexp(z, n)));
+    }
+  }
+}
+
+void extp(EngineState& s) {
+  auto& a = s.airflow;
+  auto& p = a.pressure;
+  const double dzRef = referenceHalf(s);
+  forEachParticipant(a, [&](int z) {
+    const double hz = a.geo.zhalf(z);
+    const double dz = a.geo.zmid(z) - dzRef;
+    const double rhoZone = a.outdoor.rhoz(z);
+    for (int n = 1; n <= a.open1.nopen(z); ++n) {
+      if (a.type.oactive(z, n) != 1) continue;
+      const int far = a.type.oadj(z, n);
+      const double wind = a.outdoor.owind(z, n);
+      const double pw = 0.5 * 1.2 * s.wind.ocp(z, n) * wind * wind;
+      const double drho = a.outdoor.odrho(z, n);
+      const double rhoFar = a.outdoor.rhoz(far);
+      const double pFar = far > 0 ? static_cast<double>(p.pzone(far)) : 0.0;
+      const double farHalf = far > 0 ? static_cast<double>(a.geo.zhalf(far)) : 0.0;
+      auto setTop = [&](double top, double topRel) {
+        p.ptop(z, n) = static_cast<float>(top);
+        p.ptopr(z, n) = static_cast<float>(topRel);
+      };
+      auto setBottom = [&](double bot, double botRel) {
+        p.pbot(z, n) = static_cast<float>(bot);
+        p.pbotr(z, n) = static_cast<float>(botRel);
+      };
+      switch (a.type.otype(z, n)) {
+        case 4: {
+          const double v = pw - kGravity * drho * hz - kGravity * rhoFar * dz;
+          setTop(v, v);
+          break;
+        }
+        case 5: {
+          const double v = pw + kGravity * drho * hz - kGravity * rhoFar * dz;
+          setTop(v, v);
+          break;
+        }
+        case 3: {
+          const double v = pFar + kGravity * (rhoZone * hz + rhoFar * farHalf);
+          setTop(v, v - pFar);
+          break;
+        }
+        case 2: {
+          const double v = pFar - kGravity * (rhoZone * hz + rhoFar * farHalf);
+          setTop(v, v - pFar);
+          break;
+        }
+        case 1: {
+          if (far == 0) {
+            const double rho0 = a.outdoor.rhoz(0);
+            const double top = pw - kGravity * drho * hz - kGravity * rho0 * dz;
+            const double bot = pw + kGravity * drho * hz - kGravity * rho0 * dz;
+            setTop(top, top);
+            setBottom(bot, bot);
+          } else if (a.type.oconn(z, n) == 1) {
+            setBottom(pFar + kGravity * drho * hz, kGravity * drho * hz);
+            setTop(pFar - kGravity * drho * hz, -kGravity * drho * hz);
+          } else if (a.type.oconn(z, n) == 4) {
+            const double m = a.geo.omid(z, n);
+            const double h = 0.5 * a.geo.oref(z, n);
+            const double levels =
+                kGravity * rhoFar * (a.geo.zmid(far) - m) - kGravity * rhoZone * (a.geo.zmid(z) - m);
+            const double bot = pFar + kGravity * drho * h + levels;
+            const double top = pFar - kGravity * drho * h + levels;
+            setBottom(bot, bot - pFar);
+            setTop(top, top - pFar);
+          }
+          // Other connection types are not written by the rating program; they keep their values.
+          p.zneutral(z, n) = static_cast<float>((static_cast<double>(p.pbot(z, n)) - p.pzone(z)) / (kGravity * drho));
+          break;
+        }
+        default: break;
+      }
+    }
+  });
+}
+
+void coeff(EngineState& s) {
+  auto& a = s.airflow;
+  auto& f = a.flow;
+  forEachParticipant(a, [&](int z) {
+    for (int n = 1; n <= a.open1.nopen(z); ++n) {
+      if (a.type.oactive(z, n) != 1) continue;
+      const bool outdoorOperable = a.type.oadj(z, n) == 0 && a.type.ooper(z, n) == 1;
+      const double c = outdoorOperable ? static_cast<double>(a.ventzones.ventfac(z)) : 1.0;
+      const double w = a.open1.ocoef(z, n);
+      const double lo = a.geo.olow(z, n), hi = a.geo.ohigh(z, n), height = a.geo.oref(z, n);
+      const double e1 = static_cast<double>(a.open1.oexp(z, n)) + 1.0;
+      double bot = 0.0, top = 0.0;
+      if (a.type.otype(z, n) == 1) {
+        const double zn = a.pressure.zneutral(z, n);
+        auto above = [&]() {
+          double d = height - zn;
+          if (std::fabs(d) <= kTiny) d = kTiny;
+          return d;
+        };
+        if (zn <= lo) {
+          if (zn <= -1000.0) {
+            top = c * w * (hi - lo);
+          } else {
+            const double d = above();
+            top = c * w * d / e1 * (std::pow((hi - zn) / d, e1) - std::pow((lo - zn) / d, e1));
+          }
+        } else if (zn >= hi) {
+          if (zn >= 1000.0) bot = c * w * (hi - lo);
+          else bot = c * w * zn / e1 * (std::pow(std::fabs(1.0 - lo / zn), e1) - std::pow(std::fabs(1.0 - hi / zn), e1));
+        } else {
+          bot = c * w * zn / e1 * std::pow(std::fabs(1.0 - lo / zn), e1);
+          const double d = above();
+          top = c * w * d / e1 * std::pow((hi - zn) / d, e1);
+        }
+      } else if (a.pressure.ptop(z, n) >= a.pressure.pzone(z)) {
+        bot = c * (hi - lo) * w;
+      } else {
+        top = c * (hi - lo) * w;
+      }
+      f.cfbot(z, n) = static_cast<float>(bot);
+      f.cftop(z, n) = static_cast<float>(top);
+    }
+  });
+}
+
+bool initp(EngineState& s) {
+  extp(s);
+  coeff(s);
+  auto& a = s.airflow;
+  auto& A = s.linear.amat;
+  auto& b = s.linear.bvec;
+  const int n = numberParticipants(a);
+  forEachParticipant(a, [&](int z) {
+    const int i = a.ventzones.vpos(z);
+    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
+    double rhs = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
+    double diag = 0.0;
+    for (int k = 1; k <= a.open1.nopen(z); ++k) {
+      if (a.type.oactive(z, k) != 1) continue;
+      const int ia = farPosition(a, a.type.oadj(z, k));
+      const double top = a.flow.cftop(z, k), bot = a.flow.cfbot(z, k);
+      diag -= top + bot;
+      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + top + bot);
+      if (a.type.otype(z, k) == 1) {
+        rhs += ia > 0 ? top * a.pressure.ptopr(z, k) + bot * a.pressure.pbotr(z, k)
+                      : top * a.pressure.ptop(z, k) + bot * a.pressure.pbot(z, k);
+      } else {
+        rhs += (top + bot) * (ia > 0 ? a.pressure.ptopr(z, k) : a.pressure.ptop(z, k));
+      }
+    }
+    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
+    b(i, 1) = static_cast<float>(-rhs);
+  });
+  double fallback = 0.0;
+  if (n == 1) forEachParticipant(a, [&](int z) { fallback = startPressure(s, z); });
+  if (!solveSystem(s, n, fallback)) return false;
+  const double urf = s.numerics.urfV;
+  forEachParticipant(a, [&](int z) {
+    const double x = b(a.ventzones.vpos(z), 1);
+    const double p = a.pressure.pzone(z);
+    a.pressure.pzone(z) = static_cast<float>(p + urf * (x - p));
+  });
+  return true;
+}
+
+bool solvep(EngineState& s) {
+  auto& a = s.airflow;
+  auto& A = s.linear.amat;
+  auto& b = s.linear.bvec;
+  const int n = numberParticipants(a);
+  double residSum = 0.0;
+  forEachParticipant(a, [&](int z) {
+    const int i = a.ventzones.vpos(z);
+    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
+    double resid = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
+    double inflow = 0.0, diag = 0.0;
+    const double pz = a.pressure.pzone(z);
+    for (int k = 1; k <= a.open1.nopen(z); ++k) {
+      if (a.type.oactive(z, k) != 1) continue;
+      const int ia = farPosition(a, a.type.oadj(z, k));
+      const double x = a.open1.oexp(z, k);
+      const double top = a.flow.cftop(z, k), bot = a.flow.cfbot(z, k);
+      double slope;
+      if (a.type.otype(z, k) == 1) {
+        double lowDiff = std::fabs(a.pressure.pbot(z, k) - pz), highDiff = std::fabs(a.pressure.ptop(z, k) - pz);
+        if (lowDiff < kTiny) lowDiff = kTiny;
+        if (highDiff < kTiny) highDiff = kTiny;
+        const double qBot = bot * std::pow(lowDiff, x), qTop = top * std::pow(highDiff, x);
+        if (a.outdoor.otadj(z, k) > s.temp.tzone(z)) {
+          resid += -qBot + qTop;
+          inflow += qTop;
+        } else {
+          resid += qBot - qTop;
+          inflow += qBot;
+        }
+        slope = x * (bot * std::pow(lowDiff, x - 1.0) + top * std::pow(highDiff, x - 1.0));
+      } else {
+        double diff = std::fabs(a.pressure.ptop(z, k) - pz);
+        if (diff < kTiny) diff = kTiny;
+        resid += (bot - top) * std::pow(diff, x);
+        inflow += bot * std::pow(diff, x);
+        slope = x * (bot + top) * std::pow(diff, x - 1.0);
+      }
+      diag -= slope;
+      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + slope);
+    }
+    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
+    a.flow.zresid(z) = static_cast<float>(resid);
+    a.flow.zinflow(z) = static_cast<float>(inflow);
+    b(i, 1) = static_cast<float>(-resid);
+    residSum += std::fabs(static_cast<double>(a.flow.zresid(z)));
+  });
+  if (!solveSystem(s, n, 0.0)) return false;
+  const double urf = s.numerics.urfV;
+  double changeSum = 0.0;
+  forEachParticipant(a, [&](int z) {
+    const double p = a.pressure.pzone(z);
+    a.pressure.pzone(z) = static_cast<float>(p + urf * b(a.ventzones.vpos(z), 1));
+    changeSum += std::fabs(static_cast<double>(a.pressure.pzone(z)) - p);
+  });
+  a.others.dpmean = static_cast<float>(changeSum / n);
+  a.others.rmean = static_cast<float>(residSum / n);
+  return true;
+}
+
+void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir, int hour, int& status) {
+  auto& a = s.airflow;
+  status = kConverged;
+  a.others.wspeed = wspeed;
+  // The caller keeps nvent equal to the number of participating zones; the count is taken from
+  // the flags themselves so that the systems and the means always agree with them.
+  const int n = numberParticipants(a);
+  hourlySetUp(s, t, wspeed, wdir);
+
+  // Start iterations: relaxed linearised solutions.
+  bool singular = false;
+  for (int it = 1; n > 0 && it <= s.numerics.maxIVI; ++it) {
+    if (!initp(s)) {
+      singular = true;
+      break;
+    }
+    double change = 0.0;
+    forEachParticipant(a, [&](int z) {
+      change += std::fabs(static_cast<double>(a.pressure.pzone(z)) - a.pressure.pprev(z));
+      a.pressure.pprev(z) = a.pressure.pzone(z);
+    });
+    a.others.dpmean = static_cast<float>(change / n);
+    if (a.others.dpmean <= s.numerics.convVI) break;
+  }
+
+  // The relaxed Newton iteration.
+  auto firstNonFinite = [&]() {
+    for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+      const int bad = pressureStatus(a.pressure.pzone(a.ventzones.vzone(v)));
+      if (bad != kConverged) return bad;
+    }
+    return static_cast<int>(kConverged);
+  };
+  if (singular) {
+    status = kDiverging;
+  } else if (n > 0) {
+    int growing = 0;
+    for (int k = 1; k <= s.numerics.maxItV; ++k) {
+      extp(s);
+      coeff(s);
+      const float lastResid = a.others.rmean, lastChange = a.others.dpmean;
+      if (!solvep(s)) {
+        status = kDiverging;
+        break;
+      }
+      const int bad = firstNonFinite();
+      if (bad != kConverged) {
+        status = bad;
+        break;
+      }
+      if (k > 5 && a.others.rmean > lastResid && a.others.dpmean > lastChange) ++growing;
+      else growing = 0;
+      if (growing == 5) {
+        status = kDiverging;
+        break;
+      }
+      if (a.others.rmean <= s.numerics.convV && a.others.dpmean <= s.numerics.convV) break;
+      if (a.others.rmean > s.numerics.convV && a.others.dpmean == 0.0f) {
+        status = kStalled;
+        break;
+      }
+      if (k == s.numerics.maxItV) status = kNoConvergence;
+    }
+    // Pressures left by the start iterations alone are checked as well.
+    if (s.numerics.maxItV <= 0) status = firstNonFinite();
+  }
+
+  if (status >= kDiverging) resetToStartPressures(s);
+  flowrate(s, hour, status);
+}
+
+}  // namespace kelvra

@@ -1,0 +1,189 @@
+#include "matrix.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace kelvra {
+
+std::size_t FMatrix::index(int i, int j) const {
+#ifdef KELVRA_CHECKED_ARRAYS
+  if (i < 1 || i > rows_ || j < 1 || j > cols_)
+    throw std::out_of_range("FMatrix: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
+                            std::to_string(rows_) + "x" + std::to_string(cols_));
+#endif
+  return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(rows_) * static_cast<std::size_t>(j - 1);
+}
+
+namespace {
+
+// Gauss-Jordan with full pivoting that does only the work the matrix needs: a row whose entry in
+// the pivot column is zero is left alone, a row is updated only in the columns where the pivot row
+// is not zero, and each row keeps its largest remaining entry so that the pivot search does not
+// rescan the whole matrix. Every value it computes is computed by the same operations in the same
+// order as the dense elimination (the first largest entry in row order is the pivot), so the
+// results are the same bits; only the sign of a zero entry may differ, which no result depends on.
+// Without `inverse` the columns already pivoted, which would only build up the inverse, are not
+// computed: the right-hand sides come out the same at a fraction of the cost for sparse systems.
+void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse) {
+  const int nrhs = m < 0 ? -m : m;
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  std::vector<char> used(size, 0);
+  std::vector<int> rowOf(size, 0), colOf(size, 0), bestCol(size, 0), pivotColumns;
+  std::vector<double> best(size, 0.0);
+  pivotColumns.reserve(size);
+  // The first largest magnitude among the row's columns not yet pivoted.
+  auto rescan = [&](int j) {
+    double big = 0.0;
+    int col = 0;
+    for (int k = 1; k <= n; ++k) {
+      if (used[static_cast<std::size_t>(k)]) continue;
+      const double v = std::fabs(static_cast<double>(a(j, k)));
+      if (v > big) {
+        big = v;
+        col = k;
+      }
+    }
+    best[static_cast<std::size_t>(j)] = big;
+    bestCol[static_cast<std::size_t>(j)] = col;
+  };
+  for (int j = 1; j <= n; ++j) rescan(j);
+  double determinant = 1.0;
+  flag = 0;
+  for (int step = 1; step <= n; ++step) {
+    double big = 0.0;
+    int irow = 0, icol = 0;
+    for (int j = 1; j <= n; ++j) {
+      if (used[static_cast<std::size_t>(j)] || !(best[static_cast<std::size_t>(j)] > big)) continue;
+      big = best[static_cast<std::size_t>(j)];
+      irow = j;
+      icol = bestCol[static_cast<std::size_t>(j)];
+    }
+    if (!(big > 1e-90)) {
+      flag = 1;
+      det = 0.0f;
+      return;
+    }
+    used[static_cast<std::size_t>(icol)] = 1;
+    if (irow != icol) {
+      determinant = -determinant;
+      for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
+      for (int l = 1; l <= nrhs; ++l) std::swap((*b)(irow, l), (*b)(icol, l));
+      std::swap(best[static_cast<std::size_t>(irow)], best[static_cast<std::size_t>(icol)]);
+      std::swap(bestCol[static_cast<std::size_t>(irow)], bestCol[static_cast<std::size_t>(icol)]);
+    }
+    rowOf[static_cast<std::size_t>(step)] = irow;
+    colOf[static_cast<std::size_t>(step)] = icol;
+    const double pivot = a(icol, icol);
+    determinant *= pivot;
+    a(icol, icol) = 1.0f;
+    pivotColumns.clear();
+    for (int l = 1; l <= n; ++l) {
+      if (!inverse && used[static_cast<std::size_t>(l)]) continue;
+      a(icol, l) = static_cast<float>(a(icol, l) / pivot);
+      if (a(icol, l) != 0.0f) pivotColumns.push_back(l);
+    }
+    for (int l = 1; l <= nrhs; ++l) (*b)(icol, l) = static_cast<float>((*b)(icol, l) / pivot);
+    for (int r = 1; r <= n; ++r) {
+      if (r == icol) continue;
+      const double factor = a(r, icol);
+      a(r, icol) = 0.0f;
+      if (factor == 0.0) continue;
+      for (int l : pivotColumns)
+        a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
+      for (int l = 1; l <= nrhs; ++l)
+        (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
+      if (!used[static_cast<std::size_t>(r)]) rescan(r);
+    }
+  }
+  det = static_cast<float>(determinant);
+  if (!inverse) return;
+  // Undo the row exchanges as column exchanges, last first.
+  for (int step = n; step >= 1; --step) {
+    const int r = rowOf[static_cast<std::size_t>(step)], c = colOf[static_cast<std::size_t>(step)];
+    if (r != c)
+      for (int k = 1; k <= n; ++k) std::swap(a(k, r), a(k, c));
+  }
+}
+
+void copyBlock(const FMatrix& from, FMatrix& to, int n) {
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) to(i, j) = from(i, j);
+}
+
+}  // namespace
+
+void matinv(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
+  gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, true);
+}
+
+void matinv(FMatrix& a, int n, float& det, int& flag) { gaussJordan(a, n, nullptr, 0, det, flag, true); }
+
+void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
+  gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, false);
+}
+
+void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {
+  std::vector<double> column(static_cast<std::size_t>(n) + 1);
+  for (int j = 1; j <= m; ++j) {
+    for (int i = 1; i <= n; ++i) {
+      double sum = 0.0;
+      for (int l = 1; l <= k; ++l) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
+      column[static_cast<std::size_t>(i)] = sum;
+    }
+    for (int i = 1; i <= n; ++i) c(i, j) = static_cast<float>(column[static_cast<std::size_t>(i)]);
+  }
+}
+
+void cmtinv(int n, int& flag, FMatrix& re, FMatrix& im) {
+  const int dim = std::max(n, 1);
+  FMatrix a(dim, dim), bm(dim, dim), ainv(dim, dim);
+  copyBlock(re, a, n);
+  copyBlock(im, bm, n);
+  float det = 0.0f;
+  int f = 0;
+  copyBlock(a, ainv, n);
+  matinv(ainv, n, det, f);
+  bool exchanged = false;
+  if (f != 0) {
+    // With M = A + iB and N = B + iA, M = i * conj(N); invert N instead and transform back.
+    std::swap(a, bm);
+    exchanged = true;
+    copyBlock(a, ainv, n);
+    matinv(ainv, n, det, f);
+    if (f != 0) {
+      flag = 1;
+      return;
+    }
+  }
+  // C = A + B A^-1 B
+  FMatrix ainvB(dim, dim), c(dim, dim);
+  matmpb(ainv, bm, ainvB, n, n, n);
+  matmpb(bm, ainvB, c, n, n, n);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) c(i, j) = static_cast<float>(static_cast<double>(c(i, j)) + a(i, j));
+  matinv(c, n, det, f);
+  if (f != 0) {
+    flag = 2;
+    return;
+  }
+  // Inverse = C^-1 - i A^-1 B C^-1
+  FMatrix imag(dim, dim);
+  matmpb(ainvB, c, imag, n, n, n);
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) {
+      const float p = c(i, j), q = -imag(i, j);
+      if (!exchanged) {
+        re(i, j) = p;
+        im(i, j) = q;
+      } else {
+        // M^-1 = -i conj(N^-1): with N^-1 = P + iQ that is -Q - iP.
+        re(i, j) = -q;
+        im(i, j) = -p;
+      }
+    }
+  flag = 0;
+}
+
+}  // namespace kelvra

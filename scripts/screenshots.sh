@@ -18,7 +18,7 @@ build/release/viewer/plotmira_shots "$out"
 cmake --build --preset release --target zorgridshots
 build/release/app/grid/zorgridshots "$out"
 
-# The rating program: the new-name dialogs, the about box, the splash picture and a frame with
-# disabled controls.
+# The rating program: the new-name dialogs, the about box, the splash picture, a frame with
+# disabled controls and the library updater's dialog with the details of an update.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"

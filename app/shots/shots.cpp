@@ -20,6 +20,8 @@ void RegisterAllShots() {
     if (registered) return;
     registered = true;
     RegisterCommonShots();
+    RegisterMainWindowShots();
+    RegisterLibraryShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

@@ -19,6 +19,11 @@ void RegisterShot(std::string name, std::function<std::unique_ptr<QWidget>()> ma
 
 // The frame, dialog and picture bases.
 void RegisterCommonShots();
+// The library updater's dialog.
+void RegisterLibraryShots();
+
+// The main window, the data-check window and the locale window.
+void RegisterMainWindowShots();
 
 // Every component's shots, once.
 void RegisterAllShots();

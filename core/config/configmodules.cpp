@@ -5,6 +5,7 @@
 
 #include "objects/bunobject.h"
 #include "config/globals.h"
+#include "config/modulelibraries.h"
 
 namespace zor {
 
@@ -46,20 +47,6 @@ void Call(const std::function<void()>& f) {
 void Remove(ModuleList& list, std::string_view name) {
     list.erase(std::remove_if(list.begin(), list.end(), [name](const std::string& s) { return AnsiSameText(s, name); }),
                list.end());
-}
-
-void LoadZEHLightingTables() {
-    const ModuleLibraryLoaders& m = ModuleLoaders();
-    Call(m.LoadLightingZoneTypes);
-    Call(m.LoadLightingLampTypes);
-    Call(m.LoadLightingLuminousEfficacies);
-}
-
-void FreeZEHLightingTables() {
-    const ModuleLibraryLoaders& m = ModuleLoaders();
-    Call(m.FreeLightingZoneTypes);
-    Call(m.FreeLightingLampTypes);
-    Call(m.FreeLightingLuminousEfficacies);
 }
 
 // The names AddModulesForVersion and RemoveModulesForVersion handle, each with the version above
@@ -126,9 +113,9 @@ void TConfigModules::AddModule(std::string_view Name, ModuleList& Active) {
     const TModuleTypes type = ModuleType(Name);
     switch (type) {
         case mtLighting:
-            if (Holds(Active, "mtZEHLighting")) FreeZEHLightingTables();
+            if (Holds(Active, "mtZEHLighting")) FreeZEHLightingLibraries();
             if (!p.UsingLighting) {
-                if (p.UsingZEH_Lighting) FreeZEHLightingTables();
+                if (p.UsingZEH_Lighting) FreeZEHLightingLibraries();
                 Call(m.LoadLightingLibrary);
                 Active.emplace_back(Name);
             }
@@ -153,7 +140,7 @@ void TConfigModules::AddModule(std::string_view Name, ModuleList& Active) {
             break;
         case mtZEHLighting:
             if (!Holds(Active, "mtLighting") && !p.UsingZEH_Lighting && !p.UsingLighting) {
-                LoadZEHLightingTables();
+                LoadZEHLightingLibraries();
                 Active.emplace_back(Name);
             }
             break;
@@ -171,7 +158,7 @@ void TConfigModules::RemoveModule(std::string_view Name, ModuleList& Active) {
         case mtLighting:
             if (!p.UsingLighting) {
                 Call(m.FreeLightingLibrary);
-                if (p.UsingZEH_Lighting) LoadZEHLightingTables();
+                if (p.UsingZEH_Lighting) LoadZEHLightingLibraries();
                 Remove(Active, Name);
             }
             break;
@@ -195,7 +182,7 @@ void TConfigModules::RemoveModule(std::string_view Name, ModuleList& Active) {
             break;
         case mtZEHLighting:
             if (!p.UsingZEH_Lighting && !p.UsingLighting) {
-                FreeZEHLightingTables();
+                FreeZEHLightingLibraries();
                 Remove(Active, Name);
             }
             break;

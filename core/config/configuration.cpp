@@ -65,6 +65,16 @@ void TConfiguration::SaveSettings(const WindowPlacement& MainWindow) {
     ini.UpdateFile();
 }
 
+std::string TConfiguration::GetRecentFile(int Slot) const {
+    (void)Slot;
+    return std::string();
+}
+
+void TConfiguration::SetRecentFile(int Slot, const std::string& Name) {
+    (void)Slot;
+    (void)Name;
+}
+
 // ---- special settings ----
 
 TSpecialConfig::TSpecialConfig(std::string FileName) : fileName_(std::move(FileName)) {}

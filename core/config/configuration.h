@@ -36,6 +36,11 @@ public:
 
     static const char* const LibraryKeys[8];
 
+    // The recent-file slots 0 (newest) to 3. Recording them is switched off: SetRecentFile keeps
+    // nothing, so every slot reads empty and the File menu lists no recent projects.
+    std::string GetRecentFile(int Slot) const;
+    void SetRecentFile(int Slot, const std::string& Name);
+
 private:
     template <class Self, class Io>
     static void Keys(Self& c, Io& io);

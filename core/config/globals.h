@@ -24,6 +24,7 @@ class TConfigLibrary;
 class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
+struct WaterLibrary;
 class TConfigModules;
 struct ModuleObjectHooks;
 class TMaterials;
@@ -116,7 +117,10 @@ struct ProgramContext {
     bool NewInternalWallPending = false;
     int NewInternalWallRow = 0;
     bool CtrlClicked = false;
-    float gLastEmbodiedTotal = 0.0f;
+    // Set and read by the hot-water editor pages only.
+    bool NewHotwaterPending = false;
+    // The embodied CO2 total (kg) last recorded for the current design variation; -9999 for none.
+    float gLastEmbodiedTotal = -9999.0f;
     unsigned char gEmbodiedFactorMode = 0;
     bool IsWin95 = false, IsWin98 = false, IsWinNT4 = false, IsWin2000 = false, IsWinXP = false;
 
@@ -131,6 +135,8 @@ struct ProgramContext {
     // Parts of the layers above, held type-erased so the context needs none of their headers.
     // The rating and climate reference tables, made on first use (reference/referencetables.h).
     std::shared_ptr<ReferenceTables> Reference;
+    // The water module's reference tables (water/watertables.h), made on first use.
+    std::shared_ptr<WaterLibrary> Water;
     // The material library (constructions/material.h).
     std::shared_ptr<TMaterials> Materials;
     // The window and roof-window library histories, read on first use (constructions/windowlibrary.h).

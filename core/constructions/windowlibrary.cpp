@@ -137,6 +137,13 @@ std::string LibraryHistoryBytes(const LibraryHistory& List) {
 int CheckCustomWindowLibrary() { return CheckCustomKind(WindowSlot(), false); }
 int CheckCustomRoofWindowLibrary() { return CheckCustomKind(RoofWindowSlot(), true); }
 
+void CheckCustomLibraries() {
+    ProgramContext& p = Program();
+    if (p.IsAuditor) return;
+    p.CustomWindowLibValid = CheckCustomWindowLibrary() == 3;
+    p.CustomRoofWindowLibValid = CheckCustomRoofWindowLibrary() == 3;
+}
+
 int CheckCustomLibrary(const LibraryHistory* History, const std::string& Kind, bool Show) {
     if (!History) return 3;
     if (History->Empty()) {

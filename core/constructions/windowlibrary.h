@@ -58,6 +58,9 @@ std::string LibraryHistoryBytes(const LibraryHistory& List);
 // 3 when the custom library of the kind may be used, 0 when not.
 int CheckCustomWindowLibrary();
 int CheckCustomRoofWindowLibrary();
+// Re-validates both custom libraries into CustomWindowLibValid and CustomRoofWindowLibValid; an
+// auditor installation keeps its flags as they are.
+void CheckCustomLibraries();
 int CheckCustomLibrary(const LibraryHistory* History, const std::string& Kind, bool Show);
 // 0 on or after the expiry date, else 3; warns 30 days ahead and from 15 days ahead (see the source).
 int CheckLibraryExpiry(const std::string& Kind, bool Show, double ExpiryDate);

@@ -18,6 +18,7 @@
 #include "gen_materials.h"
 #include "gen_glazing.h"
 #include "gen_extremes.h"
+#include "gen_tables.h"
 #include "gen_occupancy.h"
 #include "zorgen.h"
 
@@ -114,6 +115,8 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"construction-library", zorgen::constructionLibrary},
         {"class-streams", zorgen::classStreams},
         {"period-presets", zorgen::periodPresets},
+        {"reference-table", zorgen::referenceTable},
+        {"rainfall", zorgen::rainfall},
         {"occupancy-profiles", zorgen::occupancyProfiles},
     };
     return all;

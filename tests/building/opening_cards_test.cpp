@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "deck.h"
-#if __has_include("zones_deck.h")
 #include "zones_deck.h"
-#endif
 #include "deckfiles.h"
 #include "openingfixture.h"
 #include "tempdir.h"

@@ -1,0 +1,230 @@
+#pragma once
+// The main window of the rating program: the one MDI frame, with its menus, toolbar and status
+// line, the checks and loads of its creation, and the project windows it keeps (the data book and
+// the data-check window). The commands of the menus are filled in by the components that own them;
+// until then their handlers do nothing.
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "config/globals.h"
+#include "main/datacheck.h"
+#include "main/statusline.h"
+
+class QPrinter;
+
+namespace zor {
+
+class TProject;
+
+// The program's own state as the main block sees it: told to terminate, with which exit code.
+struct ApplicationState {
+    bool Terminated = false;
+    int ExitCode = 0;
+    // Set before the main window exists when the arguments keep it hidden (a batch mode).
+    bool HiddenStart = false;
+};
+ApplicationState& Application();
+// Tells the program to end once control returns to the main block; the first code given stays.
+void TerminateProgram(int exitCode);
+
+// The system's regional settings that the locale check reads; the program's own by default.
+// Tests install others (an empty function restores the default).
+void SetSystemFormatSettings(std::function<FormatSettings()> source);
+FormatSettings SystemFormatSettings();
+
+// The parsed command line (the command-line batch modes fill and use it).
+struct TParams {
+    int ParamCount = 0;
+    bool HasParams = false;
+    bool Hidden = false;
+    bool Valid = false;
+    bool Success = false;
+    std::string Mode;
+    std::string InputFile, InputExt, OutputFile, OutputExt;
+    int ImportMode = -1;
+    int TabNumber = 0;
+};
+TParams& Params();
+// The program's arguments after its own name, as given to the main block.
+std::vector<std::string>& ProgramArguments();
+
+// The title text: "Kelvra V" and the program version (set by SetAppTitle).
+extern QString AppTitle;
+// The open project; null while none is open.
+extern TProject* CurrentProject;
+
+class TfrmMain;
+extern TfrmMain* frmMain;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window and runs its creation (FormCreate). Hidden: a batch mode runs without it.
+    explicit TfrmMain(bool hidden = false, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ---- creation, showing, closing ----
+    void FormCreate(QObject* sender);
+    void FormShow(QObject* sender);
+    void FormCloseQuery(QObject* sender, bool& CanClose);
+    void FormClose(QObject* sender);
+    void FormResize(QObject* sender);
+    bool CheckLocaleSettings();
+    void SetAppTitle();
+
+    // ---- Window, Help and File menu of this window ----
+    void mnuPrintSetupClick(QObject* sender);
+    void mnuMainFrmExitClick(QObject* sender);
+    void mnuWindowNextClick(QObject* sender);
+    void mnuWindowPreviousClick(QObject* sender);
+    void WindowTile(QObject* sender);
+    void WindowCascade(QObject* sender);
+    void WindowArrange(QObject* sender);
+    void mnuWindowDatabookClick(QObject* sender);
+    void mnuWindowErrorsClick(QObject* sender);
+    void mnuWindowReportClick(QObject* sender);
+    void btnNextWindowClick(QObject* sender);
+    void mnuContentsClick(QObject* sender);
+    void mnuSearchforHelponClick(QObject* sender);
+    void mnuHowtouseHelpClick(QObject* sender);
+    void mnuAboutZorvathClick(QObject* sender);
+
+    // ---- the data-check window ----
+    void CreateDataCheckWindow();
+    void ShowDataCheck(QObject* sender);
+    void DataCheckClosed(QObject* sender);
+    void DataCheckResized(QObject* sender);
+    void DatabookActivated(QObject* sender);
+    // Whether the window's close box (and Alt+F4) may close it: not while the data-check window is
+    // maximised.
+    bool SystemCloseEnabled() const { return systemCloseEnabled_; }
+
+    // ---- operations of the project, command and command-line components ----
+    // They do nothing (or answer "go on") until those components fill them.
+    virtual void UpdateCommandStates();
+    virtual bool QuerySaveChanges();
+    virtual void RebuildRecentMenu();
+    virtual void ParseCommandLine();
+    virtual void RunCommandLine(QObject* sender);
+    virtual void RunImportBatch(QObject* sender);
+    virtual void RunFeedbackBatch(QObject* sender);
+    // Switches off the modules the open project switched on (before it is closed or freed).
+    virtual void SwitchProjectModulesOff();
+    virtual bool ProjectOpen() const { return CurrentProject != nullptr; }
+    // Whether the open project is being saved (its data check then lists missing items).
+    virtual bool ProjectSaving() const;
+
+    // ---- command handlers of the menus and toolbar, filled by their components ----
+    virtual void mnuNewProjectClick(QObject*) {}
+    virtual void mnuOpenProjectClick(QObject*) {}
+    virtual void mnuCloseProjectClick(QObject*) {}
+    virtual void mnuSaveProjectClick(QObject*) {}
+    virtual void mnuSaveProjectAsClick(QObject*) {}
+    virtual void mnuLibraryManagerClick(QObject*) {}
+    virtual void mnuRotateBuildingClick(QObject*) {}
+    virtual void mnuMirrorBuildingClick(QObject*) {}
+    virtual void mnuCheckDataClick(QObject*) {}
+    virtual void mnuRunSimulationClick(QObject*) {}
+    virtual void mnuReportSummaryClick(QObject*) {}
+    virtual void mnuReportBuildingDataClick(QObject*) {}
+    virtual void mnuCompareRunsClick(QObject*) {}
+    virtual void mnuRatingModeClick(QObject*) {}
+    virtual void mnuNonRatingModeClick(QObject*) {}
+    virtual void mnuAdvDiagnosticsClick(QObject*) {}
+    virtual void mnuAdvGroundModelParametersClick(QObject*) {}
+    virtual void mnuAdvInitialisationClick(QObject*) {}
+    virtual void mnuAdvNumericsClick(QObject*) {}
+    virtual void mnuAdvShadingCalculationClick(QObject*) {}
+    virtual void VentilationControlParametersClick(QObject*) {}
+    virtual void CeilingFanControlClick(QObject*) {}
+    virtual void mnuLibraryUpdaterClick(QObject*) {}
+    virtual void mnuConfigProjectDefaultsClick(QObject*) {}
+    virtual void mnuImportProjectClick(QObject*) {}
+    virtual void mnuExportProjectClick(QObject*) {}
+    virtual void btnRunFeedbackClick(QObject*) {}
+    virtual void btnRunHevzoClick(QObject*) {}
+    virtual void btnSetRatingModeClick(QObject*) {}
+    virtual void mnuDbgShowReportClick(QObject*) {}
+    virtual void WriteSCRATCH1Click(QObject*) {}
+    virtual void mnuDebugDatafillClick(QObject*) {}
+    virtual void mnuDebugCalculateStarRatingClick(QObject*) {}
+    virtual void mnuDebugZonesClick(QObject*) {}
+    virtual void mnuDebugVentilationClick(QObject*) {}
+
+    // The menu item or toolbar button of a component name (mnuSaveProject, btnNew, ...).
+    QAction* MenuItem(const QString& name) const;
+    QToolButton* ToolButton(const QString& name) const;
+    // Every toolbar button, top to bottom.
+    const std::vector<QToolButton*>& ToolButtons() const { return toolButtons_; }
+
+    // ---- controls ----
+    TStatusLine* StatusLine;
+    QWidget* pnlToolbar;
+    QMdiArea* MdiClient;
+    QMenu *mnuFile, *mnuActions, *mnuConfigure, *mnuWindow, *mnuHelp, *Debug1, *Tools1;
+    QMenu *mnuViewPrintReport, *mnuAdvanced, *mnuProjectUtilities;
+    QAction *mnuNewProject, *mnuOpenProject, *mnuCloseProject, *mnuSaveProject, *mnuSaveProjectAs,
+        *mnuLibraryManager, *mnuPrintSetup, *mnuMainFrmExit;
+    QAction *mnuRotateBuilding, *mnuMirrorBuilding, *mnuCheckData, *mnuRunSimulation, *mnuRunFeedback, *mnuRunHevzo,
+        *mnuReportSummary, *mnuReportBuildingData, *mnuCompareRuns;
+    QAction *mnuRatingMode, *mnuNonRatingMode, *mnuAdvDiagnostics, *mnuAdvGroundModelParameters, *mnuAdvInitialisation,
+        *mnuAdvNumerics, *mnuAdvShadingCalculation, *VentilationControlParameters, *CeilingFanControl,
+        *mnuLibraryUpdater, *mnuConfigureDefaults, *mnuConfigProjectDefaults;
+    QActionGroup* RatingModeGroup;
+    QAction *Next1, *Previous1, *Tile1, *Cascade1, *ArrangeIcons1, *mnuWindowDatabook, *mnuWindowErrors,
+        *mnuWindowReport;
+    QAction *mnuContents, *mnuSearchforHelpon, *mnuHowtouseHelp, *mnuAboutZorvath;
+    QAction *mnuDbgShowReport, *WriteSCRATCH1, *mnuDebugDatafill, *mnuDebugCalculateStarRating, *mnuDebugZones,
+        *mnuDebugVentilation, *mnuImportProject, *mnuExportProject;
+    QToolButton *btnNew, *btnOpen, *btnSave, *btnLibraryManager, *btnRotateBuilding, *btnMirrorBuilding,
+        *btnCheckData, *btnRunSimulation, *btnRunFeedback, *btnRunHevzo, *btnSummaryReport, *btnBuildingReport,
+        *btnCompareRuns, *btnSetRatingMode, *btnNextWindow;
+
+    // ---- state ----
+    // The data book of the open project (an MDI child); null when none.
+    QPointer<QMdiSubWindow> Databook;
+    QPointer<TfrmDataCheck> DataCheckWindow;
+    Qt::WindowStates DataCheckWindowState = Qt::WindowNoState;
+    // The extent the background tile covered last; Qt tiles the MDI client's background brush itself
+    // over whatever area shows, so these are kept only as the window measured them.
+    int BackgroundHeight = 0, BackgroundWidth = 0;
+    bool Hidden() const { return hidden_; }
+    // FormCreate ran to its end (the locale check passed).
+    bool Created() const { return created_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    QAction* addItem(QMenu* menu, const char* name, const char* caption, void (TfrmMain::*handler)(QObject*));
+    QToolButton* addButton(const char* name, int top, const char* hint, void (TfrmMain::*handler)(QObject*));
+    void FormDestroy();
+    void loadLibrary(const std::function<void()>& load);
+
+    bool hidden_;
+    bool created_ = false;
+    bool shownOnce_ = false;
+    bool exiting_ = false;
+    bool systemCloseEnabled_ = true;
+    std::vector<QToolButton*> toolButtons_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.
+QPixmap BackgroundTile();
+QPixmap ToolbarPicture(const QString& buttonName);
+
+}  // namespace zor

@@ -1,0 +1,114 @@
+#include "main/program.h"
+
+#include <QDialog>
+#include <QTimer>
+#include <cctype>
+#include <iostream>
+#include <memory>
+
+#include "config/globals.h"
+#include "config/startup.h"
+#include "main/mainwindow.h"
+#include "main/splashscreen.h"
+#include "platform/errors.h"
+#include "platform/qtuserinterface.h"
+#include "platform/toolkit.h"
+#include "platform/userinterface.h"
+
+namespace zor {
+
+namespace {
+std::string upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string extensionOf(const std::string& name) {
+    const std::size_t dot = name.find_last_of('.');
+    const std::size_t slash = name.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string();
+    return name.substr(dot);
+}
+
+// Puts the process's dialog seams back as they were when the run ends.
+class SeamScope {
+public:
+    SeamScope(bool install, bool hidden) : install_(install) {
+        if (!install_) return;
+        if (hidden) {
+            SetUserInterface(&batchUI_);
+            SetDialogRunner(&batchDialogs_);
+        } else {
+            SetUserInterface(&qtUI_);
+        }
+    }
+    ~SeamScope() {
+        if (!install_) return;
+        SetUserInterface(nullptr);
+        SetDialogRunner(nullptr);
+    }
+
+private:
+    bool install_;
+    BatchUserInterface batchUI_;
+    BatchDialogRunner batchDialogs_;
+    QtUserInterface qtUI_;
+};
+}  // namespace
+
+int BatchDialogRunner::Run(QDialog& dialog) {
+    std::cerr << dialog.windowTitle().toStdString() << '\n';
+    dialog.reject();
+    return mrCancel;
+}
+
+bool ArgumentsKeepMainWindowHidden(const std::vector<std::string>& args) {
+    if (args.empty()) return false;
+    const std::string mode = upper(args[0]);
+    if (mode == "FI") return args.size() >= 4 && args[3] == "0";
+    if (mode == "IS") return true;
+    if (mode == "FB") return args.size() < 2 || upper(extensionOf(args[1])) != ".PRO";
+    return false;
+}
+
+int RunZorvath(QApplication& app, const std::vector<std::string>& args, const ProgramOptions& options) {
+    Application() = ApplicationState{};
+    ProgramArguments() = args;
+    const bool hidden = ArgumentsKeepMainWindowHidden(args);
+    Application().HiddenStart = hidden;
+    // The program context carries the seams, so it must exist before they are installed.
+    Program();
+    SeamScope seams(options.InstallDialogSeams, hidden);
+
+    try {
+        InitializeConfiguration(options.ProgramDirectory);
+    } catch (const std::exception& e) {
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+        return 1;
+    }
+
+    auto splash = std::make_unique<TfrmSplashScreen>();
+    splash->show();
+    splash->repaint();
+    QApplication::setApplicationName(QStringLiteral("Kelvra"));
+
+    std::unique_ptr<TfrmMain> main;
+    try {
+        main = std::make_unique<TfrmMain>(hidden);
+    } catch (const std::exception& e) {
+        splash->WaitMinimumTime();
+        splash.reset();
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+        return 1;
+    }
+    splash->WaitMinimumTime();
+    splash.reset();
+
+    if (!hidden && !Application().Terminated) main->show();
+    if (Application().Terminated) return Application().ExitCode;
+    if (options.OnEventLoop) QTimer::singleShot(0, &app, options.OnEventLoop);
+    const int code = app.exec();
+    return Application().Terminated ? Application().ExitCode : code;
+}
+
+}  // namespace zor

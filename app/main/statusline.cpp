@@ -1,0 +1,58 @@
+#include "main/statusline.h"
+
+#include "common/look.h"
+
+namespace zor {
+
+TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("StatusLine"));
+    setSizeGripEnabled(false);
+    setMinimumHeight(20);
+    // The panels are placed by their widths, not laid out, so that a wide panel never holds the
+    // window wider than the user makes it.
+    for (int i = 0; i < PanelCount; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    }
+    widths_[0] = 700;
+    widths_[1] = 50;
+    panels_[1]->setAlignment(Qt::AlignCenter);
+    panels_[1]->setText(QStringLiteral("Rating"));
+    placePanels();
+}
+
+void TStatusLine::SetPanelWidth(int index, int width) {
+    widths_[index] = width < 0 ? 0 : width;
+    placePanels();
+}
+
+void TStatusLine::resizeEvent(QResizeEvent* event) {
+    QStatusBar::resizeEvent(event);
+    placePanels();
+}
+
+void TStatusLine::placePanels() {
+    int left = 0;
+    for (int i = 0; i < PanelCount; ++i) {
+        panels_[i]->setGeometry(left, 1, widths_[i], height() - 2);
+        left += widths_[i] + 2;
+    }
+}
+
+void TMessages::SetStatusText(int panel, const QString& text) {
+    if (StatusLine && panel >= 0 && panel < TStatusLine::PanelCount) StatusLine->SetPanelText(panel, text);
+}
+
+TMessages& StatusMessages() {
+    static TMessages messages;
+    return messages;
+}
+
+TMainGUI& MainGUI() {
+    static TMainGUI gui;
+    return gui;
+}
+
+}  // namespace zor

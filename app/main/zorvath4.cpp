@@ -1,0 +1,19 @@
+// zorvath4: the house energy rating program.
+//   zorvath4                 the interactive program, in the folder of the program file
+//   zorvath4 FI|iS|FB ...    the batch modes (some run without the main window)
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "common/look.h"
+#include "main/program.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // A batch run without a window needs no screen.
+    if (zor::ArgumentsKeepMainWindowHidden(args) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setFont(zor::ProgramFont(11));
+    return zor::RunZorvath(app, args, {});
+}

@@ -26,9 +26,12 @@ void TZone::AfterCreate(bool init) {
     boExtCode = CurrentVersion;
     ExternalWalls = TElmExternalWalls::make(this);
     ExternalWalls->ParentZoneCode = boCode;
+    Roofs = TElmRoofs::make(this);
+    Roofs->ParentZoneCode = boCode;
     for (Component* c = Owner(); c; c = c->Owner())
         if (auto* dv = dynamic_cast<TDesignVariation*>(c)) {
             ExternalWalls->PrimaryConstructions = dv->ExternalWallConstructions();
+            Roofs->PrimaryConstructions = dv->RoofConstructions();
             break;
         }
     ExternalWallList = ExternalWalls.get();
@@ -37,6 +40,7 @@ void TZone::AfterCreate(bool init) {
 void TZone::ReadExtras(MemoryStream& Stream, bool Deep) {
     inherited::ReadExtras(Stream, Deep);
     ExternalWalls->ParentZoneCode = boCode;
+    Roofs->ParentZoneCode = boCode;
 }
 
 ZOR_REGISTER_CLASS(TZones) {}

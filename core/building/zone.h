@@ -5,6 +5,7 @@
 #include <string>
 
 #include "building/externalwall.h"
+#include "building/roof.h"
 #include "objects/bunobject.h"
 
 namespace zor {
@@ -56,6 +57,10 @@ public:
     // The walls the zone owns (ExternalWallList points to them), in the zone's code, their
     // constructions among the variation's external-wall constructions.
     std::unique_ptr<TElmExternalWalls> ExternalWalls;
+
+    // The zone's roofs (with their skylights and roof windows), in the zone's code, their
+    // constructions among the variation's roof constructions.
+    std::unique_ptr<TElmRoofs> Roofs;
 
     void InitObject() override;
 

@@ -12,6 +12,7 @@
 #include "zones_deck.h"
 #endif
 #include "partitionhouse.h"
+#include "goldentext.h"
 #include "state.h"
 #include "stop.h"
 #include "tempdir.h"
@@ -61,22 +62,6 @@ protected:
     TZone* living = nullptr;
     TZone* bed = nullptr;
 };
-
-std::string Golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 TEST_F(PartitionDeck, CardsMatchTheGoldenTextAndReadBackInTheEngine) {
     const std::string deck = HouseDeck();

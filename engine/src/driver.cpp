@@ -141,6 +141,7 @@ void runEngine(EngineState& s) {
   try {
     runPhases(s);
     s.files.closeResults();
+    s.airflow.contaminant.closeFiles();
     failed = s.runstatus != 0;
   } catch (const EngineStop& stop) {
     std::string lines = stop.messageLines();

@@ -47,4 +47,11 @@ void AirflowState::sizeForDeck() {
   contaminant.sv.resize(1, Z);
 }
 
+void Contaminant::closeFiles() {
+  std::string failed;
+  for (const auto& f : files)
+    if (!f->close() && failed.empty()) failed = f->path();
+  if (!failed.empty()) throw writeFailure(failed);
+}
+
 }  // namespace kelvra

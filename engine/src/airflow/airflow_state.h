@@ -99,6 +99,10 @@ struct Contaminant {
   Vec2<float> g;                  // (zone, zone) transport matrix of the current scalar
   Vec1<float> sv;                 // (zone) its constant term
   std::vector<std::unique_ptr<TextFile>> files;  // hourly files of the scalars, in order
+
+  // Closes the hourly files; one that could not be written completely stops the run naming it,
+  // as a result file does.
+  void closeFiles();
 };
 
 // All groups of the network, sized to the limits (the deck fills them card by card).

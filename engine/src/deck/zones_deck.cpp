@@ -232,8 +232,8 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     return;
   }
   addElement(s, z, c, f[0], f[1], f[2]);  // surfaces within the zone
-  if (c >= 156 && c <= 170) s.bss.floorsum(z) += f[2];
-  else if (c >= 171 && c <= 185) s.bss.ceilsum(z) += f[2];
+  if (kFloorsWithinZone.contains(c)) s.bss.floorsum(z) += f[2];
+  else if (kCeilingsWithinZone.contains(c)) s.bss.ceilsum(z) += f[2];
 }
 
 void generalVentilationCard(EngineState& s, int z, const Card& card) {

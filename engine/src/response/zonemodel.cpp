@@ -16,12 +16,12 @@ namespace kelvra {
 
 namespace {
 
-bool within(int c, int lo, int hi) { return c >= lo && c <= hi; }
-bool isWindow(int c) { return within(c, 1, 10); }
-bool isRoofWindow(const EngineState& s, int c) { return within(c, 11, 20) && s.skylight.kind(c - 10) == 3; }
-bool isFloor(int c) { return within(c, 41, 80) || within(c, 156, 170); }
-bool isCeiling(int c) { return within(c, 31, 40) || within(c, 81, 110) || within(c, 171, 185); }
-bool isSolarWall(int c) { return within(c, 21, 30) || within(c, 111, 155) || within(c, 186, 200); }
+bool isWindow(int c) { return kWindows.contains(c); }
+bool isRoofWindow(const EngineState& s, int c) { return kSkylights.contains(c) && s.skylight.kind(c - kWindows.last) == 3; }
+bool isFloor(int c) { return kGroundFloors.contains(c) || kFloorsBetweenZones.contains(c) || kFloorsWithinZone.contains(c); }
+bool isCeiling(int c) { return kRoofs.contains(c) || kCeilingsBetweenZones.contains(c) || kCeilingsWithinZone.contains(c); }
+bool isSolarWall(int c) { return kExternalWalls.contains(c) || kWallsBetweenZones.contains(c) || kWallsWithinZone.contains(c) ||
+                                kSurfacesWithinZone.contains(c); }
 
 bool typeIs(const EngineState& s, int z, const char* word) { return s.names.zoneType(z).rfind(word, 0) == 0; }
 
@@ -149,7 +149,7 @@ void setupSpecialZones(EngineState& s) {
     for (int zone : roofZones)
       for (int e = 1; e <= b.nel(zone); ++e) {
         const int path = b.elpath(e, zone);
-        if (!within(b.elcon(e, zone), 31, 40) || path < 1 || path > s.shad.nroof) continue;
+        if (!kRoofs.contains(b.elcon(e, zone)) || path < 1 || path > s.shad.nroof) continue;
         slopes += s.shad.roofSlope(path);
         ++roofs;
       }
@@ -215,7 +215,7 @@ void distributeSolar(EngineState& s) {
       if (isSolarWall(c)) {
         walls += a;
         wallAbs += a * abs;
-        if (within(c, 141, 155)) innerWalls += a;
+        if (kWallsWithinZone.contains(c)) innerWalls += a;
         else perimeterWalls += a;
       }
       if (isFloor(c)) {
@@ -284,14 +284,14 @@ struct Builder {
 float facingSolarFraction(const EngineState& s, int z, int e, int j) {
   const Bss& b = s.bss;
   const int c = b.elcon(e, z);
-  int lo = 0, hi = -1;
-  if (within(c, 51, 80)) lo = 81, hi = 110;
-  else if (within(c, 81, 110)) lo = 51, hi = 80;
-  else if (within(c, 111, 140)) lo = 111, hi = 140;
+  Band facing{0, -1};
+  if (kFloorsBetweenZones.contains(c)) facing = kCeilingsBetweenZones;
+  else if (kCeilingsBetweenZones.contains(c)) facing = kFloorsBetweenZones;
+  else if (kWallsBetweenZones.contains(c)) facing = kWallsBetweenZones;
   float found = 0.0f;  // no facing element: no share of the neighbour's sun
   for (int g = 1; g <= b.nel(j); ++g) {
     const int cg = b.elcon(g, j);
-    if (within(cg, lo, hi) && b.eladjz(g, j) == z && b.elarea(g, j) == b.elarea(e, z)) found = b.elshgf(g, j);
+    if (facing.contains(cg) && b.eladjz(g, j) == z && b.elarea(g, j) == b.elarea(e, z)) found = b.elshgf(g, j);
   }
   return found;
 }
@@ -314,7 +314,10 @@ Builder ownPath(const EngineState& s, int z) {
     const int c = b.elcon(e, z);
     const float a = b.elarea(e, z);
     if (a == 0.0f || c < 1 || c > limits::kConstructions) continue;
-    const int offset = c <= 20 ? 100 : (c <= 140 ? 500 : (c <= 155 ? 1300 : 1900));
+    const int offset = c <= kGlazing.last               ? kItemOwnGlazing
+                       : c <= kWallsBetweenZones.last ? kItemOwnOpaque
+                       : c <= kWallsWithinZone.last   ? kItemOwnWallWithin
+                                                      : kItemOwnSurfaceWithin;
     r.add(c + offset, a);
   }
   if (V > 0.0) r.add(kLumpedCapacity1, static_cast<float>(V));
@@ -331,18 +334,18 @@ Builder outdoorPath(const EngineState& s, int z) {
     const int c = b.elcon(e, z);
     const float a = b.elarea(e, z);
     if (a == 0.0f) continue;
-    if (within(c, 1, 20)) r.add(c + 300, a);
-    else if (within(c, 41, 50)) r.add(c + 700, a);
+    if (kGlazing.contains(c)) r.add(c + kItemOutdoorGlazing, a);
+    else if (kGroundFloors.contains(c)) r.add(c + kItemArea, a);
   }
   return r;
 }
 
-// Sol-air path p of the roofs (constructions 31..40) or walls (21..30).
-Builder solAirPath(const EngineState& s, int z, int lo, int hi, int p) {
+// Sol-air path p of the roofs or the external walls.
+Builder solAirPath(const EngineState& s, int z, Band band, int p) {
   const Bss& b = s.bss;
   Builder r;
   for (int e = 1; e <= b.nel(z); ++e)
-    if (within(b.elcon(e, z), lo, hi) && b.elpath(e, z) == p) r.add(b.elcon(e, z) + 700, b.elarea(e, z));
+    if (band.contains(b.elcon(e, z)) && b.elpath(e, z) == p) r.add(b.elcon(e, z) + kItemArea, b.elarea(e, z));
   return r;
 }
 
@@ -356,20 +359,20 @@ Builder ownSolarPath(const EngineState& s, int z) {
     const int c = b.elcon(e, z);
     const float a = b.elarea(e, z), sf = b.elshgf(e, z);
     if (a == 0.0f) continue;
-    if (within(c, 21, 140)) {
-      r.add(c + 900, sf);
-    } else if (within(c, 141, 155)) {
-      r.add(c + 1500, sf / 2.0f);
-      r.add(c + 1700, sf / 2.0f);
-    } else if (within(c, 156, 170)) {
-      r.add(c + 2100, sf);
-      r.add(c + 2300, C > 0.0 ? static_cast<float>(a * b.ceilsum(z) / C) : 0.0f);
-    } else if (within(c, 171, 185)) {
-      r.add(c + 2100, sf);
-      r.add(c + 2300, F > 0.0 ? static_cast<float>(a * b.floorsum(z) / F) : 0.0f);
-    } else if (within(c, 186, 200)) {
-      r.add(c + 2100, sf);
-      r.add(c + 2300, sf);
+    if (kSunlitOpaque.contains(c)) {
+      r.add(c + kItemSolar, sf);
+    } else if (kWallsWithinZone.contains(c)) {
+      r.add(c + kItemSolarFirstHalf, sf / 2.0f);
+      r.add(c + kItemSolarSecondHalf, sf / 2.0f);
+    } else if (kFloorsWithinZone.contains(c)) {
+      r.add(c + kItemSolarWithin, sf);
+      r.add(c + kItemSolarWithinOther, C > 0.0 ? static_cast<float>(a * b.ceilsum(z) / C) : 0.0f);
+    } else if (kCeilingsWithinZone.contains(c)) {
+      r.add(c + kItemSolarWithin, sf);
+      r.add(c + kItemSolarWithinOther, F > 0.0 ? static_cast<float>(a * b.floorsum(z) / F) : 0.0f);
+    } else if (kSurfacesWithinZone.contains(c)) {
+      r.add(c + kItemSolarWithin, sf);
+      r.add(c + kItemSolarWithinOther, sf);
     }
   }
   return r;
@@ -381,8 +384,8 @@ Builder neighbourSolarPath(const EngineState& s, int z, int j) {
   Builder r;
   for (int e = 1; e <= b.nel(z); ++e) {
     const int c = b.elcon(e, z);
-    if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
-      r.add(c + 1100, facingSolarFraction(s, z, e, j));
+    if (kBetweenZones.contains(c) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j)
+      r.add(c + kItemNeighbourSolar, facingSolarFraction(s, z, e, j));
   }
   return r;
 }
@@ -393,7 +396,7 @@ Builder couplingPath(const EngineState& s, int z, int j) {
   Builder r;
   for (int e = 1; e <= b.nel(z); ++e) {
     const int c = b.elcon(e, z);
-    if (within(c, 51, 140) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j) r.add(c + 700, b.elarea(e, z));
+    if (kBetweenZones.contains(c) && b.elarea(e, z) != 0.0f && b.eladjz(e, z) == j) r.add(c + kItemArea, b.elarea(e, z));
   }
   return r;
 }
@@ -415,8 +418,8 @@ std::vector<ZonePath> zonePaths(const EngineState& s) {
     };
     emit(ownPath(s, z), 0, true);
     emit(outdoorPath(s, z), kSlotOutdoor, false);
-    for (int p = 1; p <= s.shad.nroof; ++p) emit(solAirPath(s, z, 31, 40, p), kSlotRoofPaths + p, false);
-    for (int p = 1; p <= s.shad.nwall; ++p) emit(solAirPath(s, z, 21, 30, p), kSlotWallPaths + p, false);
+    for (int p = 1; p <= s.shad.nroof; ++p) emit(solAirPath(s, z, kRoofs, p), kSlotRoofPaths + p, false);
+    for (int p = 1; p <= s.shad.nwall; ++p) emit(solAirPath(s, z, kExternalWalls, p), kSlotWallPaths + p, false);
     if (zoneHasGlazing(s, z)) emit(ownSolarPath(s, z), slotOfPath(solarPath(z)), false);
     for (int j = 1; j <= nz; ++j)
       if (j != z && zoneHasGlazing(s, j)) emit(neighbourSolarPath(s, z, j), slotOfPath(solarPath(j)), false);

@@ -19,6 +19,7 @@
 #include "gen_glazing.h"
 #include "gen_extremes.h"
 #include "gen_tables.h"
+#include "gen_embodied.h"
 #include "gen_occupancy.h"
 #include "zorgen.h"
 
@@ -118,6 +119,9 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"reference-table", zorgen::referenceTable},
         {"rainfall", zorgen::rainfall},
         {"occupancy-profiles", zorgen::occupancyProfiles},
+        {"embodied-data", zorgen::embodiedData},
+        {"embodied-windows", zorgen::embodiedWindows},
+        {"embodied-notes", zorgen::embodiedNotes},
     };
     return all;
 }

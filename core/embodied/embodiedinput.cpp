@@ -51,6 +51,10 @@ float TEmbodiedInput::Factor(const std::string& MaterialName, int FactorMode) co
     return materials ? materials->GetCO2Factor(MaterialName, FactorMode) : 0.0f;
 }
 
+void TEmbodiedInput::AddAttributedCO2(int FactorMode) {
+    for (const EmbodiedAttribution& m : Attribution()) eiECO2value += m.Quantity * Factor(m.Material, FactorMode);
+}
+
 void TEmbodiedInput::WriteExtras(MemoryStream& Stream, bool Deep) {
     inherited::WriteExtras(Stream, Deep);
     for (int level = 0; level < ExtraStreams(); ++level) WriteComponent(Stream, *this);
@@ -116,7 +120,7 @@ std::vector<EmbodiedAttribution> TEmbodiedInputSubfloor::Attribution() const {
 
 void TEmbodiedInputSubfloor::CalcECO2(int FactorMode) {
     inherited::CalcECO2(FactorMode);
-    for (const EmbodiedAttribution& m : Attribution()) eiECO2value += m.Quantity * Factor(m.Material, FactorMode);
+    AddAttributedCO2(FactorMode);
 }
 
 // ---- Slab on ground ----
@@ -167,7 +171,7 @@ std::vector<EmbodiedAttribution> TEmbodiedInputSlabOnGround::Attribution() const
 
 void TEmbodiedInputSlabOnGround::CalcECO2(int FactorMode) {
     inherited::CalcECO2(FactorMode);
-    for (const EmbodiedAttribution& m : Attribution()) eiECO2value += m.Quantity * Factor(m.Material, FactorMode);
+    AddAttributedCO2(FactorMode);
 }
 
 // ---- Framing ----
@@ -200,7 +204,7 @@ std::vector<EmbodiedAttribution> TEmbodiedInputFraming::Attribution() const {
 
 void TEmbodiedInputFraming::CalcECO2(int FactorMode) {
     inherited::CalcECO2(FactorMode);
-    eiECO2value += eifrQuantity * Factor(FramingMaterialName(eifrMaterial), FactorMode);
+    AddAttributedCO2(FactorMode);
 }
 
 ZOR_REGISTER_CLASS(TEmbodiedInputFramingFloor) {
@@ -385,7 +389,7 @@ std::vector<EmbodiedAttribution> TEmbodiedInputOther::Attribution() const { retu
 
 void TEmbodiedInputOther::CalcECO2(int FactorMode) {
     inherited::CalcECO2(FactorMode);
-    eiECO2value += eiotQuantity * Factor(eiotMaterial, FactorMode);
+    AddAttributedCO2(FactorMode);
 }
 
 // ---- the list ----

@@ -43,6 +43,8 @@ public:
     const TEmbodieds* Materials() const;
 
 protected:
+    // Adds quantity × factor of every material the input stands for.
+    void AddAttributedCO2(int FactorMode);
     void AfterCreate(bool init) override;
     // Each kind adds one more component stream of the whole object.
     void WriteExtras(MemoryStream& Stream, bool Deep) override;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
 #include "config/startup.h"
@@ -278,9 +279,9 @@ TEST_F(WaterBalanceTest, DailyYearsFollowTheRainfallYears) {
     auto* bore = Source<TWatWaterBore>(wawBore);
     bore->brWaterPump = 30;
     EXPECT_NEAR(system->GetAnnualRainWaterUse(), 800.0 / 2, 1e-2);
-    EXPECT_EQ(bore->StepConsumption().size(), 730u);
     // The bore pumps 30 a day on the days the tank is dry, the mains the rest.
     EXPECT_NEAR(system->GetAnnualBoreWaterUse(), ((365 - 8) * 30 + 365 * 30) / 2.0, 1e-1);
+    EXPECT_EQ(bore->StepConsumption().size(), 730u);
     EXPECT_NEAR(system->GetAnnualPotableWaterUse(), ((365 - 8) * 70 + 365 * 70) / 2.0, 1e-1);
     EXPECT_EQ(Potable()->YearlyDemand().size(), 2u);
 }
@@ -493,14 +494,14 @@ TEST_F(ShippedBalanceTest, TheTankAndTheSourcesConserveWater) {
     EXPECT_NEAR(out / roof, 1.0, 1e-4);
     EXPECT_EQ(tank->YearlySeries(TWatRainwaterTank::YearConsumption).size(), 10u);
 
-    const auto* treated = static_cast<TWatOnsiteTreatmentSystem*>(s->FindWaterByType(wawOnsiteTreatmentSystem));
+    const auto* treatment = static_cast<TWatOnsiteTreatmentSystem*>(s->FindWaterByType(wawOnsiteTreatmentSystem));
     Seasons used{};
-    treated->GetSeasonalWaterUse(used);
+    treatment->GetSeasonalWaterUse(used);
     double previous = 0;
     for (std::size_t q = 0; q < 4; ++q) {
-        EXPECT_NEAR(treated->GettrInflow() + previous,
-                    double(used[q]) + treated->SeasonalStored[q] + treated->SeasonalOverflow[q], 1e-3);
-        previous = treated->SeasonalStored[q];
+        EXPECT_NEAR(treatment->GettrInflow() + previous,
+                    double(used[q]) + treatment->SeasonalStored[q] + treatment->SeasonalOverflow[q], 1e-3);
+        previous = treatment->SeasonalStored[q];
     }
 
     // Every fixture lists every source: the sources together meet the whole demand of each season.

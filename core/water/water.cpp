@@ -156,6 +156,11 @@ TWaterSystem* TWater::System() const {
     return list ? dynamic_cast<TWaterSystem*>(list->Owner()) : nullptr;
 }
 
+bool TWater::ListsSource(TWAWaterSource Source) const {
+    const char* name = gWaterSourceValueNames[static_cast<std::size_t>(Source)];
+    return std::find(waWaterSource.begin(), waWaterSource.end(), name) != waWaterSource.end();
+}
+
 void TWater::SetItemType(TWAWaterType Type) {
     waWaterType = Type;
     if (!IsIndoorFixture(Type)) waWaterUsedTreatment = wawdNone;
@@ -792,81 +797,6 @@ float TWatCarWash::GetwaWaterUse() const {
     const double perWash = caMethodOfWash == wacwHose ? caHoseWaterDischarged * caDurationOfHoseUse
                                                       : caBucketVolume * caNumberOfBucketUse;
     return static_cast<float>(washes * perWash / 30.44);
-}
-
-// ---- Supply sources and stormwater ----
-
-ZOR_REGISTER_CLASS(TWatRainwaterTank) {
-    p.Float("raCapacity", &TWatRainwaterTank::raCapacity);
-    p.Float("raFirstFlushVolume", &TWatRainwaterTank::raFirstFlushVolume);
-    p.Integer("raPercentDirectToTankShedRoof", &TWatRainwaterTank::raPercentDirectToTankShedRoof);
-    p.Integer("raPercentDirectToTankHouseRoof", &TWatRainwaterTank::raPercentDirectToTankHouseRoof);
-    p.Enumeration("raFirstFlushVolumeUnit", &TWatRainwaterTank::raFirstFlushVolumeUnit, "TWAUseUnit", kUseUnitValues);
-}
-void TWatRainwaterTank::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawRainwaterTank);
-}
-
-ZOR_REGISTER_CLASS(TWatOnsiteTreatmentSystem) {
-    p.Float("trDiurnalUsePatternCoefficient", &TWatOnsiteTreatmentSystem::trDiurnalUsePatternCoefficient);
-    p.Float("trCapacity", &TWatOnsiteTreatmentSystem::trCapacity);
-    p.Boolean("trHas24HrEmptyCycle", &TWatOnsiteTreatmentSystem::trHas24HrEmptyCycle);
-}
-void TWatOnsiteTreatmentSystem::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawOnsiteTreatmentSystem);
-}
-
-ZOR_REGISTER_CLASS(TWatGreywaterDiversion) {
-    p.Float("grDiurnalUsePatternCoefficient", &TWatGreywaterDiversion::grDiurnalUsePatternCoefficient);
-}
-void TWatGreywaterDiversion::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawGreywaterDiversion);
-}
-
-ZOR_REGISTER_CLASS(TWatWaterBore) {
-    p.Float("brWaterPump", &TWatWaterBore::brWaterPump);
-    p.Enumeration("brWaterPumpUnit", &TWatWaterBore::brWaterPumpUnit, "TWAUseUnit", kUseUnitValues);
-}
-void TWatWaterBore::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawBore);
-}
-
-ZOR_REGISTER_CLASS(TWatPotablewater) {}
-void TWatPotablewater::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawPotable);
-}
-
-ZOR_REGISTER_CLASS(TWatStormwater) {
-    p.Float("stAreaBrick", &TWatStormwater::stAreaBrick);
-    p.Float("stAreaPaving", &TWatStormwater::stAreaPaving);
-    p.Float("stAreaGravel", &TWatStormwater::stAreaGravel);
-    p.Float("stAreaConcrete", &TWatStormwater::stAreaConcrete);
-    p.Integer("stPercentDirectToDrainageShedRoof", &TWatStormwater::stPercentDirectToDrainageShedRoof);
-    p.Integer("stPercentDirectToDrainageHouseRoof", &TWatStormwater::stPercentDirectToDrainageHouseRoof);
-    p.Integer("stPercentDirectToGardenLawnShedRoof", &TWatStormwater::stPercentDirectToGardenLawnShedRoof);
-    p.Integer("stPercentDirectToGardenLawnHouseRoof", &TWatStormwater::stPercentDirectToGardenLawnHouseRoof);
-}
-void TWatStormwater::AfterCreate(bool init) {
-    inherited::AfterCreate(init);
-    SetItemType(wawStormwater);
-}
-void TWatStormwater::BuildAnnualRainfall() {
-    const std::vector<float>& series = RainfallSeries();
-    if (series.empty()) return;
-    const RainfallCalendar calendar(series.size());
-    AnnualRainfall.assign(static_cast<std::size_t>(calendar.Years()), 0.0f);
-    DaysInYear.assign(static_cast<std::size_t>(calendar.Years()), 0);
-    for (int y = 0; y < calendar.Years(); ++y) {
-        double total = 0;
-        for (int d = 0; d < calendar.YearLength(y); ++d) total += series[static_cast<std::size_t>(calendar.YearStart(y) + d)];
-        AnnualRainfall[static_cast<std::size_t>(y)] = static_cast<float>(total);
-        DaysInYear[static_cast<std::size_t>(y)] = calendar.YearLength(y);
-    }
 }
 
 }  // namespace zor

@@ -1,7 +1,7 @@
 #pragma once
 // The water items of a water system: the base TWater, the occupants and their per-fixture use
-// records, the indoor and outdoor fixtures with their daily use, and the supply sources and the
-// stormwater item with their stored properties (their balances come with the supply cascade).
+// records and the indoor and outdoor fixtures with their daily use. The supply sources and the
+// stormwater item are in water/watersources.h.
 //
 // Water use is in litres per day unless a name says otherwise.
 #include <array>
@@ -93,10 +93,14 @@ public:
     virtual float GetwaWaterUse() const { return 0.0f; }
     // A supply source's mean daily consumption in summer, autumn, winter and spring.
     virtual void GetSeasonalWaterUse(std::array<float, 4>& Values) const { Values.fill(0.0f); }
+    // Writes the diagnostic lists of a supply source or the stormwater item (nothing for others).
+    virtual void WriteDebugLists() const {}
 
     const std::vector<std::string>& GetAvailableSources() const { return availableSources_; }
     void SetRecalculate(bool Flag) { recalculate_ = Flag; }
     bool Recalculate() const { return recalculate_; }
+    // Whether the item lists the source (its value name, such as "wawsRain").
+    bool ListsSource(TWAWaterSource Source) const;
 
     // The water system that holds the item (through its item list); nullptr when none.
     TWaterSystem* System() const;
@@ -105,9 +109,12 @@ protected:
     // Each item class's type; fixtures also fill their available sources.
     void SetItemType(TWAWaterType Type);
 
+    // A balance is a cache of the current inputs, so a getter may run it on a const item.
+    void RecalculationDone() const { recalculate_ = false; }
+
 private:
     std::vector<std::string> availableSources_;
-    bool recalculate_ = true;
+    mutable bool recalculate_ = true;
 };
 
 // One person living in the house. Its stream stands twice in a row.
@@ -450,74 +457,6 @@ public:
 
     void InitObject() override;
     float GetwaWaterUse() const override;
-
-protected:
-    void AfterCreate(bool init) override;
-};
-
-// ---- Supply sources and stormwater: stored properties (balances come with the supply cascade) ----
-
-class TWatRainwaterTank : public TWater {
-    ZOR_CLASS(TWatRainwaterTank, TWater)
-public:
-    float raCapacity = 0, raFirstFlushVolume = 0;
-    int raPercentDirectToTankShedRoof = 0, raPercentDirectToTankHouseRoof = 0;
-    TWAUseUnit raFirstFlushVolumeUnit = wafuDay;
-    float HouseRoofArea = 0, ShedRoofArea = 0;  // m², not stored
-
-protected:
-    void AfterCreate(bool init) override;
-};
-
-class TWatOnsiteTreatmentSystem : public TWater {
-    ZOR_CLASS(TWatOnsiteTreatmentSystem, TWater)
-public:
-    float trDiurnalUsePatternCoefficient = 0, trCapacity = 0;
-    bool trHas24HrEmptyCycle = false;
-
-protected:
-    void AfterCreate(bool init) override;
-};
-
-class TWatGreywaterDiversion : public TWater {
-    ZOR_CLASS(TWatGreywaterDiversion, TWater)
-public:
-    float grDiurnalUsePatternCoefficient = 0;
-
-protected:
-    void AfterCreate(bool init) override;
-};
-
-class TWatWaterBore : public TWater {
-    ZOR_CLASS(TWatWaterBore, TWater)
-public:
-    float brWaterPump = 0;
-    TWAUseUnit brWaterPumpUnit = wafuDay;
-
-protected:
-    void AfterCreate(bool init) override;
-};
-
-class TWatPotablewater : public TWater {
-    ZOR_CLASS(TWatPotablewater, TWater)
-protected:
-    void AfterCreate(bool init) override;
-};
-
-class TWatStormwater : public TWater {
-    ZOR_CLASS(TWatStormwater, TWater)
-public:
-    float stAreaBrick = 0, stAreaPaving = 0, stAreaGravel = 0, stAreaConcrete = 0;
-    int stPercentDirectToDrainageShedRoof = 0, stPercentDirectToDrainageHouseRoof = 0,
-        stPercentDirectToGardenLawnShedRoof = 0, stPercentDirectToGardenLawnHouseRoof = 0;
-    float HouseRoofArea = 0, ShedRoofArea = 0;  // m², not stored
-    // Yearly rainfall totals (mm) and year lengths, rebuilt from the rainfall series.
-    std::vector<float> AnnualRainfall;
-    std::vector<int> DaysInYear;
-
-    // Rebuilds the yearly totals from the rainfall series by the rainfall calendar; nothing when
-    // the series is empty.
-    void BuildAnnualRainfall();
 
 protected:
     void AfterCreate(bool init) override;

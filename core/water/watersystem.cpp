@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/globals.h"
+#include "water/watertables.h"
 #include "platform/userinterface.h"
 
 namespace zor {
@@ -302,6 +303,62 @@ void TWaterSystem::GetwsWaterDemand(std::array<float, 4>& Demand) const {
         for (int s = 0; s < 4; ++s) sums[static_cast<std::size_t>(s)] += garden->SeasonalUse(s);
     }
     for (std::size_t s = 0; s < 4; ++s) Demand[s] = static_cast<float>(total + gardens[s] + lawns[s]);
+}
+
+void TWaterSystem::GetSourceSeasonalUse(int Type, Seasons& Values) const {
+    Values.fill(0.0f);
+    if (const TWater* source = FindWaterByType(Type)) source->GetSeasonalWaterUse(Values);
+}
+
+float TWaterSystem::DailySourceUse(int Type) const {
+    if (!HasWaterType(Type)) return 0.0f;
+    Seasons values{};
+    GetSourceSeasonalUse(Type, values);
+    return static_cast<float>((double(values[0]) + values[1] + values[2] + values[3]) / 4);
+}
+
+float TWaterSystem::GetwsDailyPotableWaterUse() const {
+    if (!Waters->HasFixtures()) return 0.0f;
+    Seasons values{};
+    GetSourceSeasonalUse(wawPotable, values);
+    return static_cast<float>((double(values[0]) + values[1] + values[2] + values[3]) / 4);
+}
+
+namespace {
+// A seasonal source's year: each season's daily figure times the season's days.
+float SeasonalYear(const TWaterSystem& System, int Type) {
+    if (!System.Waters->HasFixtures() || !System.HasWaterType(Type)) return 0.0f;
+    Seasons values{};
+    System.GetSourceSeasonalUse(Type, values);
+    double sum = 0;
+    for (std::size_t s = 0; s < 4; ++s) sum += double(values[s]) * gSeasonDays[s];
+    return static_cast<float>(sum);
+}
+template <class T, class F>
+float SourceYear(const TWaterSystem& System, int Type, F Figure) {
+    if (!System.Waters->HasFixtures()) return 0.0f;
+    const auto* source = dynamic_cast<const T*>(System.FindWaterByType(Type));
+    return source ? Figure(*source) : 0.0f;
+}
+}  // namespace
+
+float TWaterSystem::GetAnnualGreywaterUse() const { return SeasonalYear(*this, wawGreywaterDiversion); }
+float TWaterSystem::GetAnnualTreatedWaterUse() const { return SeasonalYear(*this, wawOnsiteTreatmentSystem); }
+float TWaterSystem::GetAnnualRainWaterUse() const {
+    return SourceYear<TWatRainwaterTank>(*this, wawRainwaterTank,
+                                         [](const TWatRainwaterTank& t) { return t.GetAnnualConsumption(); });
+}
+float TWaterSystem::GetAnnualBoreWaterUse() const {
+    return SourceYear<TWatWaterBore>(*this, wawBore, [](const TWatWaterBore& b) { return b.GetAnnualConsumption(); });
+}
+float TWaterSystem::GetAnnualPotableWaterUse() const {
+    return SourceYear<TWatPotablewater>(*this, wawPotable,
+                                        [](const TWatPotablewater& p) { return p.GetpoAnnualDemand(); });
+}
+
+void TWaterSystem::SetSourcesRecalculate() {
+    for (TBunObject* i : *Waters)
+        if (IsSupplySource(static_cast<TWater*>(i)->waWaterType)) static_cast<TWater*>(i)->SetRecalculate(true);
 }
 
 void TWaterSystem::WriteExtras(MemoryStream& Stream, bool Deep) {

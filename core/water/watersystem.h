@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "water/water.h"
+#include "water/watersources.h"
 
 namespace zor {
 
@@ -118,6 +118,32 @@ public:
     // The demand in summer, autumn, winter and spring: gardens and lawns by their seasonal use.
     void GetwsWaterDemand(std::array<float, 4>& Demand) const;
 
+    // Totals per source. Seasonal: the first source item of the type, zeros without one.
+    void GetSourceSeasonalUse(int Type, Seasons& Values) const;
+    void GetwsGreywaterUse(Seasons& Values) const { GetSourceSeasonalUse(wawGreywaterDiversion, Values); }
+    void GetwsTreatedwaterUse(Seasons& Values) const { GetSourceSeasonalUse(wawOnsiteTreatmentSystem, Values); }
+    void GetwsRainwaterUse(Seasons& Values) const { GetSourceSeasonalUse(wawRainwaterTank, Values); }
+    void GetwsPotablewaterUse(Seasons& Values) const { GetSourceSeasonalUse(wawPotable, Values); }
+    void GetwsBorewaterUse(Seasons& Values) const { GetSourceSeasonalUse(wawBore, Values); }
+    // Daily means (L/day): the plain mean of the source's four seasons; 0 without the source
+    // (potable water: without fixtures).
+    float GetwsDailyGreywaterUse() const { return DailySourceUse(wawGreywaterDiversion); }
+    float GetwsDailyTreatedWaterUse() const { return DailySourceUse(wawOnsiteTreatmentSystem); }
+    float GetwsDailyRainWaterUse() const { return DailySourceUse(wawRainwaterTank); }
+    float GetwsDailyBoreWaterUse() const { return DailySourceUse(wawBore); }
+    float GetwsDailyPotableWaterUse() const;
+    // Yearly figures (L/year); 0 without fixtures or without the source.
+    float GetAnnualGreywaterUse() const;
+    float GetAnnualTreatedWaterUse() const;
+    float GetAnnualRainWaterUse() const;
+    float GetAnnualBoreWaterUse() const;
+    float GetAnnualPotableWaterUse() const;
+    // The water-system star rating, which has no scale: always 0.
+    float GetwsWaterUsageStarRating() const { return 0.0f; }
+    // Sets the recalculation flag of every supply source (after an edit of any item).
+    void SetSourcesRecalculate();
+
+    float DailySourceUse(int Type) const;
     // Empties the occupants and records and brings the items back to a new system's two, when Deep.
     void ResetToDefaults(bool Deep) override;
 

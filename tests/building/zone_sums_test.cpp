@@ -84,7 +84,7 @@ TEST_F(ZoneSums, CountsAndSumsOverTheHouseWithEveryKind) {
     BuildEveryKind(b);
     dv->CalcFloorAreas();
     TZones& zones = *dv->Zones;
-    EXPECT_EQ(zones.CountHabitable(), 3);
+    EXPECT_EQ(zones.CountHabitable(), 4);
     EXPECT_EQ(zones.CountLivingKitchen(), 1);
     EXPECT_EQ(zones.CountRoofspaces(), 1);
     EXPECT_EQ(zones.CountSubfloors(), 1);

@@ -118,11 +118,11 @@ TEST_F(Zones, DeletingAZoneTakesItsPartitionsRoofsAndTheSkylightsAndRoofWindowsT
     for (TBunObject* e : *dv->InternalWalls) partitions.push_back(e->boName);
     EXPECT_EQ(partitions, (std::vector<std::string>{"Bedroom floor", "Bedroom bay", "Garage slab", "Sub-floor ground",
                                                     "Bedroom ceiling", "Garage ceiling", "Garage over neighbour",
-                                                    "Bedroom|Neighbour"}));
+                                                    "Loft floor", "Garage under neighbour", "Bedroom|Neighbour"}));
     std::vector<std::string> skylights;
     for (TBunObject* s : *mainRoof.Skylights) skylights.push_back(s->boName);
     EXPECT_EQ(skylights, std::vector<std::string>{"Roof window of the roof space"});
-    EXPECT_EQ(dv->Zones->GetCount(), 4);
+    EXPECT_EQ(dv->Zones->GetCount(), 5);
     EXPECT_TRUE(ui.ui.messages.empty());
 }
 

@@ -101,6 +101,33 @@ public:
     // that the kind comes first here.
     void IterateElements(int Kind, int Action, int& Sum);
 
+    // ---- Simple roofs, geometry and queries (building/simpleroof.cpp, building/variationgeometry.cpp)
+    // Replaces the zone's roofs and external walls by the planes of its simple roof and sets its
+    // volume; with a length, width or pitch missing it says which and changes nothing.
+    void GenerateSimpleRoof(TZone& Zone);
+    // The three shapes, Length >= Width in m, Pitch in radians, Azimuth in degrees of position 0.
+    void AddGableRoof(TZone& Zone, int RoofConstruction, int Azimuth, double Pitch, double Length, double Width,
+                      int WallConstruction);
+    void AddHipRoof(TZone& Zone, int RoofConstruction, int Azimuth, double Pitch, double Length, double Width);
+    void AddSingleSlopeRoof(TZone& Zone, int RoofConstruction, int Azimuth, double Pitch, double Length,
+                            double Width, int WallConstruction);
+    // Turns every external wall and roof by Angle degrees; mirrors them about the axis Axis.
+    void RotateBuilding(int Angle);
+    void MirrorBuilding(int Axis);
+    // Whole m²: the external walls, roofs, roof windows and skylights with the floors on the ground
+    // or above outdoor air; the internal walls, floors and ceilings towards a neighbour.
+    int EnvelopeArea();
+    int NeighbourArea();
+    float TotalRoofArea() const;
+    float RoofFramedArea() const;
+    bool IsRatingMode() const { return dvRatingMode == rmRating; }
+    bool FloorCeilingConnectsZone(int ZoneCode) const;
+    bool InternalWallConnectsZone(int ZoneCode) const;
+    bool HasGarage() const;
+    bool UsesShadingScheme(int Code) const;
+    // Some zone has its main lighting object.
+    bool HasLightingZones() const;
+
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's
     // engine limits and takes the owning project's climate zone, state and ground reflectance.
@@ -113,5 +140,8 @@ public:
     std::unique_ptr<TBunObject> NewItem(bool AInit) override { return TDesignVariation::make(this, AInit); }
     TDesignVariation* GetItem(int Index) const { return ItemAs<TDesignVariation>(Index); }
 };
+
+// Whether the library folder holds an embodied-CO2 library ("EmbodiedCO2QUELM*.lib", any case).
+bool EmbodiedLibraryPresent();
 
 }  // namespace zor

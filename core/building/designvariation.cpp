@@ -1,5 +1,7 @@
 #include "building/designvariation.h"
 
+#include <algorithm>
+
 #include "building/modulehooks.h"
 #include "building/project.h"
 #include "building/shading.h"
@@ -228,7 +230,7 @@ void TDesignVariation::ReadFromStream(MemoryStream& Stream, bool Deep) {
                 Result->ReadFromStream(Stream, true);
             }
             if (V > 2) Thermostat->ReadFromStream(Stream, Deep);
-            if (dvNumOccupants == 0) dvNumOccupants = GetNumOccupants();
+            GetNumOccupants();
             ConfigModules().AddModulesForVersion(V, StoredModulesOf(*this, dvModules));
             AttachModules();
             ReadModules(Stream, Deep, V);
@@ -354,6 +356,13 @@ void TDesignVariation::UpdateModuleLists() {
         if (project && TConfigModules::Holds(project->UnusedModules, TConfigModules::ModuleName(type))) return;
         TConfigModules::AddModuleName(dvModules, type);
     };
+    const bool lightingDropped =
+        project && TConfigModules::Holds(project->UnusedModules, TConfigModules::ModuleName(mtLighting));
+    for (TBunObject* item : *Zones) {
+        auto* zone = static_cast<TZone*>(item);
+        zone->znModules.clear();
+        if (zone->Lighting && !lightingDropped) TConfigModules::AddModuleName(zone->znModules, mtLighting);
+    }
     dvModules.clear();
     if (HasLighting()) add(mtLighting);
     if (Hotwaters && Hotwaters->GetCount() > 0) add(mtHotwater);
@@ -361,19 +370,39 @@ void TDesignVariation::UpdateModuleLists() {
     if (EmbodiedInputs && EmbodiedInputs->GetCount() > 0) add(mtEmbodied);
 }
 
-bool TDesignVariation::HasLighting() const { return false; }
+bool TDesignVariation::HasLighting() const {
+    for (TBunObject* item : *Zones)
+        if (static_cast<TZone*>(item)->Lighting) return true;
+    return false;
+}
 
 float TDesignVariation::HouseRoofArea() const { return 0; }
 
-float TDesignVariation::GetNumOccupants() const { return dvNumOccupants; }
+void TDesignVariation::CalcFamily() { dvFamily = std::clamp((HabitableFloorArea - 40.0f) / 30.0f, 1.0f, 6.0f); }
+
+float TDesignVariation::GetNumOccupants() {
+    if (dvNumOccupants == 0) {
+        CalcFloorAreas();
+        CalcFamily();
+        dvNumOccupants = dvFamily;
+    }
+    return dvNumOccupants;
+}
 
 TZone* TDesignVariation::AddTemporaryZone(TZoneTypes ZoneType) {
     std::unique_ptr<TZone> zone = TZone::make(Zones.get(), true);
     zone->boName = "Zone" + std::to_string(Zones->GetCount());
     zone->znType = ZoneType;
     zone->Temporary = ZoneType == ztTemporary;
+    zone->znIsReflective = false;
     return static_cast<TZone*>(Zones->Add(std::move(zone)));
 }
+void TDesignVariation::CalcFloorAreas() {
+    FloorCeilings->CalcZoneFloorAreas();
+    ConditionedFloorArea = Zones->ConditionedFloorArea();
+}
+
+void TDesignVariation::IterateElements(int Kind, int Action, int& Sum) { Zones->IterateElements(Action, Kind, Sum); }
 
 ZOR_REGISTER_CLASS(TDesignVariations) {}
 

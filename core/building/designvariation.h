@@ -88,6 +88,8 @@ public:
     float FloorAreaOnGround = 0;             // every zone's floors on the ground
     float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
     bool OnGround = false;                   // some zone other than a subfloor stands on the ground
+    // The net floor area of the heated or cooled zones, m² (CalcFloorAreas).
+    float ConditionedFloorArea = 0;
     // Splits an element whose construction holds an air gap into its air-gap zones; installed by
     // the calculation preparation.
     std::function<void(TElement&)> SplitAirGap;
@@ -143,8 +145,10 @@ public:
     static std::string ConfiguredLibraryName(TConstructionType Type);
     // The house's roof area handed to the water system, m².
     float HouseRoofArea() const;
-    // The number of occupants worked out from the floor areas.
-    float GetNumOccupants() const;
+    // dvNumOccupants; when it is 0, worked out from the floor areas as the family size first.
+    float GetNumOccupants();
+    // The family size from the habitable floor area: (area - 40) / 30, limited to 1 .. 6.
+    void CalcFamily();
 
     // The thermostat's default settings for this variation's neutral temperature and the special
     // settings' cooling leeway (2.5 without special settings).
@@ -156,9 +160,19 @@ public:
     // hour 13, 0 without a living profile.
     void LoadOccupancyAndNeutralTemp();
 
-protected:
-    // Refreshes the glazed constructions from their libraries; the openings follow the new codes.
+    // The zones' floor areas from the floors/ceilings (with the floor totals above), then the
+    // conditioned floor area.
+    void CalcFloorAreas();
+    // The element protocol over every zone with one running Sum (TZones::IterateElements); note
+    // that the kind comes first here.
+    void IterateElements(int Kind, int Action, int& Sum);
+
+    // Refreshes the glazed constructions from their libraries (with the "has been updated"
+    // warnings); the windows, skylights and roof windows then follow the codes of the constructions
+    // that replaced theirs.
     void RefreshGlazedConstructions();
+
+protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's
     // engine limits and takes the owning project's climate zone, state and ground reflectance.
     void AfterCreate(bool init) override;

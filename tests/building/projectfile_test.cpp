@@ -4,11 +4,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <random>
 
 #include "building/designvariation.h"
 #include "building/modulehooks.h"
 #include "building/project.h"
+#include "building/roof.h"
+#include "building/skylight.h"
+#include "constructions/windowlibrary.h"
 #include "building/zone.h"
 #include "calculation/result.h"
 #include "config/configuration.h"
@@ -365,6 +369,112 @@ TEST_F(ProjectFile, ResultWordAndByte) {
     auto* readResult = dynamic_cast<TResult*>(read->Current()->Result.get());
     ASSERT_NE(readResult, nullptr);
     EXPECT_FLOAT_EQ(readResult->reStarRating, 6.5f);
+}
+
+TEST_F(LibraryNames, GlazedConstructionsRefreshedUnlessAuditing) {
+    auto history = std::make_unique<LibraryHistory>();
+    auto ver = TLibVer::make(nullptr, false);
+    ver->LibraryType = "G";
+    ver->Version = "1.0.0.0.0.0";
+    ver->ExpiryDate = "20991231";
+    ver->Names[0] = "Generic";
+    ver->Parse();
+    history->Entries.emplace_back(LibVerName(*ver), std::move(ver));
+    SetWindowHistory(std::move(history));
+    {
+        TLibCnsGlazed library("Generic_1.0.0.0.0.0.WIN", nullptr);
+        library.LibraryDate = EncodeLibDate(2099, 12, 31);
+        auto entry = TCnsGlazed::make(nullptr, true);
+        entry->gcType = ctWindow;
+        entry->gcSystemCode = "GEN-W-1";
+        entry->gcFromLibrary = "Generic_1.0.0.0.0.0.WIN";
+        entry->gcSystemUValue = 2.9f;
+        library.AddEntry("Current window", std::move(entry));
+        library.Save();
+    }
+    auto* old = static_cast<TCnsGlazed*>(dv->WindowConstructions()->Add(dv->WindowConstructions()->NewItem(true)));
+    old->gcType = ctWindow;
+    old->gcSystemCode = "GEN-W-1";
+    old->gcFromLibrary = "Generic_0.9.0.0.0.0.WIN";
+    const std::string bytes = Bytes(*project);
+    for (bool auditor : {false, true}) {
+        Program().IsAuditor = auditor;
+        Program().DataCheckWarnings.clear();
+        auto read = Read(bytes);
+        auto* window = static_cast<TCnsGlazed*>(read->Current()->WindowConstructions()->GetItem(0));
+        EXPECT_EQ(window->gcFromLibrary, auditor ? "Generic_0.9.0.0.0.0.WIN" : "Generic_1.0.0.0.0.0.WIN");
+        EXPECT_EQ(read->LibraryRefreshed, !auditor);
+        const auto& warnings = Program().DataCheckWarnings;
+        EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                             "Construction window has been updated with the latest library"),
+                  auditor ? 0 : 1);
+    }
+}
+
+TEST_F(ProjectFile, SkylightsFollowTheConstructionThatReplacedTheirs) {
+    project = TProject::make(nullptr);
+    TDesignVariation* dv = project->AddDesignVariation(true);
+    auto* zone = static_cast<TZone*>(dv->Zones->Add(dv->Zones->NewItem(true)));
+    TElmRoof* roof = zone->Roofs->AddNew();
+    TCnsGlazeds& skylights = *dv->SkylightConstructions();
+    auto* replacing = static_cast<TCnsGlazed*>(skylights.Add(skylights.NewItem(true)));
+    auto* kept = static_cast<TCnsGlazed*>(skylights.Add(skylights.NewItem(true)));
+    const int replaced = 9000;
+    replacing->PreviousCode = replaced;  // as the library refresh leaves a replaced construction
+    kept->PreviousCode = kept->boCode;
+    const struct {
+        TSkylightType type;
+        int construction, expected;
+    } cases[] = {{TSkylightType::stNormal, replaced, replacing->boCode},
+                 {TSkylightType::stNormal, kept->boCode, kept->boCode},
+                 {TSkylightType::stRoofWindow, replaced, replaced}};  // roof windows have their own list
+    for (const auto& c : cases) {
+        TElmSkylight* s = roof->Skylights->AddNew();
+        s->skType = c.type;
+        s->elConstruction = c.construction;
+    }
+    dv->RefreshGlazedConstructions();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<TElmSkylight*>(roof->Skylights->GetItem(i))->elConstruction, cases[i].expected) << i;
+}
+
+TEST_F(ProjectFile, ModuleBlockWrittenReadAndRefusedWhenUnavailable) {
+    // A stand-in for the hot-water module: its block is a list stream.
+    ModuleHooks().CreateHotwaters = [](Component* owner) -> std::unique_ptr<TBunList> { return TShadings::make(owner); };
+    project = TProject::make(nullptr);
+    TDesignVariation* dv = project->AddDesignVariation(true);
+    ASSERT_NE(dv->Hotwaters, nullptr);
+    dv->dvNumOccupants = 2;
+    dv->Hotwaters->Add(dv->Hotwaters->NewItem(true))->boName = "Solar";
+    const std::string bytes = Bytes(*project);
+    EXPECT_EQ(dv->dvModules, (ModuleList{"mtHotwater"}));
+    EXPECT_EQ(project->prModules, (ModuleList{"mtHotwater"}));
+
+    auto read = Read(bytes);
+    ASSERT_NE(read->Current()->Hotwaters, nullptr);
+    ASSERT_EQ(read->Current()->Hotwaters->GetCount(), 1);
+    EXPECT_EQ(read->Current()->Hotwaters->GetItem(0)->boName, "Solar");
+    EXPECT_EQ(Bytes(*read), bytes);
+
+    // Without the module the block cannot be read, and skipping it would lose it on the next save.
+    read.reset();
+    ModuleHooks().CreateHotwaters = nullptr;
+    try {
+        Read(bytes);
+        ADD_FAILURE();
+    } catch (const StreamError& e) {
+        EXPECT_NE(std::string(e.what()).find("mtHotwater"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ProjectFile, BriskoFlagWrittenOnlyWhenSet) {
+    project = TProject::make(nullptr);
+    project->AddDesignVariation(true);
+    EXPECT_EQ(Bytes(*project).find("prIsBrisko"), std::string::npos);
+    project->prIsBrisko = true;
+    const std::string bytes = Bytes(*project);
+    EXPECT_NE(bytes.find("prIsBrisko"), std::string::npos);
+    EXPECT_TRUE(Read(bytes)->prIsBrisko);
 }
 
 }  // namespace

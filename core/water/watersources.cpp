@@ -147,18 +147,6 @@ float InflowOf(const TWaterSystem* System, bool (*Types)(int), TWAWaterUsedTreat
     return static_cast<float>(sum);
 }
 
-// Part 0.2's project service: the rainfall series of the project's climate zone.
-void LoadProjectRainfall(const TProject& Project) {
-    ProgramContext& program = Program();
-    if (!program.UsingWater || Project.prClimateZone <= 0) {
-        RainfallSeries().clear();
-        return;
-    }
-    const TLibClimateZones* zones = Reference().ClimateZones.get();
-    const std::string name = zones ? zones->GetRainfallFileName(Project.prClimateZone) : std::string();
-    ReadRainfallFile(program.RainfallDirectory + name);
-}
-
 bool HasFixtures(const TWaterSystem* System) { return System && System->Waters->HasFixtures(); }
 
 std::string ListPath(const std::string& Folder, const std::string& Name, std::size_t Count) {
@@ -338,7 +326,7 @@ void TWatRainwaterTank::ResetSeries() const {
     if (RainfallSeries().empty())
         for (const Component* c = Owner(); c; c = c->Owner())
             if (const auto* project = dynamic_cast<const TProject*>(c)) {
-                LoadProjectRainfall(*project);
+                project->LoadRainfall();
                 break;
             }
     const std::size_t n = RainfallSeries().size();

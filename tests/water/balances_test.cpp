@@ -11,6 +11,7 @@
 #include "config/globals.h"
 #include "config/startup.h"
 #include "platform/userinterface.h"
+#include "water/watermodule.h"
 #include "water/watersystem.h"
 #include "water/watertables.h"
 #include "watertestdata.h"
@@ -238,6 +239,7 @@ TEST_F(WaterBalanceTest, TankWithoutRainfallGivesZeros) {
 
 TEST_F(WaterBalanceTest, TankLoadsTheRainfallOfItsProject) {
     ScopedRecordingUI ui;
+    InstallWaterModule();  // the project reads the rainfall through the module
     auto project = TProject::make(nullptr, true);
     project->SetprClimateZone(7);
     Program().RainfallDirectory = "/nonexistent/rain/";

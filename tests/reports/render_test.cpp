@@ -15,6 +15,7 @@
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
 #include "reportfixtures.h"
+#include "uifixture.h"
 
 using namespace zor;
 
@@ -22,13 +23,7 @@ namespace {
 
 const std::string kSource = ZOR_TEST_SOURCE_DIR;
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "report_render_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* instance = new QApplication(argc, argv);
-    return *instance;
-}
+QApplication& app() { return zortest::TestApp(); }
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

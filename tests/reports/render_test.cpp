@@ -14,6 +14,7 @@
 #include "platform/filechooser.h"
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
+#include "goldenfile.h"
 #include "reportfixtures.h"
 #include "uifixture.h"
 
@@ -24,13 +25,6 @@ namespace {
 const std::string kSource = ZOR_TEST_SOURCE_DIR;
 
 QApplication& app() { return zortest::TestApp(); }
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Standard output of a program; fails the test when it does not end with code 0.
 std::string run(const QString& program, const QStringList& args) {
@@ -44,12 +38,7 @@ std::string run(const QString& program, const QStringList& args) {
 // The text of the sample's full report as pdftotext reads it; golden/sample_full_text.txt.
 void expectSampleText(const QString& pdf) {
     const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    const std::string golden = kSource + "/golden/sample_full_text.txt";
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) {
-        std::ofstream(golden, std::ios::binary) << text;
-        return;
-    }
-    EXPECT_EQ(text, readFile(golden)) << "ZOR_UPDATE_GOLDEN=1 rewrites " << golden;
+    zortest::ExpectGolden(text, kSource + "/golden/sample_full_text.txt", "the sample report's text");
 }
 
 int redPixels(const QImage& image) {
@@ -107,7 +96,7 @@ TEST(ReportRenderer, SamplePdfIsA4WithEmbeddedLiberationSerif) {
     const QString dump = dir.filePath(QStringLiteral("f.txt"));
     run(QStringLiteral(REPORT_DUMP), {QStringLiteral("--full"), QStringLiteral("--fixture"), QStringLiteral("sample"),
                                       QStringLiteral("--pdf"), pdf, QStringLiteral("--dump"), dump});
-    const std::string dumped = readFile(dump.toStdString());
+    const std::string dumped = zortest::ReadWholeFile(dump.toStdString());
     int pages = 0;
     for (size_t at = 0; (at = dumped.find("page ", at)) != std::string::npos; ++at)
         if (at == 0 || dumped[at - 1] == '\n') ++pages;

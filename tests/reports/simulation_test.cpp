@@ -1,12 +1,11 @@
 // The simulation report section: the engine's error report printed in boxed groups of three lines.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "goldenfile.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
 
@@ -15,13 +14,6 @@ using namespace zor;
 namespace {
 
 const std::string kSource = ZOR_TEST_SOURCE_DIR;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The body of page 1 (no header or footer) of a report whose program folder is Folder.
 std::string sectionDump(const std::string& folder) {
@@ -43,12 +35,7 @@ TEST(SimulationReport, ErrorReportCasesMatchTheirDumps) {
     for (const std::string name :
          {"missing", "empty", "six_lines", "seven_lines", "blank_lines", "nested_path", "latin1"}) {
         const std::string dump = sectionDump(kSource + "/errorrpt/" + name + "/");
-        const std::string golden = kSource + "/golden/simulation_" + name + ".txt";
-        if (std::getenv("ZOR_UPDATE_GOLDEN")) {
-            std::ofstream(golden, std::ios::binary) << dump;
-            continue;
-        }
-        EXPECT_EQ(dump, readFile(golden)) << name << " (ZOR_UPDATE_GOLDEN=1 rewrites " << golden << ")";
+        zortest::ExpectGolden(dump, kSource + "/golden/simulation_" + name + ".txt", name);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
 #include "report/reportrenderer.h"
@@ -18,10 +19,10 @@ int main(int argc, char** argv) {
     project->AddDesignVariation(true);
     zor::ReportContext context = zor::MakeReportContext(project.get(), false, "Kelvra V4.0.0");
     context.Header.ProjectName = "Benchmark House";
-    // A body of boxed three-column rows until the report has 40 pages.
+    // Boxed three-column rows over 39 pages; the page the shading and ventilation sections start makes 40.
     auto body = [](zor::TfrmReportFull& r) {
         zor::ReportCanvas& c = r.Report;
-        for (int row = 0; c.CurrentPage() < 40; ++row) {
+        for (int row = 0; c.CurrentPage() < 39; ++row) {
             if (r.CheckLinesLeft(1, true)) continue;
             c.ClearTabs();
             c.SetTab(25, zor::pjLeft, 60, 2, zor::BOXLINEALL, 0);

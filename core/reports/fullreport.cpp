@@ -5,6 +5,7 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
+#include "constructions/construction.h"
 #include "objects/objectstream.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
@@ -248,8 +249,8 @@ void TfrmReportFull::PrintSectionHeading(std::string_view Title, std::string_vie
     if (NewLine) r.NewLine();
 }
 
-void TfrmReportFull::NeedNewPage(int ConstructionLayers, bool HasConstruction, int Extra) {
-    const int needed = (HasConstruction ? ConstructionLayers + 4 : 0) + 4 + Extra;
+void TfrmReportFull::NeedNewPage(const TConstruction* Construction, int Extra) {
+    const int needed = (Construction ? Construction->coNumLayers + 4 : 0) + 4 + Extra;
     if (Report.LinesLeft() <= needed) Report.NewPage();
 }
 

@@ -15,6 +15,7 @@
 
 namespace zor {
 
+class TConstruction;
 class TProject;
 class TDesignVariation;
 class TfrmReportFull;
@@ -92,8 +93,8 @@ public:
     // ---- helpers of the sections ----
     void PrintSectionHeading(std::string_view Title, std::string_view Suffix, bool NewLine);
     // Starts a new page when the lines left are not more than the construction's layers + 4 (when
-    // given) + 4 + Extra.
-    void NeedNewPage(int ConstructionLayers, bool HasConstruction, int Extra);
+    // one is given) + 4 + Extra.
+    void NeedNewPage(const TConstruction* Construction, int Extra);
     bool IsPageFull() const;
     bool CheckLinesLeft(int Needed, bool BreakPage);
     void PrintContinuedHeading(int Kind, int RowNumber, int RowCount, const std::string& ZonePrefix,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "constructions/opaqueconstruction.h"
 #include "reportfixtures.h"
 #include "reports/canvas.h"
 #include "reports/fullreport.h"
@@ -264,17 +265,20 @@ TEST(FullReport, ContinuedHeadingRepeatsOnlyWhenRowsRemain) {
 
 TEST(FullReport, PageBreakTests) {
     zortest::ReportFixture f = zortest::MakeReportFixture("plain");
+    auto construction = TCnsExternal::make(nullptr, true);
+    TConstruction& oneLayer = *construction;
+    oneLayer.coNumLayers = 1;
     TfrmReportFull report(f.Context);
     std::vector<int> pages;
     report.Sections.ConstructionDetails = [&](TfrmReportFull& r) {
         ReportCanvas& c = r.Report;
         while (c.LinesLeft() > 9) c.NewLine();
-        r.NeedNewPage(0, false, 4);  // needs 8 < 9 lines: stays
+        r.NeedNewPage(nullptr, 4);  // needs 8 < 9 lines: stays
         pages.push_back(c.CurrentPage());
         EXPECT_FALSE(r.CheckLinesLeft(8, true));
         EXPECT_TRUE(r.CheckLinesLeft(9, false));  // reports, does not break
         pages.push_back(c.CurrentPage());
-        r.NeedNewPage(1, true, 0);  // 1 + 4 + 4 = 9 lines: breaks
+        r.NeedNewPage(&oneLayer, 0);  // 1 + 4 + 4 = 9 lines: breaks
         pages.push_back(c.CurrentPage());
         while (c.LinesLeft() > 0) c.NewLine();
         EXPECT_TRUE(r.IsPageFull());

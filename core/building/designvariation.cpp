@@ -78,6 +78,13 @@ TCnsExternals* TDesignVariation::RoofConstructions() const { return TypedList<TC
 TCnsGlazeds* TDesignVariation::SkylightConstructions() const { return TypedList<TCnsGlazeds>(*this, ctSkylight); }
 TCnsGlazeds* TDesignVariation::RoofWindowConstructions() const { return TypedList<TCnsGlazeds>(*this, ctRoofWindow); }
 
+void TDesignVariation::CalcFloorAreas() {
+    FloorCeilings->CalcZoneFloorAreas();
+    ConditionedFloorArea = Zones->ConditionedFloorArea();
+}
+
+void TDesignVariation::IterateElements(int Kind, int Action, int& Sum) { Zones->IterateElements(Action, Kind, Sum); }
+
 ZOR_REGISTER_CLASS(TDesignVariations) {}
 
 }  // namespace zor

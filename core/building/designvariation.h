@@ -53,6 +53,8 @@ public:
     float FloorAreaOnGround = 0;             // every zone's floors on the ground
     float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
     bool OnGround = false;                   // some zone other than a subfloor stands on the ground
+    // The net floor area of the heated or cooled zones, m² (CalcFloorAreas).
+    float ConditionedFloorArea = 0;
     // Splits an element whose construction holds an air gap into its air-gap zones; installed by
     // the calculation preparation.
     std::function<void(TElement&)> SplitAirGap;
@@ -91,6 +93,13 @@ public:
     // LoadOccupancyProfiles, then the neutral temperature: the living profile's cooling setting of
     // hour 13, 0 without a living profile.
     void LoadOccupancyAndNeutralTemp();
+
+    // The zones' floor areas from the floors/ceilings (with the floor totals above), then the
+    // conditioned floor area.
+    void CalcFloorAreas();
+    // The element protocol over every zone with one running Sum (TZones::IterateElements); note
+    // that the kind comes first here.
+    void IterateElements(int Kind, int Action, int& Sum);
 
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "config/configmodules.h"
 #include "objects/bunobject.h"
 
 namespace zor {
@@ -21,6 +22,10 @@ public:
     float prGroundReflectance = 0;
 
     std::unique_ptr<TDesignVariations> DesignVariations;
+    // The modules switched on for this project only, because its data holds them while the
+    // program's switch is off; and the modules whose data a save leaves out (empty outside a save).
+    ModuleList StoredModules;
+    ModuleList UnusedModules;
 
     // Each copies the value to every design variation (the ground reflectance only once the project
     // has a current variation).

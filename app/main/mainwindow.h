@@ -134,7 +134,7 @@ public:
     virtual void mnuCheckDataClick(QObject*) {}
     virtual void mnuRunSimulationClick(QObject*) {}
     virtual void mnuReportSummaryClick(QObject*) {}
-    virtual void mnuReportBuildingDataClick(QObject*) {}
+    virtual void mnuReportBuildingDataClick(QObject* sender);
     virtual void mnuCompareRunsClick(QObject*) {}
     virtual void mnuRatingModeClick(QObject*) {}
     virtual void mnuNonRatingModeClick(QObject*) {}

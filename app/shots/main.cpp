@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "report/reportshots.h"
+#include "reportfixtures.h"
 #include "shots/shots.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,11 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zor::ProgramFont(11));
     zor::RegisterAllShots();
+    // The full report of the sample project the report tests use.
+    zor::RegisterReportShots([] {
+        static zortest::ReportFixture sample = zortest::MakeReportFixture("sample");
+        return sample.Context;
+    });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

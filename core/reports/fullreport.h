@@ -1,0 +1,112 @@
+#pragma once
+// The full building data report: the page frame (header, footer, body area), the order and
+// conditions of its sections, the helpers every section shares (title bars, page-break tests,
+// continued table headings, wrapped header fields) and its first section, the simulation report
+// read from the engine's error report. The later sections register their writers with
+// FullReportSections; a section nobody has registered prints nothing.
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "reports/canvas.h"
+
+namespace zor {
+
+class TConstruction;
+class TProject;
+class TDesignVariation;
+class TfrmReportFull;
+
+// The page header's field values, as the project holds them.
+struct ReportHeaderFields {
+    std::string ProjectName;
+    std::string FileName;
+    int Postcode = 0;
+    int ClimateZone = 0;
+    std::string ClientName;
+    std::string SiteAddress;
+    std::string DesignOption;  // the name of the project's current design variation
+    std::string DateAssessment;
+    std::string TimeAssessment;
+};
+
+// Everything a report reads besides the drawing: given by the caller, so the report changes
+// nothing and reads no window.
+struct ReportContext {
+    const TProject* Project = nullptr;
+    const TDesignVariation* DV = nullptr;  // CurrentDV
+    ReportHeaderFields Header;
+    std::string AppTitle;
+    // The rating scheme's title, two lines under the program title.
+    std::array<std::string, 2> SchemeTitle{"House Thermal Performance Rating", "Building Data Report"};
+    bool NonRating = false;  // the check state of the "Non-Rating Mode" menu item
+    bool UsingLighting = false, UsingHotwater = false, UsingWater = false, ProjectHevzo = false;
+    std::string ProgramDirectory;  // with its trailing "/"
+    std::function<DateTimeParts()> Now = [] { return Clock::now(); };
+};
+
+// A context from the program's state: its module switches, folder and CurrentDV, with the header
+// fields the project holds.
+ReportContext MakeReportContext(const TProject* Project, bool NonRating, std::string AppTitle);
+
+// The kinds of table whose headings are repeated on a new page.
+enum ContinuedHeadingKind {
+    chWindowsInWalls, chWindowsInWallsContinued, chSkylights, chSkylightsContinued, chExternalWallsMain,
+    chDoorsInWalls, chRoofs, chFloors, chCeilings, chInternalWalls, chRoofWindows, chOpaqueLouvres,
+    chExternalWallsWingWalls, chExternalWallsScreens, chShadingSchemes, ContinuedHeadingKinds
+};
+
+// The section writers of the body, in the order the body calls them.
+struct FullReportSections {
+    using Writer = std::function<void(TfrmReportFull&)>;
+    Writer ConstructionDetails, Zones, ZoneElementTables, ShadingSchemes, Ventilation, HotwaterSummary,
+        LightingSummary, WaterSummary;
+    // Each table's title bar and column headings, given the title bar's text.
+    using HeadingWriter = std::function<void(TfrmReportFull&, const std::string& TitleBar)>;
+    std::array<HeadingWriter, ContinuedHeadingKinds> ContinuedHeadings;
+};
+// The writers every new report starts with; each section registers its own here.
+FullReportSections& RegisteredFullReportSections();
+
+class TfrmReportFull {
+public:
+    explicit TfrmReportFull(ReportContext Context);
+
+    ReportContext Context;
+    FullReportSections Sections;
+    ReportCanvas Report;
+    // Header fields wrapped onto a second line, over all pages; page 1's body starts lower by them.
+    int HeaderWrapCount = 0;
+
+    // Lays out the whole report.
+    const ReportDocument& Execute();
+
+    // ---- page events ----
+    void RvSystem1NewPage();
+    void RvSystem1PrintHeader();
+    void RvSystem1PrintFooter();
+    void RvSystem1Print();
+
+    // ---- helpers of the sections ----
+    void PrintSectionHeading(std::string_view Title, std::string_view Suffix, bool NewLine);
+    // Starts a new page when the lines left are not more than the construction's layers + 4 (when
+    // one is given) + 4 + Extra.
+    void NeedNewPage(const TConstruction* Construction, int Extra);
+    bool IsPageFull() const;
+    bool CheckLinesLeft(int Needed, bool BreakPage);
+    void PrintContinuedHeading(int Kind, int RowNumber, int RowCount, const std::string& ZonePrefix,
+                               const std::string& Title);
+    void WrapHeaderField(std::string_view Label, std::string_view Value);
+
+    // ---- sections ----
+    void PrintSimulationReport();
+};
+
+// The lines of a text file: UTF-8 when the bytes are valid UTF-8, else Latin-1; "\r\n", "\n" and
+// "\r" end lines.
+std::vector<std::string> ReadTextLines(const std::string& Path);
+
+}  // namespace zor

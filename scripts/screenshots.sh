@@ -19,6 +19,7 @@ cmake --build --preset release --target zorgridshots
 build/release/app/grid/zorgridshots "$out"
 
 # The rating program: the new-name dialogs, the about box, the splash picture, a frame with
-# disabled controls and the library updater's dialog with the details of an update.
+# disabled controls, the library updater's dialog with the details of an update, each tab of the
+# project defaults dialog, the Advanced configuration dialogs and the two special-settings dialogs.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"

@@ -105,7 +105,6 @@ TfrmConfigProjectDefaults::TfrmConfigProjectDefaults(QWidget* owner) : TfrmZorBa
     buildElementTab();
     buildDirectoryTab();
 
-    QWidget* lastFolderButton = btnRainfallDirectory;
     ChainTabOrder({pgConfigDefaults, cbxWriteTempFile, rbDeleteScratch, rbRetainScratch, rbSimpleVentilation,
                    rbNetworkVentilation, spinUpDownResistanceThreshold, cbxEmbodied, cbxDisplayECO2Changes,
                    rbCO2EmissionsByStates, rbNationalCO2Emissions, spnshEavesProjection, spnshEavesOffset,
@@ -119,7 +118,7 @@ TfrmConfigProjectDefaults::TfrmConfigProjectDefaults(QWidget* owner) : TfrmZorBa
                    cmbReportDirectory, btnReportDirectory, cmbOutputDirectory, btnOutputDirectory,
                    cmbLibraryDirectory, btnLibraryDirectory, cmbDebugDirectory, btnDebugDirectory,
                    cmbWeatherDirectory, btnWeatherDirectory, cmbHelpDirectory, btnHelpDirectory,
-                   cmbRainfallDirectory, lastFolderButton, btnHelp, btnOk, btnCancel});
+                   cmbRainfallDirectory, btnRainfallDirectory, btnHelp, btnOk, btnCancel});
 
     pgConfigDefaults->setCurrentWidget(tbsConfigShading);
     const TSpecialConfig* special = Program().SpecialConfig.get();

@@ -1,8 +1,11 @@
 #include <string>
 
+#include "building/designvariation.h"
+#include "building/project.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
+#include "settings/advanceddlgs.h"
 #include "settings/projectdefaultsdlg.h"
 #include "settings/specialdlgs.h"
 #include "shots/shots.h"
@@ -51,6 +54,26 @@ std::unique_ptr<QWidget> defaultsTab(int tab) {
     return dialog;
 }
 
+// A new project, with np(8) and two listing switches on.
+TProject& sampleProject() {
+    static const std::unique_ptr<TProject> project = [] {
+        auto p = TProject::make(nullptr, true);
+        p->prNp = {1, 0, 1, 0, 0, 0, 0, 1};
+        return p;
+    }();
+    return *project;
+}
+
+// An Advanced dialog as its menu command shows it, under the caption the command gives it.
+template <class Dialog>
+std::unique_ptr<QWidget> advanced(const char* caption) {
+    auto dialog = std::make_unique<Dialog>();
+    dialog->SetCaption(QString::fromLatin1(caption));
+    dialog->AttachProject(&sampleProject());
+    dialog->LoadFromProject();
+    return dialog;
+}
+
 TSpecialConfig& sampleSpecial() {
     static TSpecialConfig settings("special.ini");
     return settings;
@@ -62,6 +85,13 @@ void RegisterSettingsShots() {
     RegisterShot("defaults-shading", [] { return defaultsTab(1); });
     RegisterShot("defaults-elements", [] { return defaultsTab(2); });
     RegisterShot("defaults-directories", [] { return defaultsTab(3); });
+    RegisterShot("advanced-diagnostics", [] { return advanced<TfrmConfigAdvDiagnostics>("Diagnostics"); });
+    RegisterShot("advanced-ground-model",
+                 [] { return advanced<TfrmConfigAdvGroundModelParam>("Ground Model Parameters"); });
+    RegisterShot("advanced-initialisation", [] { return advanced<TfrmConfigAdvInitialisation>("Initialisation"); });
+    RegisterShot("advanced-numerics", [] { return advanced<TfrmConfigAdvNumerics>("Numerics"); });
+    RegisterShot("advanced-shading-calculation",
+                 [] { return advanced<TfrmConfigAdvShadingCalc>("Shading Calculation"); });
     RegisterShot("special-ventilation-control", [] {
         auto dialog = std::make_unique<TfrmSpecialVentilationControlParametersDlg>();
         dialog->SetCaption(QStringLiteral("Ventilation Control Parameters"));

@@ -55,13 +55,28 @@ void TfrmConfigAdvBase::SaveToProject() {
 void TfrmConfigAdvBase::btnOkClick() { Program().DialogResult = mrOk; }
 void TfrmConfigAdvBase::btnCancelClick() { Program().DialogResult = mrCancel; }
 
-void TfrmConfigAdvBase::addRow(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field,
-                               const QString& unit) {
+QGridLayout* TfrmConfigAdvBase::bodyGrid() {
+    QGridLayout* grid = rowGrid(body());
+    grid->setContentsMargins(16, 12, 16, 4);
+    return grid;
+}
+
+TSpinField* TfrmConfigAdvBase::addSpinRow(QGridLayout* grid, const char* name, const SpinLimits& limits,
+                                          const QString& caption, const QString& unit) {
+    QWidget* parent = grid->parentWidget();
+    TSpinField* field = MakeSpinField(parent, QString::fromLatin1(name), limits);
+    field->setFixedWidth(80);
     const int row = grid->rowCount();
     grid->addWidget(MakeLabel(parent, caption, field), row, 0);
     grid->addWidget(field, row, 1);
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, parent), row, 2);
-    field->setFixedWidth(80);
+    return field;
+}
+
+void TfrmConfigAdvBase::finish(QGridLayout* grid, int width, int height) {
+    grid->setRowStretch(grid->rowCount(), 1);
+    resize(width, height);
+    CentreOnScreen(this);
 }
 
 // Diagnostics.
@@ -116,40 +131,30 @@ void TfrmConfigAdvDiagnostics::np8Change() {
 
 TfrmConfigAdvGroundModelParam::TfrmConfigAdvGroundModelParam(QWidget* owner)
     : TfrmConfigAdvBase(owner, "TfrmConfigAdvGroundModelParam", QStringLiteral("Ground Model Paramaters")) {
-    QWidget* b = body();
-    QGridLayout* grid = rowGrid(b);
-    grid->setContentsMargins(16, 12, 16, 4);
-    spinExtWallThickness = MakeSpinField(b, QStringLiteral("spinExtWallThickness"), kExtWallThickness);
-    spinAvgSoilConductivity = MakeSpinField(b, QStringLiteral("spinAvgSoilConductivity"), kSoilConductivity);
-    spinAvgSoilDiff = MakeSpinField(b, QStringLiteral("spinAvgSoilDiff"), kSoilDiffusivity);
-    addRow(grid, b, QStringLiteral("External Wall Thickness:"), spinExtWallThickness, QStringLiteral("m"));
-    addRow(grid, b, QStringLiteral("Average Soil Conductivity:"), spinAvgSoilConductivity, QStringLiteral("W/m.k"));
-    addRow(grid, b, QStringLiteral("Average Soil Diffusivity (x10<sup>7</sup>):"), spinAvgSoilDiff,
-           QStringLiteral("m²/s"));
+    QGridLayout* grid = bodyGrid();
+    spinExtWallThickness = addSpinRow(grid, "spinExtWallThickness", kExtWallThickness,
+                                      QStringLiteral("External Wall Thickness:"), QStringLiteral("m"));
+    spinAvgSoilConductivity = addSpinRow(grid, "spinAvgSoilConductivity", kSoilConductivity,
+                                         QStringLiteral("Average Soil Conductivity:"), QStringLiteral("W/m.k"));
+    spinAvgSoilDiff = addSpinRow(grid, "spinAvgSoilDiff", kSoilDiffusivity,
+                                 QStringLiteral("Average Soil Diffusivity (x10<sup>7</sup>):"), QStringLiteral("m²/s"));
     lblAvgSoilDiff = qobject_cast<QLabel*>(grid->itemAtPosition(2, 0)->widget());
     lblAvgSoilDiff->setObjectName(QStringLiteral("lblAvgSoilDiff"));
     lblAvgSoilDiff->setTextFormat(Qt::RichText);
-    grid->setRowStretch(3, 1);
     ChainTabOrder({spinExtWallThickness, spinAvgSoilConductivity, spinAvgSoilDiff, btnOk, btnCancel});
-    resize(340, 170);
-    CentreOnScreen(this);
+    finish(grid, 340, 170);
 }
 
 // Initialisation.
 
 TfrmConfigAdvInitialisation::TfrmConfigAdvInitialisation(QWidget* owner)
     : TfrmConfigAdvBase(owner, "TfrmConfigAdvInitialisation", QStringLiteral("frmConfigAdvInitialisation")) {
-    QWidget* b = body();
-    QGridLayout* grid = rowGrid(b);
-    grid->setContentsMargins(16, 12, 16, 4);
-    spinRepeatsOfDay1 = MakeSpinField(b, QStringLiteral("spinRepeatsOfDay1"), kRepeatsOfDay1);
-    spinStartTemp = MakeSpinField(b, QStringLiteral("spinStartTemp"), kStartTemp);
-    addRow(grid, b, QStringLiteral("Repeats Of Day 1:"), spinRepeatsOfDay1);
-    addRow(grid, b, QStringLiteral("Starting Temperature:"), spinStartTemp, QStringLiteral("°C"));
-    grid->setRowStretch(2, 1);
+    QGridLayout* grid = bodyGrid();
+    spinRepeatsOfDay1 = addSpinRow(grid, "spinRepeatsOfDay1", kRepeatsOfDay1, QStringLiteral("Repeats Of Day 1:"));
+    spinStartTemp = addSpinRow(grid, "spinStartTemp", kStartTemp, QStringLiteral("Starting Temperature:"),
+                               QStringLiteral("°C"));
     ChainTabOrder({spinRepeatsOfDay1, spinStartTemp, btnOk, btnCancel});
-    resize(280, 140);
-    CentreOnScreen(this);
+    finish(grid, 280, 140);
 }
 
 // Numerics.
@@ -170,12 +175,13 @@ TfrmConfigAdvNumerics::TfrmConfigAdvNumerics(QWidget* owner)
     auto rows = [this](QGroupBox* box, const QString& prefix, TSpinField*& iterations, TSpinField*& convergence,
                        TSpinField*& relaxation, const QString& convergenceUnit) {
         QGridLayout* grid = rowGrid(box);
-        iterations = MakeSpinField(box, QStringLiteral("spinpr%1MaxIterations").arg(prefix), kMaxIterations);
-        convergence = MakeSpinField(box, QStringLiteral("spinpr%1Convergence").arg(prefix), kConvergence);
-        relaxation = MakeSpinField(box, QStringLiteral("spinpr%1UnderRelaxation").arg(prefix), kUnderRelaxation);
-        addRow(grid, box, QStringLiteral("Maximum Iterations:"), iterations);
-        addRow(grid, box, QStringLiteral("Convergence Criterion:"), convergence, convergenceUnit);
-        addRow(grid, box, QStringLiteral("Under-relaxation:"), relaxation);
+        const std::string name = "spinpr" + prefix.toStdString();
+        iterations = addSpinRow(grid, (name + "MaxIterations").c_str(), kMaxIterations,
+                                QStringLiteral("Maximum Iterations:"));
+        convergence = addSpinRow(grid, (name + "Convergence").c_str(), kConvergence,
+                                 QStringLiteral("Convergence Criterion:"), convergenceUnit);
+        relaxation = addSpinRow(grid, (name + "UnderRelaxation").c_str(), kUnderRelaxation,
+                                QStringLiteral("Under-relaxation:"));
         // Units stand in a column of their own, so the fields line up whether a group has one or not.
         grid->setColumnMinimumWidth(2, 24);
     };
@@ -206,15 +212,11 @@ TfrmConfigAdvNumerics::TfrmConfigAdvNumerics(QWidget* owner)
 
 TfrmConfigAdvShadingCalc::TfrmConfigAdvShadingCalc(QWidget* owner)
     : TfrmConfigAdvBase(owner, "TfrmConfigAdvShadingCalc", QStringLiteral("frmConfigAdvShadingCalc")) {
-    QWidget* b = body();
-    QGridLayout* grid = rowGrid(b);
-    grid->setContentsMargins(16, 12, 16, 4);
-    spinXYGridDimensions = MakeSpinField(b, QStringLiteral("spinXYGridDimensions"), kXYGridDimensions);
-    addRow(grid, b, QStringLiteral("X and Y Grid Dimensions:"), spinXYGridDimensions);
-    grid->setRowStretch(1, 1);
+    QGridLayout* grid = bodyGrid();
+    spinXYGridDimensions =
+        addSpinRow(grid, "spinXYGridDimensions", kXYGridDimensions, QStringLiteral("X and Y Grid Dimensions:"));
     ChainTabOrder({spinXYGridDimensions, btnOk, btnCancel});
-    resize(280, 110);
-    CentreOnScreen(this);
+    finish(grid, 280, 110);
 }
 
 // Loading and saving: every field from and to its project setting.

@@ -13,6 +13,7 @@ class QGridLayout;
 
 #include "common/spinfield.h"
 #include "common/zorbasedlg.h"
+#include "settings/settingsfields.h"
 
 namespace zor {
 
@@ -34,8 +35,12 @@ protected:
     virtual void SaveDetail(TProject& Project) = 0;
     void btnOkClick() override;
     void btnCancelClick() override;
-    // One row of label, field and unit.
-    void addRow(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget* field, const QString& unit = {});
+    // A grid of rows in the dialog's body; a row of label, spin field and unit in a grid; the
+    // rows pushed to the top and the dialog sized and centred.
+    QGridLayout* bodyGrid();
+    TSpinField* addSpinRow(QGridLayout* grid, const char* name, const SpinLimits& limits, const QString& caption,
+                           const QString& unit = {});
+    void finish(QGridLayout* grid, int width, int height);
 
 private:
     TProject* project_ = nullptr;

@@ -22,10 +22,27 @@ QLabel* wrapped(QWidget* parent, const QString& caption) {
 }
 }  // namespace
 
-TfrmSpecialVentilationControlParametersDlg::TfrmSpecialVentilationControlParametersDlg(QWidget* owner)
-    : TfrmZorBaseDlg(owner) {
-    setObjectName(QStringLiteral("frmSpecialVentilationControlParametersDlg"));
+TfrmSpecialSettingsDlg::TfrmSpecialSettingsDlg(QWidget* owner, const char* className)
+    : TfrmZorBaseDlg(owner), className_(className) {
+    setObjectName(QString::fromLatin1(className + 1));  // the form's name: the class name without its "T"
     MatchScreenDpi();
+}
+
+void TfrmSpecialSettingsDlg::LoadConfig() {
+    if (!settings_) throw InternalError(std::string(className_) + ".LoadDetail error");
+    LoadDetail(*settings_);
+}
+
+void TfrmSpecialSettingsDlg::SaveConfig() {
+    if (!settings_) throw InternalError(std::string(className_) + ".SaveDetail error");
+    SaveDetail(*settings_);
+}
+
+void TfrmSpecialSettingsDlg::btnOkClick() { Program().DialogResult = mrOk; }
+void TfrmSpecialSettingsDlg::btnCancelClick() { Program().DialogResult = mrCancel; }
+
+TfrmSpecialVentilationControlParametersDlg::TfrmSpecialVentilationControlParametersDlg(QWidget* owner)
+    : TfrmSpecialSettingsDlg(owner, "TfrmSpecialVentilationControlParametersDlg") {
     QWidget* b = body();
     spinOpeningStack = new TFreeSpinField(b);
     spinOpeningStack->setObjectName(QStringLiteral("spinOpeningStack"));
@@ -65,28 +82,22 @@ TfrmSpecialVentilationControlParametersDlg::TfrmSpecialVentilationControlParamet
     CentreOnScreen(this);
 }
 
-void TfrmSpecialVentilationControlParametersDlg::LoadDetail(TSpecialConfig* Settings) {
-    if (!Settings) throw InternalError("TfrmSpecialVentilationControlParametersDlg.LoadDetail error");
-    spinOpeningStack->SetNumber(Settings->OpeningStick);
-    spinCoolingLeeway->SetValue(Settings->CoolingLeeway);
-    rbWriteFlowFileYes->setChecked(Settings->WriteFlowFile);
-    rbWriteFlowFileNo->setChecked(!Settings->WriteFlowFile);
+void TfrmSpecialVentilationControlParametersDlg::LoadDetail(TSpecialConfig& Settings) {
+    spinOpeningStack->SetNumber(Settings.OpeningStick);
+    spinCoolingLeeway->SetValue(Settings.CoolingLeeway);
+    rbWriteFlowFileYes->setChecked(Settings.WriteFlowFile);
+    rbWriteFlowFileNo->setChecked(!Settings.WriteFlowFile);
 }
 
-void TfrmSpecialVentilationControlParametersDlg::SaveDetail(TSpecialConfig* Settings) {
-    if (!Settings) throw InternalError("TfrmSpecialVentilationControlParametersDlg.SaveDetail error");
+void TfrmSpecialVentilationControlParametersDlg::SaveDetail(TSpecialConfig& Settings) {
     // Halves go to the even neighbour (2.5 gives 2, 3.5 gives 4): the default rounding mode.
-    Settings->OpeningStick = static_cast<int>(std::nearbyint(RangedValue(spinOpeningStack)));
-    Settings->CoolingLeeway = RangedValue(spinCoolingLeeway);
-    Settings->WriteFlowFile = !rbWriteFlowFileNo->isChecked();
+    Settings.OpeningStick = static_cast<int>(std::nearbyint(RangedValue(spinOpeningStack)));
+    Settings.CoolingLeeway = RangedValue(spinCoolingLeeway);
+    Settings.WriteFlowFile = !rbWriteFlowFileNo->isChecked();
 }
 
-void TfrmSpecialVentilationControlParametersDlg::btnOkClick() { Program().DialogResult = mrOk; }
-void TfrmSpecialVentilationControlParametersDlg::btnCancelClick() { Program().DialogResult = mrCancel; }
-
-TfrmSpecialCeilingFanControlDlg::TfrmSpecialCeilingFanControlDlg(QWidget* owner) : TfrmZorBaseDlg(owner) {
-    setObjectName(QStringLiteral("frmSpecialCeilingFanControlDlg"));
-    MatchScreenDpi();
+TfrmSpecialCeilingFanControlDlg::TfrmSpecialCeilingFanControlDlg(QWidget* owner)
+    : TfrmSpecialSettingsDlg(owner, "TfrmSpecialCeilingFanControlDlg") {
     QWidget* b = body();
     rbCoolToCooling = new QRadioButton(QStringLiteral("Cool to cooling thermostat"), b);
     rbCoolToCooling->setObjectName(QStringLiteral("rbCoolToCooling"));
@@ -103,18 +114,13 @@ TfrmSpecialCeilingFanControlDlg::TfrmSpecialCeilingFanControlDlg(QWidget* owner)
     CentreOnScreen(this);
 }
 
-void TfrmSpecialCeilingFanControlDlg::LoadDetail(TSpecialConfig* Settings) {
-    if (!Settings) throw InternalError("TfrmSpecialCeilingFanControlDlg.LoadDetail error");
-    rbCoolToCooling->setChecked(Settings->AddFanDeltaT);
-    rbCeilingFanBenefit->setChecked(!Settings->AddFanDeltaT);
+void TfrmSpecialCeilingFanControlDlg::LoadDetail(TSpecialConfig& Settings) {
+    rbCoolToCooling->setChecked(Settings.AddFanDeltaT);
+    rbCeilingFanBenefit->setChecked(!Settings.AddFanDeltaT);
 }
 
-void TfrmSpecialCeilingFanControlDlg::SaveDetail(TSpecialConfig* Settings) {
-    if (!Settings) throw InternalError("TfrmSpecialCeilingFanControlDlg.SaveDetail error");
-    Settings->AddFanDeltaT = !rbCeilingFanBenefit->isChecked();
+void TfrmSpecialCeilingFanControlDlg::SaveDetail(TSpecialConfig& Settings) {
+    Settings.AddFanDeltaT = !rbCeilingFanBenefit->isChecked();
 }
-
-void TfrmSpecialCeilingFanControlDlg::btnOkClick() { Program().DialogResult = mrOk; }
-void TfrmSpecialCeilingFanControlDlg::btnCancelClick() { Program().DialogResult = mrCancel; }
 
 }  // namespace zor

@@ -14,51 +14,51 @@ namespace zor {
 
 class TSpecialConfig;
 
-class TfrmSpecialVentilationControlParametersDlg : public TfrmZorBaseDlg {
+// What both dialogs share: the settings object (not owned), load and save, the outcome in
+// DialogResult. Loading or saving without settings is an internal error naming the dialog.
+class TfrmSpecialSettingsDlg : public TfrmZorBaseDlg {
+    Q_OBJECT
+public:
+    void SetConfig(TSpecialConfig* Settings) { settings_ = Settings; }
+    void LoadConfig();
+    void SaveConfig();
+
+protected:
+    TfrmSpecialSettingsDlg(QWidget* owner, const char* className);
+    virtual void LoadDetail(TSpecialConfig& Settings) = 0;
+    virtual void SaveDetail(TSpecialConfig& Settings) = 0;
+    void btnOkClick() override;
+    void btnCancelClick() override;
+
+private:
+    TSpecialConfig* settings_ = nullptr;
+    const char* className_;
+};
+
+class TfrmSpecialVentilationControlParametersDlg : public TfrmSpecialSettingsDlg {
     Q_OBJECT
 public:
     explicit TfrmSpecialVentilationControlParametersDlg(QWidget* owner = nullptr);
-
-    void SetConfig(TSpecialConfig* Settings) { settings_ = Settings; }
-    void LoadConfig() { LoadDetail(settings_); }
-    void SaveConfig() { SaveDetail(settings_); }
 
     TFreeSpinField* spinOpeningStack;
     TSpinField* spinCoolingLeeway;
     QRadioButton *rbWriteFlowFileYes, *rbWriteFlowFileNo;
 
 protected:
-    void btnOkClick() override;
-    void btnCancelClick() override;
-
-private:
-    // InternalError without a settings object.
-    void LoadDetail(TSpecialConfig* Settings);
-    void SaveDetail(TSpecialConfig* Settings);
-
-    TSpecialConfig* settings_ = nullptr;
+    void LoadDetail(TSpecialConfig& Settings) override;
+    void SaveDetail(TSpecialConfig& Settings) override;
 };
 
-class TfrmSpecialCeilingFanControlDlg : public TfrmZorBaseDlg {
+class TfrmSpecialCeilingFanControlDlg : public TfrmSpecialSettingsDlg {
     Q_OBJECT
 public:
     explicit TfrmSpecialCeilingFanControlDlg(QWidget* owner = nullptr);
 
-    void SetConfig(TSpecialConfig* Settings) { settings_ = Settings; }
-    void LoadConfig() { LoadDetail(settings_); }
-    void SaveConfig() { SaveDetail(settings_); }
-
     QRadioButton *rbCoolToCooling, *rbCeilingFanBenefit;
 
 protected:
-    void btnOkClick() override;
-    void btnCancelClick() override;
-
-private:
-    void LoadDetail(TSpecialConfig* Settings);
-    void SaveDetail(TSpecialConfig* Settings);
-
-    TSpecialConfig* settings_ = nullptr;
+    void LoadDetail(TSpecialConfig& Settings) override;
+    void SaveDetail(TSpecialConfig& Settings) override;
 };
 
 }  // namespace zor

@@ -22,6 +22,7 @@ void RegisterAllShots() {
     RegisterCommonShots();
     RegisterMainWindowShots();
     RegisterLibraryShots();
+    RegisterSettingsShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

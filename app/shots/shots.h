@@ -25,6 +25,9 @@ void RegisterLibraryShots();
 // The main window, the data-check window and the locale window.
 void RegisterMainWindowShots();
 
+// The project defaults dialog, the Advanced configuration dialogs and the special settings.
+void RegisterSettingsShots();
+
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -12,6 +12,7 @@
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
+#include "superposition.h"
 #include "timestep.h"
 #include "ventcontrol.h"
 
@@ -117,6 +118,9 @@ void finishResponses(EngineState& s) {
     }
   }
   rf.activeBegin[static_cast<std::size_t>(rf.nz)] = static_cast<int>(rf.activePath.size());
+  rf.peaks.assign(rf.nk > 0 ? rf.factors.size() / static_cast<std::size_t>(rf.nk) : 0, 0.0f);
+  for (std::size_t j = 0; j < rf.peaks.size(); ++j)
+    rf.peaks[j] = responsePeak(rf.factors.data() + j * static_cast<std::size_t>(rf.nk), rf.nk);
   rf.entries.clear();
   rf.entries.shrink_to_fit();
 }

@@ -2,6 +2,7 @@
 // The data groups of the response phases: the zone model's special zones, the exchange factors,
 // the frequency responses of constructions and zones, and the zones' response factors.
 #include <complex>
+#include <limits>
 #include <vector>
 
 #include "array.h"
@@ -86,6 +87,7 @@ struct Rf {
   std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
   std::vector<float> r1;        // R(1, 450 + b, z) at (z - 1) * nz + b - 1
   std::vector<int> stepCount;   // (z - 1) steps the zone has run
+  std::vector<float> peaks;     // [offset / nk] largest magnitude of the entry's factors
   struct Entry {
     int z, p, kind, offset;
   };
@@ -99,6 +101,11 @@ struct Rf {
   OneBasedView<const float> R(int offset) const { return {factors.data() + offset, nk}; }
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
+  // The largest magnitude among the factors of the entry at `offset`; infinity when not known.
+  float peak(int offset) const {
+    const std::size_t i = nk > 0 ? static_cast<std::size_t>(offset / nk) : peaks.size();
+    return i < peaks.size() ? peaks[i] : std::numeric_limits<float>::infinity();
+  }
 };
 
 // The inverse of the exponential-fit matrix (59 x 59), built once.

@@ -1,6 +1,8 @@
 #include "matrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,7 +28,8 @@ namespace {
 // results are the same bits; only the sign of a zero entry may differ, which no result depends on.
 // Without `inverse` the columns already pivoted, which would only build up the inverse, are not
 // computed: the right-hand sides come out the same at a fraction of the cost for sparse systems.
-void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse) {
+void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse,
+                 Elimination* record = nullptr) {
   const int nrhs = m < 0 ? -m : m;
   const std::size_t size = static_cast<std::size_t>(n) + 1;
   std::vector<char> used(size, 0);
@@ -76,6 +79,7 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
     rowOf[static_cast<std::size_t>(step)] = irow;
     colOf[static_cast<std::size_t>(step)] = icol;
     const double pivot = a(icol, icol);
+    if (record) recordStep(*record, irow, icol, pivot);
     determinant *= pivot;
     a(icol, icol) = 1.0f;
     pivotColumns.clear();
@@ -90,6 +94,7 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
       const double factor = a(r, icol);
       a(r, icol) = 0.0f;
       if (factor == 0.0) continue;
+      if (record) recordFactor(*record, r, factor);
       for (int l : pivotColumns)
         a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
       for (int l = 1; l <= nrhs; ++l)
@@ -122,6 +127,81 @@ void matinv(FMatrix& a, int n, float& det, int& flag) { gaussJordan(a, n, nullpt
 
 void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
   gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, false);
+}
+
+void recordStep(Elimination& e, int irow, int icol, double pivot) {
+  if (!e.steps_.empty()) e.steps_.back().last = static_cast<int>(e.rows_.size());
+  const int at = static_cast<int>(e.rows_.size());
+  e.steps_.push_back({irow, icol, pivot, at, at});
+}
+
+void recordFactor(Elimination& e, int row, double factor) {
+  e.rows_.push_back(row);
+  e.factors_.push_back(factor);
+}
+
+void Elimination::record(FMatrix& a, int n, int& flag) {
+  n_ = n;
+  steps_.clear();
+  rows_.clear();
+  factors_.clear();
+  float det = 0.0f;
+  gaussJordan(a, n, nullptr, 0, det, flag, false, this);
+  if (!steps_.empty()) steps_.back().last = static_cast<int>(rows_.size());
+  flag_ = flag;
+}
+
+int Elimination::replay(FMatrix& b) const {
+  // matsolve's right-hand side operations, in its order; a singular matrix stopped before them
+  // all, as matsolve would.
+  for (const Step& st : steps_) {
+    if (st.irow != st.icol) std::swap(b(st.irow, 1), b(st.icol, 1));
+    const float pivotRow = static_cast<float>(b(st.icol, 1) / st.pivot);
+    b(st.icol, 1) = pivotRow;
+    for (int i = st.first; i < st.last; ++i) {
+      const int r = rows_[static_cast<std::size_t>(i)];
+      b(r, 1) = static_cast<float>(static_cast<double>(b(r, 1)) -
+                                   static_cast<double>(pivotRow) * factors_[static_cast<std::size_t>(i)]);
+    }
+  }
+  return flag_;
+}
+
+const Elimination& EliminationCache::of(const FMatrix& a, int n) {
+  std::vector<float> key(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+  std::size_t at = 0;
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) key[at++] = a(i, j);
+  // FNV-1a over the bits: the look-up compares the bits themselves.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (float v : key) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+  }
+  hash ^= static_cast<std::uint64_t>(n);
+  auto found = known_.find(hash);
+  if (found != known_.end())
+    for (const Known& k : found->second)
+      if (k.elimination.size() == n && std::memcmp(k.matrix.data(), key.data(), key.size() * sizeof(float)) == 0)
+        return k.elimination;
+  if (work_.rows() < n) work_ = FMatrix(std::max(n, limits::kMatrixDim), std::max(n, limits::kMatrixDim));
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) work_(i, j) = a(i, j);
+  Known fresh;
+  int flag = 0;
+  fresh.elimination.record(work_, n, flag);
+  const std::size_t bytes = key.size() * sizeof(float) + fresh.elimination.bytes();
+  if (used_ + bytes > budget_) {
+    known_.clear();
+    used_ = count_ = 0;
+  }
+  used_ += bytes;
+  ++count_;
+  fresh.matrix = std::move(key);
+  auto& bucket = known_[hash];
+  bucket.push_back(std::move(fresh));
+  return bucket.back().elimination;
 }
 
 void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {

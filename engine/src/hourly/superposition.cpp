@@ -3,16 +3,56 @@
 #include <cmath>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kelvra {
 
-float seriesFloor(const float* t, int n) {
-  float m = std::numeric_limits<float>::infinity();
-  for (int k = 0; k < n; ++k) {
-    const float v = std::fabs(t[k]);
+namespace {
+
+#ifdef __SSE2__
+// The smallest magnitude of four lanes at a time (minps passes a NaN over, as the scalar rule does).
+float smallestMagnitude(const float* t, int n, float* add = nullptr, float e = 0.0f, const float* r = nullptr) {
+  const __m128 sign = _mm_set1_ps(-0.0f);
+  __m128 m4 = _mm_set1_ps(std::numeric_limits<float>::infinity());
+  const __m128 e4 = _mm_set1_ps(e);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    __m128 v = _mm_loadu_ps(t + k);
+    if (add) {
+      // The same single-precision product and sum as the scalar t[k] += e * r[k].
+      v = _mm_add_ps(v, _mm_mul_ps(e4, _mm_loadu_ps(r + k)));
+      _mm_storeu_ps(add + k, v);
+    }
+    m4 = _mm_min_ps(_mm_andnot_ps(sign, v), m4);
+  }
+  float lanes[4];
+  _mm_storeu_ps(lanes, m4);
+  float m = lanes[0];
+  for (int i = 1; i < 4; ++i) m = lanes[i] < m ? lanes[i] : m;
+  for (; k < n; ++k) {
+    if (add) add[k] = t[k] + e * r[k];
+    const float v = std::fabs(add ? add[k] : t[k]);
     m = v < m ? v : m;
   }
   return m;
 }
+#else
+float smallestMagnitude(const float* t, int n, float* add = nullptr, float e = 0.0f, const float* r = nullptr) {
+  float m = std::numeric_limits<float>::infinity();
+  for (int k = 0; k < n; ++k) {
+    if (add) add[k] = t[k] + e * r[k];
+    const float v = std::fabs(add ? add[k] : t[k]);
+    m = v < m ? v : m;
+  }
+  return m;
+}
+#endif
+
+}  // namespace
+
+float seriesFloor(const float* t, int n) { return smallestMagnitude(t, n); }
 
 float negligibleBelow(float floor) {
   if (!(floor >= std::numeric_limits<float>::min()) || std::isinf(floor)) return 0.0f;
@@ -37,12 +77,7 @@ float responsePeak(const float* r, int n) {
 void addResponse(float* t, const float* r, int n, float e, float peak, float& floor, float& negligible) {
   // Rounding is monotonic: no product e * r[k] exceeds |e| * peak in magnitude.
   if (std::fabs(e) * peak < negligible) return;
-  float m = std::numeric_limits<float>::infinity();
-  for (int k = 0; k < n; ++k) {
-    t[k] += e * r[k];
-    const float v = std::fabs(t[k]);
-    m = v < m ? v : m;
-  }
+  const float m = smallestMagnitude(t, n, t, e, r);
   floor = m;
   negligible = negligibleBelow(m);
 }
@@ -62,7 +97,7 @@ void superposeHeatInputs(Rf& rf, std::span<const HeatInput> inputs) {
         negligible = negligibleBelow(floor);
         measured = true;
       }
-      addResponse(t, rf.R(off).data(), nk, in.q, rf.peak(off), floor, negligible);
+      addResponse(t, rf.R(off).data(), nk, in.q, rf.peakOfHeat(in.zone, z), floor, negligible);
     }
   }
 }

@@ -87,7 +87,9 @@ struct Rf {
   std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
   std::vector<float> r1;        // R(1, 450 + b, z) at (z - 1) * nz + b - 1
   std::vector<int> stepCount;   // (z - 1) steps the zone has run
-  std::vector<float> peaks;     // [offset / nk] largest magnitude of the entry's factors
+  // The largest magnitude among an entry's factors, beside its offset in activeOffset and
+  // heatOffset (infinity where not known, so that such an entry is always added).
+  std::vector<float> activePeak, heatPeak;
   struct Entry {
     int z, p, kind, offset;
   };
@@ -101,10 +103,13 @@ struct Rf {
   OneBasedView<const float> R(int offset) const { return {factors.data() + offset, nk}; }
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
-  // The largest magnitude among the factors of the entry at `offset`; infinity when not known.
-  float peak(int offset) const {
-    const std::size_t i = nk > 0 ? static_cast<std::size_t>(offset / nk) : peaks.size();
-    return i < peaks.size() ? peaks[i] : std::numeric_limits<float>::infinity();
+  float peakOfHeat(int b, int z) const {
+    const std::size_t i = static_cast<std::size_t>((z - 1) * nz + b - 1);
+    return i < heatPeak.size() ? heatPeak[i] : std::numeric_limits<float>::infinity();
+  }
+  float peakOfActive(int i) const {
+    return static_cast<std::size_t>(i) < activePeak.size() ? activePeak[static_cast<std::size_t>(i)]
+                                                           : std::numeric_limits<float>::infinity();
   }
 };
 

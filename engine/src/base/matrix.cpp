@@ -205,11 +205,38 @@ const Elimination& EliminationCache::of(const FMatrix& a, int n) {
 }
 
 void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {
+  // A product term with an exact zero factor adds a zero, which leaves a sum that started at +0
+  // the same bits, provided the other factor is finite. With every entry of b finite, each sum
+  // visits only the nonzero entries of a's row; with every entry of a finite, only those of b's
+  // column; always in their order.
+  auto allFinite = [](const FMatrix& x, int rows, int cols) {
+    for (int j = 1; j <= cols; ++j)
+      for (int i = 1; i <= rows; ++i)
+        if (!std::isfinite(x(i, j))) return false;
+    return true;
+  };
+  const bool finiteA = allFinite(a, n, k), finiteB = allFinite(b, k, m);
+  std::vector<std::vector<int>> rowsOfA(static_cast<std::size_t>(n) + 1), colsOfB(static_cast<std::size_t>(m) + 1);
+  std::size_t nonzeroA = 0, nonzeroB = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int l = 1; l <= k; ++l)
+      if (!finiteB || a(i, l) != 0.0f) {
+        rowsOfA[static_cast<std::size_t>(i)].push_back(l);
+        ++nonzeroA;
+      }
+  for (int j = 1; j <= m; ++j)
+    for (int l = 1; l <= k; ++l)
+      if (!finiteA || b(l, j) != 0.0f) {
+        colsOfB[static_cast<std::size_t>(j)].push_back(l);
+        ++nonzeroB;
+      }
+  const bool byColumns = finiteA && (!finiteB || nonzeroB * static_cast<std::size_t>(n) < nonzeroA * static_cast<std::size_t>(m));
   std::vector<double> column(static_cast<std::size_t>(n) + 1);
   for (int j = 1; j <= m; ++j) {
     for (int i = 1; i <= n; ++i) {
+      const auto& terms = byColumns ? colsOfB[static_cast<std::size_t>(j)] : rowsOfA[static_cast<std::size_t>(i)];
       double sum = 0.0;
-      for (int l = 1; l <= k; ++l) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
+      for (int l : terms) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
       column[static_cast<std::size_t>(i)] = sum;
     }
     for (int i = 1; i <= n; ++i) c(i, j) = static_cast<float>(column[static_cast<std::size_t>(i)]);

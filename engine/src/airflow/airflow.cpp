@@ -82,6 +82,13 @@ bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
   return flag == 0;
 }
 
+// Every participant's row of the system is built afresh: the whole block is cleared, down its
+// stored columns.
+void clearSystem(FMatrix& A, int n) {
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) A(i, j) = 0.0f;
+}
+
 void resetToStartPressures(EngineState& s) {
   forEachParticipant(s.airflow, [&](int z) { s.airflow.pressure.pzone(z) = startPressure(s, z); });
 }
@@ -347,9 +354,9 @@ bool initp(EngineState& s) {
   auto& A = s.linear.amat;
   auto& b = s.linear.bvec;
   const int n = numberParticipants(a);
+  clearSystem(A, n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
-    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
     double rhs = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
     double diag = 0.0;
     for (int k = 1; k <= a.open1.nopen(z); ++k) {
@@ -386,9 +393,9 @@ bool solvep(EngineState& s) {
   auto& b = s.linear.bvec;
   const int n = numberParticipants(a);
   double residSum = 0.0;
+  clearSystem(A, n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
-    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
     double resid = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
     double inflow = 0.0, diag = 0.0;
     const double pz = a.pressure.pzone(z);

@@ -9,13 +9,9 @@
 
 namespace kelvra {
 
-std::size_t FMatrix::index(int i, int j) const {
-#ifdef KELVRA_CHECKED_ARRAYS
-  if (i < 1 || i > rows_ || j < 1 || j > cols_)
-    throw std::out_of_range("FMatrix: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
-                            std::to_string(rows_) + "x" + std::to_string(cols_));
-#endif
-  return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(rows_) * static_cast<std::size_t>(j - 1);
+void FMatrix::outOfRange(int i, int j) const {
+  throw std::out_of_range("FMatrix: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
+                          std::to_string(rows_) + "x" + std::to_string(cols_));
 }
 
 namespace {
@@ -35,71 +31,94 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
   std::vector<char> used(size, 0);
   std::vector<int> rowOf(size, 0), colOf(size, 0), bestCol(size, 0), pivotColumns;
   std::vector<double> best(size, 0.0);
+  // Each row's entries outside [lo, hi] are zero: the scans and updates of a row stay inside its
+  // span, which for the banded systems of a row of rooms is a few columns wide.
+  std::vector<int> lo(size, n + 1), hi(size, 0);
   pivotColumns.reserve(size);
-  // The first largest magnitude among the row's columns not yet pivoted.
+  auto at = [](int j) { return static_cast<std::size_t>(j); };
+  // The first largest magnitude among the row's columns not yet pivoted (a zero never is).
   auto rescan = [&](int j) {
     double big = 0.0;
     int col = 0;
-    for (int k = 1; k <= n; ++k) {
-      if (used[static_cast<std::size_t>(k)]) continue;
+    for (int k = lo[at(j)]; k <= hi[at(j)]; ++k) {
+      if (used[at(k)]) continue;
       const double v = std::fabs(static_cast<double>(a(j, k)));
       if (v > big) {
         big = v;
         col = k;
       }
     }
-    best[static_cast<std::size_t>(j)] = big;
-    bestCol[static_cast<std::size_t>(j)] = col;
+    best[at(j)] = big;
+    bestCol[at(j)] = col;
   };
-  for (int j = 1; j <= n; ++j) rescan(j);
+  // The first scan goes down the stored columns, each row still meeting its columns in order.
+  for (int k = 1; k <= n; ++k)
+    for (int j = 1; j <= n; ++j) {
+      const float x = a(j, k);
+      if (x == 0.0f) continue;
+      if (lo[at(j)] > k) lo[at(j)] = k;
+      hi[at(j)] = k;
+      const double v = std::fabs(static_cast<double>(x));
+      if (v > best[at(j)]) {
+        best[at(j)] = v;
+        bestCol[at(j)] = k;
+      }
+    }
   double determinant = 1.0;
   flag = 0;
   for (int step = 1; step <= n; ++step) {
     double big = 0.0;
     int irow = 0, icol = 0;
     for (int j = 1; j <= n; ++j) {
-      if (used[static_cast<std::size_t>(j)] || !(best[static_cast<std::size_t>(j)] > big)) continue;
-      big = best[static_cast<std::size_t>(j)];
+      if (used[at(j)] || !(best[at(j)] > big)) continue;
+      big = best[at(j)];
       irow = j;
-      icol = bestCol[static_cast<std::size_t>(j)];
+      icol = bestCol[at(j)];
     }
     if (!(big > 1e-90)) {
       flag = 1;
       det = 0.0f;
       return;
     }
-    used[static_cast<std::size_t>(icol)] = 1;
+    used[at(icol)] = 1;
     if (irow != icol) {
       determinant = -determinant;
-      for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
+      const int from = std::min(lo[at(irow)], lo[at(icol)]), to = std::max(hi[at(irow)], hi[at(icol)]);
+      for (int l = from; l <= to; ++l) std::swap(a(irow, l), a(icol, l));
       for (int l = 1; l <= nrhs; ++l) std::swap((*b)(irow, l), (*b)(icol, l));
-      std::swap(best[static_cast<std::size_t>(irow)], best[static_cast<std::size_t>(icol)]);
-      std::swap(bestCol[static_cast<std::size_t>(irow)], bestCol[static_cast<std::size_t>(icol)]);
+      std::swap(best[at(irow)], best[at(icol)]);
+      std::swap(bestCol[at(irow)], bestCol[at(icol)]);
+      std::swap(lo[at(irow)], lo[at(icol)]);
+      std::swap(hi[at(irow)], hi[at(icol)]);
     }
-    rowOf[static_cast<std::size_t>(step)] = irow;
-    colOf[static_cast<std::size_t>(step)] = icol;
+    rowOf[at(step)] = irow;
+    colOf[at(step)] = icol;
     const double pivot = a(icol, icol);
     if (record) recordStep(*record, irow, icol, pivot);
     determinant *= pivot;
     a(icol, icol) = 1.0f;
     pivotColumns.clear();
-    for (int l = 1; l <= n; ++l) {
-      if (!inverse && used[static_cast<std::size_t>(l)]) continue;
+    for (int l = lo[at(icol)]; l <= hi[at(icol)]; ++l) {
+      if (!inverse && used[at(l)]) continue;
       a(icol, l) = static_cast<float>(a(icol, l) / pivot);
       if (a(icol, l) != 0.0f) pivotColumns.push_back(l);
     }
     for (int l = 1; l <= nrhs; ++l) (*b)(icol, l) = static_cast<float>((*b)(icol, l) / pivot);
     for (int r = 1; r <= n; ++r) {
-      if (r == icol) continue;
+      if (r == icol || icol < lo[at(r)] || icol > hi[at(r)]) continue;
       const double factor = a(r, icol);
       a(r, icol) = 0.0f;
       if (factor == 0.0) continue;
       if (record) recordFactor(*record, r, factor);
       for (int l : pivotColumns)
         a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
+      if (!pivotColumns.empty()) {
+        lo[at(r)] = std::min(lo[at(r)], pivotColumns.front());
+        hi[at(r)] = std::max(hi[at(r)], pivotColumns.back());
+      }
       for (int l = 1; l <= nrhs; ++l)
         (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
-      if (!used[static_cast<std::size_t>(r)]) rescan(r);
+      if (!used[at(r)]) rescan(r);
     }
   }
   det = static_cast<float>(determinant);

@@ -22,7 +22,13 @@ class FMatrix {
   void fill(float v) { a_.assign(a_.size(), v); }
 
  private:
-  std::size_t index(int i, int j) const;
+  std::size_t index(int i, int j) const {
+#ifdef KELVRA_CHECKED_ARRAYS
+    if (i < 1 || i > rows_ || j < 1 || j > cols_) outOfRange(i, j);
+#endif
+    return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(rows_) * static_cast<std::size_t>(j - 1);
+  }
+  [[noreturn]] void outOfRange(int i, int j) const;
   int rows_, cols_;
   std::vector<float> a_;
 };

@@ -34,23 +34,13 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
   // Each row's entries outside [lo, hi] are zero: the scans and updates of a row stay inside its
   // span, which for the banded systems of a row of rooms is a few columns wide.
   std::vector<int> lo(size, n + 1), hi(size, 0);
+  std::vector<int> rows, rescanRows;
+  std::vector<double> factors;
   pivotColumns.reserve(size);
+  rows.reserve(size);
+  rescanRows.reserve(size);
+  factors.reserve(size);
   auto at = [](int j) { return static_cast<std::size_t>(j); };
-  // The first largest magnitude among the row's columns not yet pivoted (a zero never is).
-  auto rescan = [&](int j) {
-    double big = 0.0;
-    int col = 0;
-    for (int k = lo[at(j)]; k <= hi[at(j)]; ++k) {
-      if (used[at(k)]) continue;
-      const double v = std::fabs(static_cast<double>(a(j, k)));
-      if (v > big) {
-        big = v;
-        col = k;
-      }
-    }
-    best[at(j)] = big;
-    bestCol[at(j)] = col;
-  };
   // The first scan goes down the stored columns, each row still meeting its columns in order.
   for (int k = 1; k <= n; ++k)
     for (int j = 1; j <= n; ++j) {
@@ -104,21 +94,56 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
       if (a(icol, l) != 0.0f) pivotColumns.push_back(l);
     }
     for (int l = 1; l <= nrhs; ++l) (*b)(icol, l) = static_cast<float>((*b)(icol, l) / pivot);
+    // The rows to update and their factors, then the update down the stored columns and the new
+    // largest entries of the rows not yet pivoted: each entry still takes the same operation.
+    rows.clear();
+    factors.clear();
     for (int r = 1; r <= n; ++r) {
       if (r == icol || icol < lo[at(r)] || icol > hi[at(r)]) continue;
       const double factor = a(r, icol);
       a(r, icol) = 0.0f;
       if (factor == 0.0) continue;
       if (record) recordFactor(*record, r, factor);
-      for (int l : pivotColumns)
-        a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
+      rows.push_back(r);
+      factors.push_back(factor);
       if (!pivotColumns.empty()) {
         lo[at(r)] = std::min(lo[at(r)], pivotColumns.front());
         hi[at(r)] = std::max(hi[at(r)], pivotColumns.back());
       }
       for (int l = 1; l <= nrhs; ++l)
         (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
-      if (!used[at(r)]) rescan(r);
+    }
+    const std::size_t count = rows.size();
+    for (int l : pivotColumns) {
+      const double p = a(icol, l);
+      float* column = &a(1, l);  // column[r - 1] is a(r, l)
+      for (std::size_t i = 0; i < count; ++i) {
+        float& x = column[rows[i] - 1];
+        x = static_cast<float>(static_cast<double>(x) - p * factors[i]);
+      }
+    }
+    rescanRows.clear();
+    int from = n + 1, to = 0;
+    for (int r : rows)
+      if (!used[at(r)]) {
+        rescanRows.push_back(r);
+        best[at(r)] = 0.0;
+        bestCol[at(r)] = 0;
+        from = std::min(from, lo[at(r)]);
+        to = std::max(to, hi[at(r)]);
+      }
+    // The first largest magnitude of each row among its columns not yet pivoted (zeros outside a
+    // row's span never are).
+    for (int k = from; k <= to; ++k) {
+      if (used[at(k)]) continue;
+      const float* column = &a(1, k);
+      for (int r : rescanRows) {
+        const double v = std::fabs(static_cast<double>(column[r - 1]));
+        if (v > best[at(r)]) {
+          best[at(r)] = v;
+          bestCol[at(r)] = k;
+        }
+      }
     }
   }
   det = static_cast<float>(determinant);

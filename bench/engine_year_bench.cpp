@@ -3,7 +3,9 @@
 // neighbours, a roof, a slab, gains, heating and cooling thermostats and natural ventilation
 // through a window and a door to the next room. The deck is written as the rating program writes
 // decks, into a program folder of its own holding the shipped data files.
-// Arguments: the zone counts to time (default 16 and 150); --closed leaves out the openings.
+// Arguments: the zone counts to time (default 16 and 150); --closed leaves out the openings;
+// --outputs DIR keeps each run's deck and outputs in DIR/<zones>, so that the outputs of two
+// builds can be compared byte for byte.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +92,10 @@ double runOnce(const std::string& folder) {
 int main(int argc, char** argv) {
   std::vector<int> counts;
   bool ventilated = true;
+  std::string outputs;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--closed") ventilated = false;
+    else if (std::string(argv[i]) == "--outputs" && i + 1 < argc) outputs = argv[++i];
     else counts.push_back(std::atoi(argv[i]));
   }
   if (counts.empty()) counts = {16, 150};
@@ -103,6 +107,13 @@ int main(int argc, char** argv) {
     f.write("Temperatures/.keep", "");
     f.write("scratch", rowOfRooms(nz, ventilated));
     const double seconds = runOnce(f.path());
+    if (!outputs.empty()) {
+      const fs::path kept = fs::path(outputs) / std::to_string(nz);
+      fs::remove_all(kept);
+      fs::create_directories(kept);
+      for (const char* name : {"scratch", "zorrep.dt2", "errorrpt.txt", "output.txt", "energy.txt", "Temperatures/year.tem"})
+        if (f.exists(name)) fs::copy_file(fs::path(f.path()) / name, kept / fs::path(name).filename());
+    }
     if (f.exists("errorrpt.txt")) {
       std::printf("%3d zones: stopped: %s\n", nz, f.read("errorrpt.txt").c_str());
       continue;

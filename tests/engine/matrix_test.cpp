@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -207,8 +210,11 @@ void denseGaussJordan(FMatrix& a, int n, FMatrix& b, int m, float& det, int& fla
 }
 
 // Systems shaped like the engine's: a ring of zones with a few cross links (the airflow network),
-// and a dense one (the immediate responses), with exact ties among the entries.
-FMatrix system(int n, bool dense, unsigned seed) {
+// a row of rooms (each joined to its neighbours only), and a dense one (the immediate responses),
+// with exact ties among the entries.
+enum class Shape { Ring, Row, Dense };
+
+FMatrix system(int n, Shape shape, unsigned seed) {
   FMatrix a;
   unsigned x = seed;
   auto next = [&]() {
@@ -217,7 +223,7 @@ FMatrix system(int n, bool dense, unsigned seed) {
   };
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const bool linked = dense || std::abs(i - j) == 1 || (i + 2 * j) % 11 == 0;
+      const bool linked = shape == Shape::Dense || std::abs(i - j) == 1 || (shape == Shape::Ring && (i + 2 * j) % 11 == 0);
       if (i != j && linked) a(i, j) = static_cast<float>(next() < 0.1 ? 0.5 : next() - 0.7);
     }
     a(i, i) = static_cast<float>(-2.0 - next());
@@ -226,10 +232,10 @@ FMatrix system(int n, bool dense, unsigned seed) {
 }
 
 TEST(Matrix, EliminationGivesTheBitsOfTheDenseElimination) {
-  for (bool dense : {false, true})
+  for (Shape shape : {Shape::Ring, Shape::Row, Shape::Dense})
     for (int n : {2, 7, 40, 150}) {
-      SCOPED_TRACE(std::to_string(n) + (dense ? " dense" : " sparse"));
-      const FMatrix a = system(n, dense, static_cast<unsigned>(n));
+      SCOPED_TRACE(std::to_string(n) + " shape " + std::to_string(static_cast<int>(shape)));
+      const FMatrix a = system(n, shape, static_cast<unsigned>(n));
       FMatrix b(limits::kMatrixDim, 2);
       for (int i = 1; i <= n; ++i) {
         b(i, 1) = static_cast<float>(i % 3) - 1.0f;
@@ -257,12 +263,95 @@ TEST(Matrix, EliminationGivesTheBitsOfTheDenseElimination) {
 }
 
 TEST(Matrix, SolveFlagsASingularSystem) {
-  FMatrix a = system(6, false, 3u), b(limits::kMatrixDim, 1);
+  FMatrix a = system(6, Shape::Ring, 3u), b(limits::kMatrixDim, 1);
   for (int j = 1; j <= 6; ++j) a(4, j) = 0.0f;
   float det = 0;
   int flag = 0;
   matsolve(a, 6, b, 1, det, flag);
   EXPECT_EQ(flag, 1);
+}
+
+std::uint32_t bitsOf(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+FMatrix rightHandSide(int n, int seed) {
+  FMatrix b(limits::kMatrixDim, 1);
+  for (int i = 1; i <= n; ++i) b(i, 1) = static_cast<float>((i * 7 + seed) % 13) - 6.5f;
+  return b;
+}
+
+// The recorded elimination replayed on a right-hand side is matsolve, bit for bit, singular or not.
+TEST(Matrix, ReplayedEliminationIsTheSolveBitForBit) {
+  for (Shape shape : {Shape::Ring, Shape::Row, Shape::Dense})
+    for (int n : {1, 5, 40, 150})
+      for (bool singular : {false, true}) {
+        SCOPED_TRACE(std::to_string(n) + " shape " + std::to_string(static_cast<int>(shape)) + (singular ? " singular" : ""));
+        FMatrix a = system(n, shape, static_cast<unsigned>(n + 5));
+        if (singular)
+          for (int j = 1; j <= n; ++j) a(n / 2 + 1, j) = 0.0f;
+        FMatrix solA = a, recA = a, solB = rightHandSide(n, 1), repB = rightHandSide(n, 1);
+        float det = 0;
+        int solFlag = -1, recFlag = -1;
+        matsolve(solA, n, solB, 1, det, solFlag);
+        Elimination e;
+        e.record(recA, n, recFlag);
+        EXPECT_EQ(recFlag, solFlag);
+        EXPECT_EQ(e.replay(repB), solFlag);
+        EXPECT_EQ(solFlag, singular ? 1 : 0);
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(bitsOf(repB(i, 1)), bitsOf(solB(i, 1))) << i;
+      }
+}
+
+// A matrix met before is found by its bits and its elimination serves another right-hand side; a
+// matrix that differs in one entry by one unit in the last place is eliminated afresh.
+TEST(Matrix, EliminationCacheFindsAMatrixByItsBits) {
+  const int n = 30;
+  const FMatrix a = system(n, Shape::Row, 11u);
+  FMatrix changed = a;
+  changed(7, 8) = std::nextafter(changed(7, 8), 1.0f);
+  EliminationCache cache;
+  const Elimination* first = &cache.of(a, n);
+  EXPECT_EQ(&cache.of(a, n), first);
+  EXPECT_EQ(cache.size(), 1u);
+  for (const FMatrix* m : {&a, static_cast<const FMatrix*>(&changed)}) {
+    FMatrix solA = *m, solB = rightHandSide(n, 3), repB = rightHandSide(n, 3);
+    float det = 0;
+    int flag = -1;
+    matsolve(solA, n, solB, 1, det, flag);
+    EXPECT_EQ(cache.of(*m, n).replay(repB), flag);
+    for (int i = 1; i <= n; ++i) ASSERT_EQ(bitsOf(repB(i, 1)), bitsOf(solB(i, 1))) << i;
+  }
+  EXPECT_EQ(cache.size(), 2u);
+  // A cache too small for two systems starts again rather than growing.
+  EliminationCache tiny(1);
+  tiny.of(a, n);
+  tiny.of(changed, n);
+  EXPECT_EQ(tiny.size(), 1u);
+}
+
+// The product skips the terms with a zero factor only while the other factor is finite: the bits
+// are those of the full sum, and an infinity or NaN still reaches the entries it reaches in full.
+TEST(Matrix, ProductWithZerosIsTheFullSumBitForBit) {
+  const int n = 9;
+  struct Case {
+    const char* name;
+    float aSpecial, bSpecial;
+  } cases[] = {{"finite", 0.0f, 0.0f},
+               {"infinite a", std::numeric_limits<float>::infinity(), 0.0f},
+               {"NaN in b", 0.0f, std::numeric_limits<float>::quiet_NaN()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FMatrix a = system(n, Shape::Row, 2u), b = system(n, Shape::Ring, 9u);
+    if (c.aSpecial != 0.0f) a(3, 3) = c.aSpecial;
+    if (c.bSpecial != 0.0f) b(5, 2) = c.bSpecial;
+    FMatrix p;
+    matmpb(a, b, p, n, n, n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        double sum = 0.0;
+        for (int l = 1; l <= n; ++l) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
+        ASSERT_EQ(bitsOf(p(i, j)), bitsOf(static_cast<float>(sum))) << i << "," << j;
+      }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "airflow_flows.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "constants.h"
 #include "deck.h"
@@ -76,6 +80,13 @@ bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
   int flag = 0;
   matsolve(A, n, b, 1, det, flag);
   return flag == 0;
+}
+
+// Every participant's row of the system is built afresh: the whole block is cleared, down its
+// stored columns.
+void clearSystem(FMatrix& A, int n) {
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) A(i, j) = 0.0f;
 }
 
 void resetToStartPressures(EngineState& s) {
@@ -343,9 +354,9 @@ bool initp(EngineState& s) {
   auto& A = s.linear.amat;
   auto& b = s.linear.bvec;
   const int n = numberParticipants(a);
+  clearSystem(A, n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
-    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
     double rhs = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
     double diag = 0.0;
     for (int k = 1; k <= a.open1.nopen(z); ++k) {
@@ -382,9 +393,9 @@ bool solvep(EngineState& s) {
   auto& b = s.linear.bvec;
   const int n = numberParticipants(a);
   double residSum = 0.0;
+  clearSystem(A, n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
-    for (int j = 1; j <= n; ++j) A(i, j) = 0.0f;
     double resid = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
     double inflow = 0.0, diag = 0.0;
     const double pz = a.pressure.pzone(z);
@@ -436,6 +447,87 @@ bool solvep(EngineState& s) {
   return true;
 }
 
+namespace {
+
+// The pressures after each Newton iteration. An iteration is a function of the pressures it starts
+// from alone, so pressures met before mean that the iterations from there on repeat the earlier
+// ones exactly: a network that cannot meet the convergence test mostly settles within a few dozen
+// iterations into such a cycle of a few steps, and runs it to the iteration limit.
+class Recurrence {
+ public:
+  // Records the pressures after iteration k = count() with its mean residual and change; the
+  // iteration whose pressures were the same, or -1.
+  int add(const EngineState& s, float rmean, float dpmean) {
+    std::vector<float> p;
+    forEachParticipant(s.airflow, [&](int z) { p.push_back(s.airflow.pressure.pzone(z)); });
+    std::uint64_t hash = 14695981039346656037ull;
+    for (float v : p) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, &v, sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ull;
+    }
+    int earlier = -1;
+    for (std::size_t i = 0; i < hashes_.size() && earlier < 0; ++i)
+      if (hashes_[i] == hash && std::memcmp(states_[i].data(), p.data(), p.size() * sizeof(float)) == 0)
+        earlier = static_cast<int>(i);
+    hashes_.push_back(hash);
+    states_.push_back(std::move(p));
+    means_.push_back({rmean, dpmean});
+    return earlier;
+  }
+  const std::vector<float>& state(int k) const { return states_[static_cast<std::size_t>(k)]; }
+  std::pair<float, float> means(int k) const { return means_[static_cast<std::size_t>(k)]; }
+
+ private:
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::vector<float>> states_;
+  std::vector<std::pair<float, float>> means_;
+};
+
+// The pressures after iteration k repeat those after iteration j: iteration k + i does what
+// iteration j + i did. The remaining iterations' tests run on the recorded means up to the one
+// that ends the loop, and that last iteration runs again from its own starting pressures, which
+// leaves every pressure, coefficient and flow as the whole loop would have. Returns the status.
+int finishCycle(EngineState& s, const Recurrence& seen, int j, int k, int growing) {
+  auto& a = s.airflow;
+  const int period = k - j, limit = s.numerics.maxItV;
+  auto recorded = [&](int iteration) { return j + (iteration - j - 1) % period + 1; };
+  float lastResid = a.others.rmean, lastChange = a.others.dpmean;
+  int status = kConverged, last = limit;
+  for (int kk = k + 1; kk <= limit; ++kk) {
+    const auto [rmean, dpmean] = seen.means(recorded(kk));
+    if (kk > 5 && rmean > lastResid && dpmean > lastChange) ++growing;
+    else growing = 0;
+    lastResid = rmean;
+    lastChange = dpmean;
+    if (growing == 5) {
+      status = kDiverging;
+      last = kk;
+      break;
+    }
+    if (rmean <= s.numerics.convV && dpmean <= s.numerics.convV) {
+      last = kk;
+      break;
+    }
+    if (rmean > s.numerics.convV && dpmean == 0.0f) {
+      status = kStalled;
+      last = kk;
+      break;
+    }
+    if (kk == limit) status = kNoConvergence;
+  }
+  // The pressures the last iteration starts from: those after iteration last - 1.
+  const std::vector<float>& start = seen.state(j + (last - 1 - j) % period);
+  std::size_t i = 0;
+  forEachParticipant(a, [&](int z) { a.pressure.pzone(z) = start[i++]; });
+  extp(s);
+  coeff(s);
+  solvep(s);
+  return status;
+}
+
+}  // namespace
+
 void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir, int hour, int& status) {
   auto& a = s.airflow;
   status = kConverged;
@@ -473,6 +565,8 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
     status = kDiverging;
   } else if (n > 0) {
     int growing = 0;
+    Recurrence seen;
+    seen.add(s, 0.0f, 0.0f);
     for (int k = 1; k <= s.numerics.maxItV; ++k) {
       extp(s);
       coeff(s);
@@ -497,7 +591,15 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
         status = kStalled;
         break;
       }
-      if (k == s.numerics.maxItV) status = kNoConvergence;
+      if (k == s.numerics.maxItV) {
+        status = kNoConvergence;
+        break;
+      }
+      const int earlier = seen.add(s, a.others.rmean, a.others.dpmean);
+      if (earlier >= 0) {
+        status = finishCycle(s, seen, earlier, k, growing);
+        break;
+      }
     }
     // Pressures left by the start iterations alone are checked as well.
     if (s.numerics.maxItV <= 0) status = firstNonFinite();

@@ -1,19 +1,17 @@
 #include "matrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace kelvra {
 
-std::size_t FMatrix::index(int i, int j) const {
-#ifdef KELVRA_CHECKED_ARRAYS
-  if (i < 1 || i > rows_ || j < 1 || j > cols_)
-    throw std::out_of_range("FMatrix: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
-                            std::to_string(rows_) + "x" + std::to_string(cols_));
-#endif
-  return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(rows_) * static_cast<std::size_t>(j - 1);
+void FMatrix::outOfRange(int i, int j) const {
+  throw std::out_of_range("FMatrix: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
+                          std::to_string(rows_) + "x" + std::to_string(cols_));
 }
 
 namespace {
@@ -26,75 +24,126 @@ namespace {
 // results are the same bits; only the sign of a zero entry may differ, which no result depends on.
 // Without `inverse` the columns already pivoted, which would only build up the inverse, are not
 // computed: the right-hand sides come out the same at a fraction of the cost for sparse systems.
-void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse) {
+void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bool inverse,
+                 Elimination* record = nullptr) {
   const int nrhs = m < 0 ? -m : m;
   const std::size_t size = static_cast<std::size_t>(n) + 1;
   std::vector<char> used(size, 0);
   std::vector<int> rowOf(size, 0), colOf(size, 0), bestCol(size, 0), pivotColumns;
   std::vector<double> best(size, 0.0);
+  // Each row's entries outside [lo, hi] are zero: the scans and updates of a row stay inside its
+  // span, which for the banded systems of a row of rooms is a few columns wide.
+  std::vector<int> lo(size, n + 1), hi(size, 0);
+  std::vector<int> rows, rescanRows;
+  std::vector<double> factors;
   pivotColumns.reserve(size);
-  // The first largest magnitude among the row's columns not yet pivoted.
-  auto rescan = [&](int j) {
-    double big = 0.0;
-    int col = 0;
-    for (int k = 1; k <= n; ++k) {
-      if (used[static_cast<std::size_t>(k)]) continue;
-      const double v = std::fabs(static_cast<double>(a(j, k)));
-      if (v > big) {
-        big = v;
-        col = k;
+  rows.reserve(size);
+  rescanRows.reserve(size);
+  factors.reserve(size);
+  auto at = [](int j) { return static_cast<std::size_t>(j); };
+  // The first scan goes down the stored columns, each row still meeting its columns in order.
+  for (int k = 1; k <= n; ++k)
+    for (int j = 1; j <= n; ++j) {
+      const float x = a(j, k);
+      if (x == 0.0f) continue;
+      if (lo[at(j)] > k) lo[at(j)] = k;
+      hi[at(j)] = k;
+      const double v = std::fabs(static_cast<double>(x));
+      if (v > best[at(j)]) {
+        best[at(j)] = v;
+        bestCol[at(j)] = k;
       }
     }
-    best[static_cast<std::size_t>(j)] = big;
-    bestCol[static_cast<std::size_t>(j)] = col;
-  };
-  for (int j = 1; j <= n; ++j) rescan(j);
   double determinant = 1.0;
   flag = 0;
   for (int step = 1; step <= n; ++step) {
     double big = 0.0;
     int irow = 0, icol = 0;
     for (int j = 1; j <= n; ++j) {
-      if (used[static_cast<std::size_t>(j)] || !(best[static_cast<std::size_t>(j)] > big)) continue;
-      big = best[static_cast<std::size_t>(j)];
+      if (used[at(j)] || !(best[at(j)] > big)) continue;
+      big = best[at(j)];
       irow = j;
-      icol = bestCol[static_cast<std::size_t>(j)];
+      icol = bestCol[at(j)];
     }
     if (!(big > 1e-90)) {
       flag = 1;
       det = 0.0f;
       return;
     }
-    used[static_cast<std::size_t>(icol)] = 1;
+    used[at(icol)] = 1;
     if (irow != icol) {
       determinant = -determinant;
-      for (int l = 1; l <= n; ++l) std::swap(a(irow, l), a(icol, l));
+      const int from = std::min(lo[at(irow)], lo[at(icol)]), to = std::max(hi[at(irow)], hi[at(icol)]);
+      for (int l = from; l <= to; ++l) std::swap(a(irow, l), a(icol, l));
       for (int l = 1; l <= nrhs; ++l) std::swap((*b)(irow, l), (*b)(icol, l));
-      std::swap(best[static_cast<std::size_t>(irow)], best[static_cast<std::size_t>(icol)]);
-      std::swap(bestCol[static_cast<std::size_t>(irow)], bestCol[static_cast<std::size_t>(icol)]);
+      std::swap(best[at(irow)], best[at(icol)]);
+      std::swap(bestCol[at(irow)], bestCol[at(icol)]);
+      std::swap(lo[at(irow)], lo[at(icol)]);
+      std::swap(hi[at(irow)], hi[at(icol)]);
     }
-    rowOf[static_cast<std::size_t>(step)] = irow;
-    colOf[static_cast<std::size_t>(step)] = icol;
+    rowOf[at(step)] = irow;
+    colOf[at(step)] = icol;
     const double pivot = a(icol, icol);
+    if (record) recordStep(*record, irow, icol, pivot);
     determinant *= pivot;
     a(icol, icol) = 1.0f;
     pivotColumns.clear();
-    for (int l = 1; l <= n; ++l) {
-      if (!inverse && used[static_cast<std::size_t>(l)]) continue;
+    for (int l = lo[at(icol)]; l <= hi[at(icol)]; ++l) {
+      if (!inverse && used[at(l)]) continue;
       a(icol, l) = static_cast<float>(a(icol, l) / pivot);
       if (a(icol, l) != 0.0f) pivotColumns.push_back(l);
     }
     for (int l = 1; l <= nrhs; ++l) (*b)(icol, l) = static_cast<float>((*b)(icol, l) / pivot);
+    // The rows to update and their factors, then the update down the stored columns and the new
+    // largest entries of the rows not yet pivoted: each entry still takes the same operation.
+    rows.clear();
+    factors.clear();
     for (int r = 1; r <= n; ++r) {
-      if (r == icol) continue;
+      if (r == icol || icol < lo[at(r)] || icol > hi[at(r)]) continue;
       const double factor = a(r, icol);
       a(r, icol) = 0.0f;
       if (factor == 0.0) continue;
-      for (int l : pivotColumns)
-        a(r, l) = static_cast<float>(static_cast<double>(a(r, l)) - static_cast<double>(a(icol, l)) * factor);
+      if (record) recordFactor(*record, r, factor);
+      rows.push_back(r);
+      factors.push_back(factor);
+      if (!pivotColumns.empty()) {
+        lo[at(r)] = std::min(lo[at(r)], pivotColumns.front());
+        hi[at(r)] = std::max(hi[at(r)], pivotColumns.back());
+      }
       for (int l = 1; l <= nrhs; ++l)
         (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
-      if (!used[static_cast<std::size_t>(r)]) rescan(r);
+    }
+    const std::size_t count = rows.size();
+    for (int l : pivotColumns) {
+      const double p = a(icol, l);
+      float* column = &a(1, l);  // column[r - 1] is a(r, l)
+      for (std::size_t i = 0; i < count; ++i) {
+        float& x = column[rows[i] - 1];
+        x = static_cast<float>(static_cast<double>(x) - p * factors[i]);
+      }
+    }
+    rescanRows.clear();
+    int from = n + 1, to = 0;
+    for (int r : rows)
+      if (!used[at(r)]) {
+        rescanRows.push_back(r);
+        best[at(r)] = 0.0;
+        bestCol[at(r)] = 0;
+        from = std::min(from, lo[at(r)]);
+        to = std::max(to, hi[at(r)]);
+      }
+    // The first largest magnitude of each row among its columns not yet pivoted (zeros outside a
+    // row's span never are).
+    for (int k = from; k <= to; ++k) {
+      if (used[at(k)]) continue;
+      const float* column = &a(1, k);
+      for (int r : rescanRows) {
+        const double v = std::fabs(static_cast<double>(column[r - 1]));
+        if (v > best[at(r)]) {
+          best[at(r)] = v;
+          bestCol[at(r)] = k;
+        }
+      }
     }
   }
   det = static_cast<float>(determinant);
@@ -124,12 +173,114 @@ void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
   gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, false);
 }
 
+void recordStep(Elimination& e, int irow, int icol, double pivot) {
+  if (!e.steps_.empty()) e.steps_.back().last = static_cast<int>(e.rows_.size());
+  const int at = static_cast<int>(e.rows_.size());
+  e.steps_.push_back({irow, icol, pivot, at, at});
+}
+
+void recordFactor(Elimination& e, int row, double factor) {
+  e.rows_.push_back(row);
+  e.factors_.push_back(factor);
+}
+
+void Elimination::record(FMatrix& a, int n, int& flag) {
+  n_ = n;
+  steps_.clear();
+  rows_.clear();
+  factors_.clear();
+  float det = 0.0f;
+  gaussJordan(a, n, nullptr, 0, det, flag, false, this);
+  if (!steps_.empty()) steps_.back().last = static_cast<int>(rows_.size());
+  flag_ = flag;
+}
+
+int Elimination::replay(FMatrix& b) const {
+  // matsolve's right-hand side operations, in its order; a singular matrix stopped before them
+  // all, as matsolve would.
+  for (const Step& st : steps_) {
+    if (st.irow != st.icol) std::swap(b(st.irow, 1), b(st.icol, 1));
+    const float pivotRow = static_cast<float>(b(st.icol, 1) / st.pivot);
+    b(st.icol, 1) = pivotRow;
+    for (int i = st.first; i < st.last; ++i) {
+      const int r = rows_[static_cast<std::size_t>(i)];
+      b(r, 1) = static_cast<float>(static_cast<double>(b(r, 1)) -
+                                   static_cast<double>(pivotRow) * factors_[static_cast<std::size_t>(i)]);
+    }
+  }
+  return flag_;
+}
+
+const Elimination& EliminationCache::of(const FMatrix& a, int n) {
+  std::vector<float> key(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+  std::size_t at = 0;
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) key[at++] = a(i, j);
+  // FNV-1a over the bits: the look-up compares the bits themselves.
+  std::uint64_t hash = 14695981039346656037ull;
+  for (float v : key) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    hash = (hash ^ bits) * 1099511628211ull;
+  }
+  hash ^= static_cast<std::uint64_t>(n);
+  auto found = known_.find(hash);
+  if (found != known_.end())
+    for (const Known& k : found->second)
+      if (k.elimination.size() == n && std::memcmp(k.matrix.data(), key.data(), key.size() * sizeof(float)) == 0)
+        return k.elimination;
+  if (work_.rows() < n) work_ = FMatrix(std::max(n, limits::kMatrixDim), std::max(n, limits::kMatrixDim));
+  for (int j = 1; j <= n; ++j)
+    for (int i = 1; i <= n; ++i) work_(i, j) = a(i, j);
+  Known fresh;
+  int flag = 0;
+  fresh.elimination.record(work_, n, flag);
+  const std::size_t bytes = key.size() * sizeof(float) + fresh.elimination.bytes();
+  if (used_ + bytes > budget_) {
+    known_.clear();
+    used_ = count_ = 0;
+  }
+  used_ += bytes;
+  ++count_;
+  fresh.matrix = std::move(key);
+  auto& bucket = known_[hash];
+  bucket.push_back(std::move(fresh));
+  return bucket.back().elimination;
+}
+
 void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {
+  // A product term with an exact zero factor adds a zero, which leaves a sum that started at +0
+  // the same bits, provided the other factor is finite. With every entry of b finite, each sum
+  // visits only the nonzero entries of a's row; with every entry of a finite, only those of b's
+  // column; always in their order.
+  auto allFinite = [](const FMatrix& x, int rows, int cols) {
+    for (int j = 1; j <= cols; ++j)
+      for (int i = 1; i <= rows; ++i)
+        if (!std::isfinite(x(i, j))) return false;
+    return true;
+  };
+  const bool finiteA = allFinite(a, n, k), finiteB = allFinite(b, k, m);
+  std::vector<std::vector<int>> rowsOfA(static_cast<std::size_t>(n) + 1), colsOfB(static_cast<std::size_t>(m) + 1);
+  std::size_t nonzeroA = 0, nonzeroB = 0;
+  for (int i = 1; i <= n; ++i)
+    for (int l = 1; l <= k; ++l)
+      if (!finiteB || a(i, l) != 0.0f) {
+        rowsOfA[static_cast<std::size_t>(i)].push_back(l);
+        ++nonzeroA;
+      }
+  for (int j = 1; j <= m; ++j)
+    for (int l = 1; l <= k; ++l)
+      if (!finiteA || b(l, j) != 0.0f) {
+        colsOfB[static_cast<std::size_t>(j)].push_back(l);
+        ++nonzeroB;
+      }
+  const bool byColumns = finiteA && (!finiteB || nonzeroB * static_cast<std::size_t>(n) < nonzeroA * static_cast<std::size_t>(m));
   std::vector<double> column(static_cast<std::size_t>(n) + 1);
   for (int j = 1; j <= m; ++j) {
     for (int i = 1; i <= n; ++i) {
+      const auto& terms = byColumns ? colsOfB[static_cast<std::size_t>(j)] : rowsOfA[static_cast<std::size_t>(i)];
       double sum = 0.0;
-      for (int l = 1; l <= k; ++l) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
+      for (int l : terms) sum += static_cast<double>(a(i, l)) * static_cast<double>(b(l, j));
       column[static_cast<std::size_t>(i)] = sum;
     }
     for (int i = 1; i <= n; ++i) c(i, j) = static_cast<float>(column[static_cast<std::size_t>(i)]);

@@ -3,6 +3,8 @@
 // built from real inverses, and the product. Matrices are single precision, 1-based, stored by
 // columns with a fixed leading dimension (150 by default, the zone limit); a routine works on the
 // leading n x n block. Intermediate arithmetic is double precision.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "enginelimits.h"
@@ -20,7 +22,13 @@ class FMatrix {
   void fill(float v) { a_.assign(a_.size(), v); }
 
  private:
-  std::size_t index(int i, int j) const;
+  std::size_t index(int i, int j) const {
+#ifdef KELVRA_CHECKED_ARRAYS
+    if (i < 1 || i > rows_ || j < 1 || j > cols_) outOfRange(i, j);
+#endif
+    return static_cast<std::size_t>(i - 1) + static_cast<std::size_t>(rows_) * static_cast<std::size_t>(j - 1);
+  }
+  [[noreturn]] void outOfRange(int i, int j) const;
   int rows_, cols_;
   std::vector<float> a_;
 };
@@ -35,6 +43,57 @@ void matinv(FMatrix& a, int n, float& det, int& flag);
 // The right-hand sides of matinv, bit for bit, without building the inverse: b receives the
 // solutions and a is left in a state of no use to the caller.
 void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag);
+
+// The operations that matsolve applies to a right-hand side, recorded while it reduces a matrix:
+// replayed on a right-hand side they give matsolve's solution bit for bit, at the cost of the
+// recorded products alone. A matrix that comes back unchanged is then solved without eliminating
+// it again.
+class Elimination {
+ public:
+  // Reduces the leading n x n block of a (left of no use to the caller) and records it; flag as
+  // for matsolve.
+  void record(FMatrix& a, int n, int& flag);
+  // Solves for the first column of b as matsolve would; the recorded flag.
+  int replay(FMatrix& b) const;
+  int size() const { return n_; }
+  std::size_t bytes() const {
+    return steps_.size() * sizeof(Step) + rows_.size() * sizeof(int) + factors_.size() * sizeof(double);
+  }
+
+ private:
+  friend void recordStep(Elimination&, int, int, double);
+  friend void recordFactor(Elimination&, int, double);
+  struct Step {
+    int irow, icol;
+    double pivot;
+    int first, last;  // [first, last) of the row updates
+  };
+  int n_ = 0, flag_ = 0;
+  std::vector<Step> steps_;
+  std::vector<int> rows_;
+  std::vector<double> factors_;
+};
+
+// The eliminations of the matrices met so far, found again by their bits: a system whose matrix
+// recurs (a building whose air exchange depends only on the wind speed meets the same few hundred
+// matrices all year) is solved by replaying the first elimination. Bounded in memory: when full it
+// starts again empty.
+class EliminationCache {
+ public:
+  explicit EliminationCache(std::size_t budgetBytes = std::size_t{64} << 20) : budget_(budgetBytes) {}
+  // The elimination of the leading n x n block of a, recorded from a copy or found; a is unchanged.
+  const Elimination& of(const FMatrix& a, int n);
+  std::size_t size() const { return count_; }
+
+ private:
+  struct Known {
+    std::vector<float> matrix;
+    Elimination elimination;
+  };
+  std::size_t budget_, used_ = 0, count_ = 0;
+  std::unordered_map<std::uint64_t, std::vector<Known>> known_;
+  FMatrix work_{1, 1};
+};
 
 // Replaces the complex n x n matrix re + i*im by its inverse. flag 0 on success, 1 when neither
 // the real nor (after exchanging the parts) the imaginary part could be inverted, 2 when the

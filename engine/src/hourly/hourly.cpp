@@ -12,6 +12,7 @@
 #include "plant.h"
 #include "results.h"
 #include "solar.h"
+#include "superposition.h"
 #include "timestep.h"
 #include "ventcontrol.h"
 
@@ -117,6 +118,12 @@ void finishResponses(EngineState& s) {
     }
   }
   rf.activeBegin[static_cast<std::size_t>(rf.nz)] = static_cast<int>(rf.activePath.size());
+  auto peakAt = [&](int offset) { return responsePeak(rf.factors.data() + offset, rf.nk); };
+  rf.activePeak.resize(rf.activeOffset.size());
+  for (std::size_t j = 0; j < rf.activeOffset.size(); ++j) rf.activePeak[j] = peakAt(rf.activeOffset[j]);
+  rf.heatPeak.assign(rf.heatOffset.size(), 0.0f);
+  for (std::size_t j = 0; j < rf.heatOffset.size(); ++j)
+    if (rf.heatOffset[j] >= 0) rf.heatPeak[j] = peakAt(rf.heatOffset[j]);
   rf.entries.clear();
   rf.entries.shrink_to_fit();
 }

@@ -56,6 +56,7 @@ struct HourlyWork {
   bool warmDone = false;
   FMatrix m{limits::kMatrixDim, limits::kMatrixDim};
   FMatrix rhs{limits::kMatrixDim, 1};
+  EliminationCache exchangeSystems;  // the air-exchange systems met so far
   // The heat input by air solves one fixed system, the immediate responses R(1, 450 + b, z):
   // inverted once; exchangeSingular when it cannot be.
   FMatrix r1inv{limits::kMatrixDim, limits::kMatrixDim};

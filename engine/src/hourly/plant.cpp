@@ -1,21 +1,16 @@
 #include "plant.h"
 
 #include <cmath>
+#include <vector>
 
 #include "psychro.h"
+#include "superposition.h"
 
 namespace kelvra {
 
 void superposeHeatInput(Rf& rf, int b, float q) {
-  if (q == 0.0f) return;
-  const int nk = rf.nk;
-  for (int z = 1; z <= rf.nz; ++z) {
-    const int off = rf.heat(b, z);
-    if (off < 0) continue;
-    float* t = rf.T(z).data();
-    const float* r = rf.R(off).data();
-    for (int k = 0; k < nk; ++k) t[k] += q * r[k];
-  }
+  const HeatInput in{b, q};
+  superposeHeatInputs(rf, std::span<const HeatInput>(&in, 1));
 }
 
 namespace {
@@ -167,7 +162,9 @@ void hvacsystem(EngineState& s, const PlantStep& in) {
     if (load != 0.0f) p.conditionedHour(z) = 1;
   }
 
-  for (int i = 1; i <= n; ++i) superposeHeatInput(s.rf, p.plantZone(i), p.plantInput(i));
+  std::vector<HeatInput> inputs(static_cast<std::size_t>(n));
+  for (int i = 1; i <= n; ++i) inputs[static_cast<std::size_t>(i - 1)] = {p.plantZone(i), p.plantInput(i)};
+  superposeHeatInputs(s.rf, inputs);
 }
 
 }  // namespace kelvra

@@ -4,6 +4,7 @@
 #include "timestep.h"
 
 #include <cmath>
+#include <vector>
 
 #include "bufferzones.h"
 #include "constants.h"
@@ -14,6 +15,7 @@
 #include "psychro.h"
 #include "results.h"
 #include "solar.h"
+#include "superposition.h"
 #include "ventcontrol.h"
 
 namespace kelvra {
@@ -76,6 +78,8 @@ void superpose(EngineState& s, int step, int n) {
   for (int z = 1; z <= rf.nz; ++z) {
     const int count = ++rf.stepCount[static_cast<std::size_t>(z - 1)];
     float* t = rf.T(z).data();
+    const float floorAtStart = seriesFloor(t, nk);
+    float floor = floorAtStart, negligible = negligibleBelow(floorAtStart);
     const int end = rf.activeBegin[static_cast<std::size_t>(z)];
     for (int i = rf.activeBegin[static_cast<std::size_t>(z - 1)]; i < end; ++i) {
       const int p = rf.activePath[static_cast<std::size_t>(i)];
@@ -90,8 +94,8 @@ void superpose(EngineState& s, int step, int n) {
         else e = now - s.common.texc(p, step - 1);
       }
       if (e == 0.0f) continue;
-      const float* r = rf.R(rf.activeOffset[static_cast<std::size_t>(i)]).data();
-      for (int k = 0; k < nk; ++k) t[k] += e * r[k];
+      const int offset = rf.activeOffset[static_cast<std::size_t>(i)];
+      addResponse(t, rf.R(offset).data(), nk, e, rf.peakOfActive(i), floor, negligible);
     }
   }
 }
@@ -115,7 +119,9 @@ void heatByAir(EngineState& s, HourlyWork& w) {
       w.q(b) = std::isfinite(q) ? static_cast<float>(q) : 0.0f;
     }
   }
-  for (int p = 1; p <= n; ++p) superposeHeatInput(s.rf, p, w.louvre(p) + w.q(p));
+  std::vector<HeatInput> inputs(static_cast<std::size_t>(n));
+  for (int p = 1; p <= n; ++p) inputs[static_cast<std::size_t>(p - 1)] = {p, w.louvre(p) + w.q(p)};
+  superposeHeatInputs(s.rf, inputs);
 }
 
 void specialZones(EngineState& s, HourlyWork& w) {

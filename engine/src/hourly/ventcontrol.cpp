@@ -84,10 +84,7 @@ bool coupledSolve(EngineState& s, HourlyWork& w, float to) {
       w.m(z, b) = static_cast<float>(m);
     }
   }
-  float det = 0.0f;
-  int flag = 0;
-  matsolve(w.m, n, w.rhs, 1, det, flag);
-  if (flag != 0) return false;
+  if (w.exchangeSystems.of(w.m, n).replay(w.rhs) != 0) return false;
   for (int z = 1; z <= n; ++z)
     if (!std::isfinite(w.rhs(z, 1))) return false;
   for (int z = 1; z <= n; ++z) w.tstar(z) = w.rhs(z, 1);

@@ -2,6 +2,7 @@
 // The data groups of the response phases: the zone model's special zones, the exchange factors,
 // the frequency responses of constructions and zones, and the zones' response factors.
 #include <complex>
+#include <limits>
 #include <vector>
 
 #include "array.h"
@@ -86,6 +87,9 @@ struct Rf {
   std::vector<int> heatOffset;  // offset of R(., 450 + b, z) at (z - 1) * nz + b - 1; -1 when none
   std::vector<float> r1;        // R(1, 450 + b, z) at (z - 1) * nz + b - 1
   std::vector<int> stepCount;   // (z - 1) steps the zone has run
+  // The largest magnitude among an entry's factors, beside its offset in activeOffset and
+  // heatOffset (infinity where not known, so that such an entry is always added).
+  std::vector<float> activePeak, heatPeak;
   struct Entry {
     int z, p, kind, offset;
   };
@@ -99,6 +103,14 @@ struct Rf {
   OneBasedView<const float> R(int offset) const { return {factors.data() + offset, nk}; }
   float immediate(int b, int z) const { return r1[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
   int heat(int b, int z) const { return heatOffset[static_cast<std::size_t>((z - 1) * nz + b - 1)]; }
+  float peakOfHeat(int b, int z) const {
+    const std::size_t i = static_cast<std::size_t>((z - 1) * nz + b - 1);
+    return i < heatPeak.size() ? heatPeak[i] : std::numeric_limits<float>::infinity();
+  }
+  float peakOfActive(int i) const {
+    return static_cast<std::size_t>(i) < activePeak.size() ? activePeak[static_cast<std::size_t>(i)]
+                                                           : std::numeric_limits<float>::infinity();
+  }
 };
 
 // The inverse of the exponential-fit matrix (59 x 59), built once.

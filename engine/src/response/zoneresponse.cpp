@@ -262,15 +262,23 @@ void zone(EngineState& s) {
     inv.assign(static_cast<std::size_t>(n * n), 0.0);
     for (int k = 1; k <= n && flag == 0; ++k)
       for (int j = 1; j <= n; ++j) inv[static_cast<std::size_t>((k - 1) * n + (j - 1))] = cdouble(re(k, j), im(k, j));
-    for (int k = 0; k < n && flag == 0; ++k)
+    // The coupling matrix is sparse; its zeros add exact zeros to the sums while the inverse is
+    // finite, and an inverse that is not shows itself through the diagonal of ones.
+    std::vector<int> coupled;
+    coupled.reserve(static_cast<std::size_t>(n));
+    for (int k = 0; k < n && flag == 0; ++k) {
+      coupled.clear();
+      for (int l = 0; l < n; ++l)
+        if (m[static_cast<std::size_t>(k * n + l)] != cdouble(0.0)) coupled.push_back(l);
       for (int j = 0; j < n; ++j) {
         cdouble sum = 0.0;
-        for (int l = 0; l < n; ++l)
+        for (int l : coupled)
           sum += m[static_cast<std::size_t>(k * n + l)] * inv[static_cast<std::size_t>(l * n + j)];
         const double err = std::abs(sum - cdouble(k == j ? 1.0 : 0.0));
         worst = std::isfinite(err) ? std::max(worst, err) : INFINITY;
         if (std::isinf(worst)) flag = 3;
       }
+    }
     if (flag != 0 || !(worst < 1e-3)) {
       s.files.report.emptyLine();
       s.files.report.emptyLine();
@@ -280,14 +288,22 @@ void zone(EngineState& s) {
     }
   }
   // The coupling slots themselves are used up here; the hourly paths are slots 1..601.
+  // A slot reaches only the few zones it belongs to before the coupling: the zones that do not
+  // respond to it contribute exact zeros to every sum (the inverse is finite here, and a sum that
+  // starts at +0 stays the same bits when a zero is added), so they are left out.
   std::vector<std::complex<long double>> column(static_cast<std::size_t>(n));
+  std::vector<int> responding;
+  responding.reserve(static_cast<std::size_t>(n));
   for (int P = 1; P <= kSlotCoupling; ++P) {
     if (hz.marked(P) == 0) continue;
     for (int i = 1; i <= kFrequencies; ++i) {
       const auto& inv = inverses[static_cast<std::size_t>(i)];
+      responding.clear();
+      for (int j = 0; j < n; ++j)
+        if (hz.r[static_cast<std::size_t>(j)](i, P) != cfloat(0.0f)) responding.push_back(j);
       for (int k = 0; k < n; ++k) {
         std::complex<long double> sum = 0.0L;
-        for (int j = 0; j < n; ++j)
+        for (int j : responding)
           sum += std::complex<long double>(inv[static_cast<std::size_t>(k * n + j)]) *
                  std::complex<long double>(hz.r[static_cast<std::size_t>(j)](i, P));
         column[static_cast<std::size_t>(k)] = sum;

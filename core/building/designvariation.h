@@ -193,6 +193,11 @@ public:
     bool UsesShadingScheme(int Code) const;
     // Some zone has its main lighting object.
     bool HasLightingZones() const;
+    // The variation's water system has at least one occupant.
+    bool HasWaterOccupants() const;
+    // A fixed one-zone sample house, for trying the editors and reports without entering one
+    // (building/samplehouse.cpp).
+    void FillTestData();
     // Refreshes the glazed constructions from their libraries (with the "has been updated"
     // warnings); the windows, skylights and roof windows then follow the codes of the constructions
     // that replaced theirs.

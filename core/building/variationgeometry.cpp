@@ -69,4 +69,6 @@ bool EmbodiedLibraryPresent() {
     return !files.empty();
 }
 
+bool TDesignVariation::HasWaterOccupants() const { return WaterOccupantCount(WaterSystem.get()) > 0; }
+
 }  // namespace zor

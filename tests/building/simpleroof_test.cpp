@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "building/designvariation.h"
+#include "calculation/result.h"
+#include "water/watermodule.h"
+#include "water/watersystem.h"
 #include "roofhouse.h"
 #include "tempdir.h"
 
@@ -305,3 +308,37 @@ TEST(EmbodiedLibrary, PresentWhenTheLibraryFolderHoldsOne) {
 }
 
 }  // namespace
+
+// The debug command's sample house: every piece it names is there and refers to the others.
+TEST_F(SimpleRoof, TheSampleHouseHoldsItsZoneWallWindowSchemeAndResult) {
+    dv->FillTestData();
+    TZone* living = nullptr;
+    for (TBunObject* item : *dv->Zones)
+        if (item->boName == "Living Room") living = static_cast<TZone*>(item);
+    ASSERT_NE(living, nullptr);
+    ASSERT_EQ(living->ExternalWalls->GetCount(), 1);
+    auto* wall = static_cast<TElmExternalWall*>(living->ExternalWalls->GetItem(0));
+    ASSERT_NE(wall->GetConstruct(), nullptr);
+    EXPECT_EQ(wall->GetConstruct()->boName, "Double Brick");
+    ASSERT_EQ(wall->Windows->GetCount(), 1);
+    EXPECT_EQ(wall->Windows->GetItem(0)->boName, "W1");
+    EXPECT_TRUE(dv->UsesShadingScheme(wall->exFixedShade));
+    bool concrete = false;
+    for (TBunObject* item : *dv->FloorCeilingConstructions()) concrete = concrete || item->boName == "Bare concrete";
+    EXPECT_TRUE(concrete);
+    ASSERT_NE(dv->Result, nullptr);
+    EXPECT_FLOAT_EQ(dv->Result->reStarRating, 4.5f);
+    EXPECT_FALSE(dv->Result->reRunDate.empty());
+    EXPECT_TRUE(ui.ui.messages.empty());
+}
+
+TEST_F(SimpleRoof, WaterOccupantsAreCountedInTheVariationsWaterSystem) {
+    InstallWaterModule();
+    EXPECT_FALSE(dv->HasWaterOccupants());  // no water system at all
+    dv->WaterSystem = TWaterSystem::make(dv, true);
+    auto& system = static_cast<TWaterSystem&>(*dv->WaterSystem);
+    const bool before = system.Occupants->GetCount() > 0;
+    EXPECT_EQ(dv->HasWaterOccupants(), before);
+    system.AddOccupant();
+    EXPECT_TRUE(dv->HasWaterOccupants());
+}

@@ -6,18 +6,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "building/occupancy.h"
 #include "building/shading.h"
 #include "building/thermostat.h"
 #include "building/ventilation.h"
 #include "building/zone.h"
+#include "calculation/result.h"
 // Internal walls and floors/ceilings.
 #include "building/floorceiling.h"
 #include "building/internalwall.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
 #include "objects/bunobject.h"
+#include "config/configmodules.h"
+#include "config/elmdefs.h"
 #include "config/globals.h"
 
 namespace zor {
@@ -34,10 +38,41 @@ public:
 
     ~TDesignVariation() override;
 
+    // Published, in stream order.
+    TConstructionType dvLastUsedConstructionType = ctExternalWall;
+    int dvLastEditedZoneIndex = 0;
+    std::vector<std::string> dvDescription;
+    float dvFamily = 0;  // family size, worked out by the calculation preparation
+    std::string dvOutputFile;
+    int dvWinSetback = 100;  // declared default: a variation read without it has 100
     TRatingModeTypes dvRatingMode = rmRating;
     TVentModelTypes dvVentilationModel = vmSimple;
-    float dvFamily = 0;              // family size
+    bool dvDeleteScratch = false;
+    TElementType dvLastElementType = etExternalWalls;
+    int dvLastElementZone = -1;
+    int dvLastShadingScheme = 0;
+    bool dvCheckedOK = false;
+    std::string dvTemperatureFile;
     float dvNeutralTemperature = 0;  // neutral temperature of the climate
+    float dvNumOccupants = 0;        // 0: worked out from dvFamily
+    ModuleList dvModules;
+
+    // Per construction type: the construction last edited and the library file last used.
+    std::array<int, 8> dvLastEditedConstructionIndex{};
+    std::array<std::string, 8> dvLastUsedLibraryFile;
+    // The distinct glass data files of the window, skylight and roof-window constructions in use.
+    std::vector<std::string> WindowGlassFiles, SkylightGlassFiles, RoofWindowGlassFiles;
+    // The version the variation was read with; 0 for a new one.
+    int StreamVersion = 0;
+    // Set when attaching the modules made module objects with their own new codes.
+    bool NewModuleObjects = false;
+
+    // The result of the last run; none until a run or a read creates one.
+    std::unique_ptr<TResult> Result;
+    // Module objects; each nullptr while the module is not attached or not available.
+    std::unique_ptr<TBunList> Hotwaters;
+    std::unique_ptr<TBunObject> WaterSystem;
+    std::unique_ptr<TBunList> Embodieds, EmbodiedInputs, EmbodiedWindowDatas;
 
     // Copies of the project's values, kept up to date by the project's setters.
     int ClimateZone = -1;
@@ -53,6 +88,8 @@ public:
     float FloorAreaOnGround = 0;             // every zone's floors on the ground
     float NonSubfloorFloorAreaOnGround = 0;  // the same without subfloors
     bool OnGround = false;                   // some zone other than a subfloor stands on the ground
+    // The net floor area of the heated or cooled zones, m² (CalcFloorAreas).
+    float ConditionedFloorArea = 0;
     // Splits an element whose construction holds an air gap into its air-gap zones; installed by
     // the calculation preparation.
     std::function<void(TElement&)> SplitAirGap;
@@ -79,8 +116,39 @@ public:
     TCnsGlazeds* SkylightConstructions() const;
     TCnsGlazeds* RoofWindowConstructions() const;
 
-    // Rating mode, network ventilation, neutral temperature 0.
+    // Rating mode, network ventilation, neutral temperature 0, setback 100.
     void InitObject() override;
+
+    // The variation stream: properties, result word, then with Deep the library entries, zones,
+    // construction lists, partitions, shading, ventilation, result, thermostat and module blocks.
+    void WriteToStream(MemoryStream& Stream, bool Deep) override;
+    void ReadFromStream(MemoryStream& Stream, bool Deep) override;
+
+    // The library file to use for a construction type: StoredName when it is in the library folder,
+    // else (glazed types) its current name through the window-library history, else the configured
+    // name. A name the library folder refuses counts as missing.
+    std::string RefreshLibraryName(TConstructionType Type, const std::string& StoredName) const;
+    // Creates the module objects the switches, dvModules and the stream version ask for.
+    void AttachModules();
+    // Switches one module on for the variation (and the project).
+    void AddModule(const std::string& Name, bool AInit);
+    void WriteModules(MemoryStream& Stream, bool Deep);
+    // StreamError naming the module when the stream holds a block of a module that is unavailable.
+    void ReadModules(MemoryStream& Stream, bool Deep, int Version);
+    // Rebuilds dvModules (and each zone's module list) from the data the variation holds.
+    void UpdateModuleLists();
+    // A zone made with AInit, named "Zone" and the number of zones before it, appended.
+    TZone* AddTemporaryZone(TZoneTypes ZoneType);
+    // Whether some zone has lighting.
+    bool HasLighting() const;
+    // The configured library file of a construction type (the program INI's "LibraryNames_FULL").
+    static std::string ConfiguredLibraryName(TConstructionType Type);
+    // The house's roof area handed to the water system, m².
+    float HouseRoofArea() const;
+    // dvNumOccupants; when it is 0, worked out from the floor areas as the family size first.
+    float GetNumOccupants();
+    // The family size from the habitable floor area: (area - 40) / 30, limited to 1 .. 6.
+    void CalcFamily();
 
     // The thermostat's default settings for this variation's neutral temperature and the special
     // settings' cooling leeway (2.5 without special settings).
@@ -91,6 +159,18 @@ public:
     // LoadOccupancyProfiles, then the neutral temperature: the living profile's cooling setting of
     // hour 13, 0 without a living profile.
     void LoadOccupancyAndNeutralTemp();
+
+    // The zones' floor areas from the floors/ceilings (with the floor totals above), then the
+    // conditioned floor area.
+    void CalcFloorAreas();
+    // The element protocol over every zone with one running Sum (TZones::IterateElements); note
+    // that the kind comes first here.
+    void IterateElements(int Kind, int Action, int& Sum);
+
+    // Refreshes the glazed constructions from their libraries (with the "has been updated"
+    // warnings); the windows, skylights and roof windows then follow the codes of the constructions
+    // that replaced theirs.
+    void RefreshGlazedConstructions();
 
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's

@@ -1,9 +1,14 @@
 #pragma once
 // The project: the root of the building model, owning the design variations of which one is
-// current.
+// current. The project file is nothing but the project's deep stream: gbLastCode, the object stream,
+// the eight diagnostic switches, the variations and the current index.
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "config/configmodules.h"
 #include "objects/bunobject.h"
 
 namespace zor {
@@ -11,30 +16,117 @@ namespace zor {
 class TDesignVariation;
 class TDesignVariations;
 
+enum TTerrainTypes { ttNone, ttExposed, ttOpen, ttSuburban, ttProtected };
+extern const std::array<const char*, 5> gTerrainNames;         // "", "Exposed", ...
+extern const std::array<const char*, 5> gTerrainDescriptions;  // "Exposed - Flat open country ..."
+extern const std::array<float, 5> gTerrainWindFactorA;
+extern const std::array<float, 5> gTerrainWindFactorB;
+
 class TProject : public TBunObject {
     ZOR_CLASS(TProject, TBunObject)
 public:
     ~TProject() override;
 
-    std::string prClientState;  // state abbreviation
-    int prClimateZone = -1;     // -1 not set
+    // Published, in stream order.
+    int prClimateZone = -1;  // -1 not set
+    float prLatitude = 0;
+    std::string prLocation;
+    float prLongitude = 0;
+    float prRefLong = 0;
+    TTerrainTypes prTerrain = ttNone;
     float prGroundReflectance = 0;
+    std::string prWeatherFile;
+    std::string prOutputFile = "output.txt";
+    std::string prTemperatureFile = "temps.txt";
+    std::string prEnergyFile = "energy.txt";
+    std::string prAirFlowFile = "airflow.txt";
+    std::string prWindowGlassDataFile;
+    std::string prSkylightGlassDataFile;
+    float prWindFactor = 0;
+    float prWindFactorA = 0, prWindFactorB = 0;
+    int prYearNo = 2003;
+    std::string prClientName, prClientPhone, prClientFax, prClientEmail, prClientPostalAddress;
+    int prClientPostcode = 0;
+    std::string prClientState;  // state abbreviation
+    std::string prClientSiteAddress, prCouncil;
+    std::string prAssessorName, prAssessorNumber, prAssessorPhone, prAssessorFax, prAssessorEmail;
+    std::string prDateAssessment, prTimeAssessment;
+    std::string prProjectCode;
+    float prExternalWallThickness = 0;
+    float prAvgSoilConductivity = 0, prAvgSoilDiffusivity = 0;
+    int prRepeatsOfDay1 = 0;
+    float prStartTemp = 0;
+    int prPIMaxIterations = 0;
+    float prPIConvergence = 0, prPIUnderRelaxation = 0;
+    int prPCMaxIterations = 0;
+    float prPCConvergence = 0, prPCUnderRelaxation = 0;
+    int prTCMaxIterations = 0;
+    float prTCConvergence = 0, prTCUnderRelaxation = 0;
+    int prXYGridDimensions = 0;
+    std::string prProjectName;
+    ModuleList prModules;
+    bool prIsBrisko = false;  // declared default False: a file carries it only when set
+
+    // The diagnostic switches np(1)..np(8) (np(1) 0, 1 or 2, the others 0 or 1): the engine's
+    // report switches 3 to 10 on the first deck card. Stored after the object stream.
+    std::array<int, 8> prNp{};
 
     std::unique_ptr<TDesignVariations> DesignVariations;
+    // The project file's name, set when it is opened or saved.
+    std::string FileName;
+    // Modules switched on for this project only, because its data holds them while the program's
+    // switch is off.
+    ModuleList StoredModules;
+    // Modules whose data is dropped when the project is saved; empty outside a save.
+    ModuleList UnusedModules;
+    // The hot-water climate-zone lists of kinds 1 to 4, filled when a variation attaches hot water.
+    std::array<std::vector<std::string>, 4> HotwaterClimateZones;
+    bool HotwaterClimateZonesLoaded = false;
+    // CO2 emission factors follow the client's state; set from the project defaults, not stored.
+    bool EmissionsByState = false;
+    // Set when reading refreshed a glazed construction from its library.
+    bool LibraryRefreshed = false;
+
+    // rainfall file of the climate zone in the rainfall folder; a stored value is not used.
+    std::string GetprRainFile() const;
 
     // Each copies the value to every design variation (the ground reflectance only once the project
     // has a current variation).
     void SetprClimateZone(int Value);
     void SetprClientState(const std::string& Value);
     void SetprGroundReflectance(float Value);
+    // Also sets the terrain's wind profile coefficients.
+    void SetprTerrain(TTerrainTypes Value);
 
-    // A new variation owned by the project, appended and made current.
+    // Suburban terrain, ground reflectance 0.2, the engine's numerics; gbLastCode back to 0.
+    void InitObject() override;
+
+    // A new variation owned by the project, its modules attached, appended and made current.
     TDesignVariation* AddDesignVariation(bool AInit);
     // Makes the variation at Index current, for the project and as CurrentDV. InternalError for an
     // index outside the list.
     void SetCurrentDV(int Index);
     int CurrentIndex() const { return currentIndex_; }
     TDesignVariation* Current() const { return current_; }
+
+    // The project file: the stream with Deep, and the stream itself.
+    void WriteToStream(MemoryStream& Stream, bool Deep) override;
+    void ReadFromStream(MemoryStream& Stream, bool Deep) override;
+
+    // With a postcode and a state: the reference longitude of the state's time zone.
+    void SetRefLongFromState();
+    void UpdateTemperatureFile();
+    // The climate zone to set for the postcode, or -9999 to keep CurrentZone.
+    int ClimateZoneFromPostcode(int Postcode, int CurrentZone);
+    void LoadRainfall();
+    void CollectModules();
+    void CollectUnusedModules();
+    void SwitchModulesOff();
+    std::string EmissionsState() const;
+    // Sample client, assessor and site details for trying the program out.
+    void FillTestData();
+    // Loads the four hot-water climate-zone lists when they are not loaded yet.
+    void LoadHotwaterClimateZones();
 
 protected:
     void AfterCreate(bool init) override;
@@ -43,5 +135,20 @@ private:
     int currentIndex_ = -1;
     TDesignVariation* current_ = nullptr;
 };
+
+// Writes the project's file through a temporary file renamed over the old one, and records the
+// name in the project. InOutError naming the file when it cannot be written.
+void SaveProjectFile(TProject& Project, const std::string& FileName);
+// Reads a project file into a new project and hands it over only once the whole file has been
+// read: a missing, damaged or refused file raises an error naming the file and the failure, and the
+// caller's open project stays as it was.
+std::unique_ptr<TProject> OpenProjectFile(const std::string& FileName);
+// The same for the bytes of a project file that FileName names.
+std::unique_ptr<TProject> ReadProjectFile(std::string_view Bytes, const std::string& FileName);
+
+// The libraries the model needs before a project opens: the material library, the glazing frames,
+// the colours, postcodes and climate zones, the window-library histories and the maximum-openable
+// table.
+void LoadProgramLibraries();
 
 }  // namespace zor

@@ -90,7 +90,12 @@ std::string TemperatureFileName(const std::string& ProjectFile, const std::strin
     std::string name = ExtractFileName(ProjectFile);
     const size_t dot = name.find('.');
     if (dot != std::string::npos) name.resize(dot);
-    return Program().TemperatureDirectory + name + "_" + VariationName + ".tem";
+    // The variation name comes from the project file: a separator in it must not lead the file out
+    // of the temperature folder.
+    std::string variation = VariationName;
+    std::replace(variation.begin(), variation.end(), '/', '_');
+    std::replace(variation.begin(), variation.end(), '\\', '_');
+    return Program().TemperatureDirectory + name + "_" + variation + ".tem";
 }
 
 void ListFiles(const std::string& Folder, const std::string& Mask, std::vector<std::string>& Strings,

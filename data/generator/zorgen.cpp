@@ -19,6 +19,7 @@
 #include "gen_glazing.h"
 #include "gen_extremes.h"
 #include "gen_tables.h"
+#include "gen_hotwater.h"
 #include "gen_occupancy.h"
 #include "zorgen.h"
 
@@ -118,6 +119,13 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"reference-table", zorgen::referenceTable},
         {"rainfall", zorgen::rainfall},
         {"occupancy-profiles", zorgen::occupancyProfiles},
+        {"hotwater-absorbed-solar", zorgen::hotwaterAbsorbedSolar},
+        {"hotwater-cold-water", zorgen::hotwaterColdWater},
+        {"hotwater-cold-water-months", zorgen::hotwaterColdWaterMonths},
+        {"hotwater-solid-fuel-saving", zorgen::hotwaterSolidFuelSaving},
+        {"hotwater-ambient", zorgen::hotwaterAmbient},
+        {"hotwater-heat-pump-maintenance", zorgen::hotwaterHeatPumpMaintenance},
+        {"hotwater-heat-pump-heating", zorgen::hotwaterHeatPumpHeating},
     };
     return all;
 }

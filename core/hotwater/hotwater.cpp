@@ -482,11 +482,14 @@ float THotwater::GethwDailyControlLosses() const {
     return static_cast<float>(losses);
 }
 
+const THotwaterMaintRate* THotwater::MaintRateRow() const {
+    const std::string name = gHWHeaterTypeNames[static_cast<std::size_t>(hwHeaterType)];
+    return FindMaintRateRow(hwHeaterType == hwhtGasStorage ? GasStorageMaintRateKey(name, hwTankVolume) : name);
+}
+
 float THotwater::Efficiency() const {
     if (hwConversionEfficiency != 0) return hwConversionEfficiency;
-    const std::string name = gHWHeaterTypeNames[static_cast<std::size_t>(hwHeaterType)];
-    const THotwaterMaintRate* row =
-        FindMaintRateRow(hwHeaterType == hwhtGasStorage ? GasStorageMaintRateKey(name, hwTankVolume) : name);
+    const THotwaterMaintRate* row = MaintRateRow();
     return row ? row->Efficiency : 0.0f;
 }
 
@@ -505,9 +508,7 @@ float THotwater::GethwDailyMaintenanceRateCalc() const {
         return eta == 0 ? 0.0f : static_cast<float>(GethwDailyStorageLoss() / eta);
     }
     if (hwMaintenanceRate != 0) return static_cast<float>(static_cast<double>(hwMaintenanceRate) * 24);
-    const std::string name = gHWHeaterTypeNames[static_cast<std::size_t>(hwHeaterType)];
-    const THotwaterMaintRate* row =
-        FindMaintRateRow(hwHeaterType == hwhtGasStorage ? GasStorageMaintRateKey(name, hwTankVolume) : name);
+    const THotwaterMaintRate* row = MaintRateRow();
     return row ? row->MJperDay : 0.0f;
 }
 

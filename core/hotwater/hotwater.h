@@ -224,6 +224,8 @@ public:
     float AmbientTemperature() const;
     // The pipe-loss row of the distribution and insulation; nullptr without one.
     const class THotwaterPipeloss* PipelossRow() const;
+    // The maintenance-rate row of the heater (gas storage by tank size); nullptr without one.
+    const class THotwaterMaintRate* MaintRateRow() const;
     bool IsReference() const { return hwSystemNumber == 0; }
     bool IsInstantaneous() const { return hwHeaterType == hwhtElecInstant || hwHeaterType == hwhtGasInstant; }
     // The days of the active month in the clock's year.

@@ -2,9 +2,6 @@
 // state, and the shipped file.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/startup.h"
@@ -13,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
+#include "hotwatertestdata.h"
 #include "tempdir.h"
 
 using namespace zor;
@@ -167,16 +165,7 @@ TEST(ShippedCO2Factors, TheFileReadsBackToItsSourceAndEveryFuelHasAFactorEverywh
     EXPECT_TRUE(ui.ui.messages.empty());
     ASSERT_NE(CO2EmissionsTable(), nullptr);
 
-    std::ifstream in(std::string(ZOR_EMISSIONS_SOURCES) + "/co2_factors.csv");
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(in, line);) {
-        const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#' || t[0] == '!') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        for (std::string f; std::getline(ss, f, ',');) fields.push_back(Trim(f));
-        rows.push_back(fields);
-    }
+    const auto rows = zortest::SourceRows(std::string(ZOR_EMISSIONS_SOURCES) + "/co2_factors.csv");
     ASSERT_GT(rows.size(), 1u);
     const auto& header = rows[0];
     const auto& table = CO2EmissionsTable()->Rows;

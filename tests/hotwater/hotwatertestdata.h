@@ -7,8 +7,11 @@
 // Zone 1 holds other values, so that a look-up in the wrong zone shows. Per-month cold water: 16 °C
 // in zone 2. Pipes (non-circulating, insulated): 10 L with a tank, 5 L instantaneous. Collectors:
 // factor 0.9 facing north at up to 20 degrees; thermosiphon plate coefficient 0.5.
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "building/designvariation.h"
 #include "building/project.h"
@@ -16,8 +19,25 @@
 #include "emissions/co2emissions.h"
 #include "hotwater/hotwaters.h"
 #include "hotwater/hotwatertables.h"
+#include "platform/toolkit.h"
 
 namespace zortest {
+
+// The lines of a shipped CSV source, fields trimmed; comment lines ("#"), directives ("!") and
+// blank lines left out.
+inline std::vector<std::vector<std::string>> SourceRows(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        const std::string t = zor::Trim(line);
+        if (t.empty() || t[0] == '#' || t[0] == '!') continue;
+        std::vector<std::string> fields;
+        std::stringstream ss(line);
+        for (std::string f; std::getline(ss, f, ',');) fields.push_back(zor::Trim(f));
+        rows.push_back(fields);
+    }
+    return rows;
+}
 
 template <class Row>
 Row& AddHotwaterRow(zor::HotwaterTable<Row>& table) {

@@ -3,14 +3,12 @@
 // the variation's systems, their zones and the default system of a three-bedroom house.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
 #include "emissions/co2emissions.h"
 #include "houses.h"
+#include "hotwatertestdata.h"
 #include "hotwater/hotwatermodule.h"
 #include "hotwater/hotwaters.h"
 #include "hotwater/hotwatertables.h"
@@ -24,19 +22,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows Source(const std::string& name) {
-    std::ifstream in(std::string(ZOR_HOTWATER_SOURCES) + "/" + name);
-    Rows rows;
-    for (std::string line; std::getline(in, line);) {
-        const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        for (std::string f; std::getline(ss, f, ',');) fields.push_back(Trim(f));
-        rows.push_back(fields);
-    }
-    return rows;
-}
+Rows Source(const std::string& name) { return zortest::SourceRows(std::string(ZOR_HOTWATER_SOURCES) + "/" + name); }
 
 // Each row's columns, by the source's header, equal the loaded row's properties.
 template <class Row>

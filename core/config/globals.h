@@ -25,6 +25,8 @@ class TConfigProjectDefaults;
 class TLibraryInformation;
 struct ReferenceTables;
 struct WaterLibrary;
+struct HotwaterLibrary;
+struct CO2EmissionsLibrary;
 class TConfigModules;
 struct ModuleObjectHooks;
 class TMaterials;
@@ -137,6 +139,10 @@ struct ProgramContext {
     std::shared_ptr<ReferenceTables> Reference;
     // The water module's reference tables (water/watertables.h), made on first use.
     std::shared_ptr<WaterLibrary> Water;
+    // The hot-water module's reference tables (hotwater/hotwatertables.h), made on first use.
+    std::shared_ptr<HotwaterLibrary> Hotwater;
+    // The CO2 emission factors (emissions/co2emissions.h); absent until first loaded.
+    std::shared_ptr<CO2EmissionsLibrary> CO2Emissions;
     // The material library (constructions/material.h).
     std::shared_ptr<TMaterials> Materials;
     // The window and roof-window library histories, read on first use (constructions/windowlibrary.h).

@@ -2,6 +2,9 @@
 // names its own row class and columns, so one kind serves every module's tables.
 //
 //   # comments and blank lines are skipped
+//   !unkeyed                                         optional, before the header: rows carry no key
+//                                                   text in the file (the first field of each row
+//                                                   still names it, in error messages only)
 //   <RowClass>,<Column 1>,...,<Column K>[,*]      the header: a registered class and published
 //                                                   properties; a last column "*" takes the rest of
 //                                                   each row as a list of texts
@@ -13,7 +16,7 @@
 //
 // Each row is written as the table readers read it: Int32 key length and key text, the row's
 // component stream, its sub-rows' component streams, then (with "*") Int32 M and M texts. The file
-// starts with the row count.
+// starts with the row count (unkeyed rows are the component streams alone).
 //
 // rainfall SOURCE OUTPUT: a daily rainfall file (Int32 N, N IEEE singles in mm) of ten rainfall
 // years (3652 days), from the lines "<file name>,rain,<12 monthly means in mm>" and
@@ -90,7 +93,13 @@ std::unique_ptr<Component> MakeRow(const std::string& source, const ColumnSet& s
 }  // namespace
 
 void referenceTable(const std::string& source, const std::string& output) {
-    const auto lines = readCsv(source);
+    auto lines = readCsv(source);
+    bool keyed = true;
+    while (!lines.empty() && !lines[0][0].empty() && lines[0][0][0] == '!') {
+        if (lines[0][0] != "!unkeyed") throw ZorError(source + ": unknown directive " + lines[0][0]);
+        keyed = false;
+        lines.erase(lines.begin());
+    }
     if (lines.empty()) throw ZorError(source + ": no header");
     bool textList = false, subTexts = false;
     const ColumnSet rowColumns = Columns(source, lines[0], 0, textList);
@@ -109,7 +118,10 @@ void referenceTable(const std::string& source, const std::string& output) {
         const auto& row = lines[i++];
         if (row[0] == "@") throw ZorError(source + ": a sub-row without its row");
         const auto obj = MakeRow(source, rowColumns, row, 1);
-        WriteTableRow(rows, row[0], *obj);
+        if (keyed)
+            WriteTableRow(rows, row[0], *obj);
+        else
+            WriteComponent(rows, *obj);
         for (std::size_t s = 0; s < subCount; ++s, ++i) {
             if (i >= lines.size() || lines[i][0] != "@")
                 throw ZorError(source + ": row " + row[0] + " needs " + std::to_string(subCount) + " sub-rows");

@@ -20,6 +20,7 @@
 #include "gen_extremes.h"
 #include "gen_tables.h"
 #include "gen_embodied.h"
+#include "gen_hotwater.h"
 #include "gen_occupancy.h"
 #include "zorgen.h"
 
@@ -122,6 +123,13 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"embodied-data", zorgen::embodiedData},
         {"embodied-windows", zorgen::embodiedWindows},
         {"embodied-notes", zorgen::embodiedNotes},
+        {"hotwater-absorbed-solar", zorgen::hotwaterAbsorbedSolar},
+        {"hotwater-cold-water", zorgen::hotwaterColdWater},
+        {"hotwater-cold-water-months", zorgen::hotwaterColdWaterMonths},
+        {"hotwater-solid-fuel-saving", zorgen::hotwaterSolidFuelSaving},
+        {"hotwater-ambient", zorgen::hotwaterAmbient},
+        {"hotwater-heat-pump-maintenance", zorgen::hotwaterHeatPumpMaintenance},
+        {"hotwater-heat-pump-heating", zorgen::hotwaterHeatPumpHeating},
     };
     return all;
 }

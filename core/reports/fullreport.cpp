@@ -58,6 +58,13 @@ ReportContext MakeReportContext(const TProject* Project, bool NonRating, std::st
     c.ProjectHevzo = program.ProjectHevzo;
     c.ProgramDirectory = program.ProgramDirectory;
     if (Project) {
+        c.Header.ProjectName = Project->prProjectName;
+        c.Header.FileName = Project->FileName;
+        c.Header.Postcode = Project->prClientPostcode;
+        c.Header.ClientName = Project->prClientName;
+        c.Header.SiteAddress = Project->prClientSiteAddress;
+        c.Header.DateAssessment = Project->prDateAssessment;
+        c.Header.TimeAssessment = Project->prTimeAssessment;
         c.Header.ClimateZone = Project->prClimateZone;
         if (const TDesignVariation* dv = Project->Current()) c.Header.DesignOption = dv->boName;
     }

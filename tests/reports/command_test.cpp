@@ -36,6 +36,13 @@ TEST_F(BuildingDataCommand, ShowsTheOpenProjectsReportAndNothingWithoutOne) {
     auto project = TProject::make(nullptr);
     project->AddDesignVariation(true)->boName = "Option B";
     project->SetprClimateZone(7);
+    project->prProjectName = "Hillside House";
+    project->FileName = "/projects/hillside.pro";
+    project->prClientPostcode = 3550;
+    project->prClientName = "R. Client";
+    project->prClientSiteAddress = "1 Long Road";
+    project->prDateAssessment = "01/02/2026";
+    project->prTimeAssessment = "10:30";
     CurrentProject = project.get();
     std::vector<std::string> texts;
     dialogs.runner.answers.push_back([&](QDialog& d) {
@@ -47,5 +54,9 @@ TEST_F(BuildingDataCommand, ShowsTheOpenProjectsReportAndNothingWithoutOne) {
     ASSERT_EQ(dialogs.runner.captions, std::vector<std::string>{"Report Preview"});
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Option B"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "7"), texts.end());
+    // The header's fields come from the open project.
+    for (const char* field : {"Hillside House", "/projects/hillside.pro", "3550", "R. Client", "1 Long Road",
+                              "01/02/2026", "10:30"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), field), texts.end()) << field;
     EXPECT_NE(std::find(texts.begin(), texts.end(), AppTitle.toStdString()), texts.end()) << "the program title";
 }

@@ -238,4 +238,51 @@ TEST(WallResponse, GroundContactSlabResponse) {
   for (int i = 1; i <= kFrequencies; ++i) EXPECT_TRUE(std::isfinite(std::abs(m.s.gor.gor(i, j + 2)))) << i;
 }
 
+// A slab is ground contact when the first element of its chain is the 902 marker, also behind a
+// surface marker (the generated ground construction is written so); a zero film of a deck without
+// a material file is not.
+TEST(WallResponse, GroundContactIsTheFirstElementOfTheChain) {
+  using Layers = std::vector<std::pair<int, float>>;
+  auto responses = [](const Layers& layers, bool withSlab, int& status) {
+    Model m;
+    if (withSlab) {
+      m.s.gground.slabArea = 100.0f;
+      m.s.gground.perimeter = 40.0f;
+    }
+    m.material(5, 2000.0f, 0.7f);
+    m.construction(41, layers);
+    runCalgrc(m);
+    status = m.s.runstatus;
+    std::vector<cd> out;
+    const int j = column(m.s, 541);
+    for (int i = 1; i <= kFrequencies && status == 0; ++i)
+      for (int e = 0; e < 3; ++e) out.push_back(m.s.gor.gor(i, j + e));
+    return out;
+  };
+  int status = 0;
+  const std::vector<cd> slab = responses({{902, 0.0f}, {5, 100.0f}}, true, status);
+  ASSERT_EQ(status, 0);
+  struct Case {
+    const char* what;
+    Layers layers;
+    bool ground;
+  } cases[] = {
+      {"ground first", {{902, 0.0f}, {5, 100.0f}}, true},
+      {"surface marker, then ground", {{999, 0.0f}, {902, 0.0f}, {5, 100.0f}}, true},
+      {"slab behind a zero film", {{5, 100.0f}}, false},
+      {"surface marker, then slab", {{999, 0.0f}, {5, 100.0f}}, false},
+  };
+  for (const auto& k : cases) {
+    Model m;
+    m.construction(41, k.layers);
+    EXPECT_EQ(startsOnTheGround(m.s, 41), k.ground) << k.what;
+    // Without the slab area and perimeter of card 1 15 only the ground model stops the phase.
+    responses(k.layers, false, status);
+    EXPECT_EQ(status, k.ground ? 1 : 0) << k.what;
+    const std::vector<cd> got = responses(k.layers, true, status);
+    ASSERT_EQ(status, 0) << k.what;
+    EXPECT_EQ(got == slab, k.ground) << k.what;
+  }
+}
+
 }  // namespace

@@ -74,6 +74,18 @@ void failPhase(EngineState& s, const std::string& reportLine) {
   s.runstatus = 1;
 }
 
+bool startsOnTheGround(const EngineState& s, int c) {
+  // Surface markers (999 and above) in front of the layers build no chain element, so the first
+  // element of a slab written as "surface, ground, slab" is still the ground-contact marker.
+  if (c < 1 || c > limits::kConstructions) return false;
+  const int nlay = std::clamp(s.bss.nlay(c), 0, limits::kLayers);
+  for (int k = 1; k <= nlay; ++k) {
+    const int m = s.bss.lmat(c, k);
+    if (m < kSurfaceMaterial) return m == kGroundContact;
+  }
+  return false;
+}
+
 LayerChain buildChain(const EngineState& s, int c) {
   LayerChain ch;
   ch.r.assign(kMaxChain, 0.0f);
@@ -315,9 +327,9 @@ void calgrc(EngineState& s) {
       const LayerChain& ch = rec.chain;
       const int n = ch.n, p = ch.p, q = ch.q;
       // A film of zero resistance (a deck without a material file) looks like the ground-contact
-      // marker in the record: the construction's own first layer tells them apart.
+      // marker in the record: the construction's own layers tell them apart.
       const bool ground = section == Section::External && n > 0 && ch.r[0] == 0.0f && ch.c[0] == 0.0f &&
-                          s.bss.lmat(rec.id - 500, 1) == kGroundContact;
+                          startsOnTheGround(s, rec.id - 500);
       if (ground && (s.gground.slabArea <= 0.0f || s.gground.perimeter <= 0.0f)) {
         failPhase(s, " GROUND CONTACT CONSTRUCTION" + fmtI(rec.id - 500, 4) +
                          " NEEDS THE SLAB AREA AND PERIMETER OF CARD 1 15");

@@ -29,6 +29,9 @@ struct LayerChain {
   int p = 0, q = 0;         // last element of the core, last element of the outside film
 };
 LayerChain buildChain(const EngineState& s, int construction);
+// Whether the first element of a construction's chain is the ground-contact marker (902): its first
+// layer below the surface markers is 902.
+bool startsOnTheGround(const EngineState& s, int construction);
 
 // The chain kernel: s the negative self-admittance at the exit face (the last element), t the
 // negative transfer admittance.

@@ -10,13 +10,18 @@ namespace zor {
 
 namespace {
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// Inside a deck the deck collects them; outside one they go to the program's data check.
+void AddError(std::string Message) {
+    DeckContext* deck = CurrentDeck();
+    (deck ? deck->DataCheckMessages : Program().DataCheckMessages).push_back(std::move(Message));
+}
+
 std::string Fit(const std::string& text, int Width, std::string_view Card) {
     const std::size_t width = Width > 0 ? static_cast<std::size_t>(Width) : 0;
     if (text.size() <= width) return std::string(width - text.size(), ' ') + text;
-    // Inside a deck the deck collects them; outside one they go to the program's data check.
-    DeckContext* deck = CurrentDeck();
-    (deck ? deck->DataCheckMessages : Program().DataCheckMessages).push_back(std::string(Card) + ": the value " + text + " does not fit in " +
-                                          std::to_string(width) + " columns");
+    AddError(std::string(Card) + ": the value " + text + " does not fit in " + std::to_string(width) + " columns");
     return std::string(width, '*');
 }
 
@@ -31,7 +36,23 @@ std::string DeckReal(double Value, int Width, int Decimals, std::string_view Car
 }
 
 std::string DeckText(std::string_view Text, int Width, std::string_view Card) {
-    return Fit(std::string(Text), Width, Card);
+    return Fit(DeckName(Text), Width, Card);
+}
+
+std::string DeckName(std::string_view Text) {
+    std::string out(Text);
+    for (char& c : out)
+        if (IsControl(c)) c = ' ';
+    return out;
+}
+
+std::string DeckFileName(std::string_view Name, std::string_view Card) {
+    const std::string shown = DeckName(Name);
+    if (shown != Name) AddError(std::string(Card) + ": the file name " + shown + " holds a control character");
+    if (Name.size() > static_cast<std::size_t>(DeckFileNameWidth))
+        AddError(std::string(Card) + ": the file name " + shown + " is longer than " + std::to_string(DeckFileNameWidth) +
+                 " columns");
+    return shown;
 }
 
 void WriteDeckLine(std::ostream& Out, std::string_view Line) { Out << Line << '\n'; }

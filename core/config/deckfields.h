@@ -14,8 +14,16 @@ std::string DeckInteger(long long Value, int Width, std::string_view Card);
 // A real in fixed notation rounded half away from zero to Decimals, right-justified in Width
 // columns, without a decimal point at 0 decimals.
 std::string DeckReal(double Value, int Width, int Decimals, std::string_view Card);
-// A text right-justified in Width columns.
+// A text right-justified in Width columns; control characters become blanks.
 std::string DeckText(std::string_view Text, int Width, std::string_view Card);
+// The text with every control character (a line break would start a new card) made a blank.
+std::string DeckName(std::string_view Text);
+// The widest file name the engine reads from a card (columns 9 to 188).
+inline constexpr int DeckFileNameWidth = 180;
+// A file name written as it is from column 9. A name wider than the engine reads, or holding a
+// control character, is an error of the data check naming the card: the engine would open another
+// file.
+std::string DeckFileName(std::string_view Name, std::string_view Card);
 
 // Builds one card from its fields; Card names it in the errors of fields that do not fit.
 class DeckCard {
@@ -33,9 +41,14 @@ public:
         line_ += DeckText(Text, Width, card_);
         return *this;
     }
-    // Text written as it is.
+    // Text written as it is, but for control characters, which become blanks.
     DeckCard& Raw(std::string_view Text) {
-        line_ += Text;
+        line_ += DeckName(Text);
+        return *this;
+    }
+    // A file name, checked as DeckFileName.
+    DeckCard& File(std::string_view Name) {
+        line_ += DeckFileName(Name, card_);
         return *this;
     }
     const std::string& Line() const { return line_; }

@@ -48,4 +48,35 @@ TEST_F(DeckFieldsTest, ACardIsBuiltFromItsFieldsInOrder) {
     EXPECT_EQ(card.Line(), " 2 21   101  78");
 }
 
+TEST_F(DeckFieldsTest, ControlCharactersInNamesBecomeBlanksSoTheCardStaysOneLine) {
+    DeckCard card("card", " 2");
+    card.Raw("Brick\nveneer").Text("Liv\ring\t", 10);
+    EXPECT_EQ(card.Line(), " 2Brick veneer  Liv ing ");
+    EXPECT_TRUE(Program().DataCheckMessages.empty());
+}
+
+TEST_F(DeckFieldsTest, AFileNameTheEngineWouldNotReadWhollyIsAnErrorNamingTheCard) {
+    struct Case {
+        std::string name;
+        std::string error;  // empty: none
+    };
+    const Case cases[] = {
+        {std::string(180, 'a'), ""},
+        {std::string(181, 'a'), "Card 1 2: the file name " + std::string(181, 'a') + " is longer than 180 columns"},
+        {"LIB/WEATHER/CLIMAT01.TXT\n 9", "Card 1 2: the file name LIB/WEATHER/CLIMAT01.TXT  9 holds a control character"},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        const std::string line = DeckCard("Card 1 2", " 1  2   ").File(c.name).Line();
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        if (c.error.empty()) {
+            EXPECT_TRUE(Program().DataCheckMessages.empty()) << c.name;
+            EXPECT_EQ(line, " 1  2   " + c.name);
+        } else {
+            ASSERT_EQ(Program().DataCheckMessages.size(), 1u) << c.name;
+            EXPECT_EQ(Program().DataCheckMessages[0], c.error);
+        }
+    }
+}
+
 }  // namespace

@@ -203,6 +203,26 @@ public:
     // that replaced theirs.
     void RefreshGlazedConstructions();
 
+    // ---- The engine's input deck (calculation/deck.cpp, calculation/zonecards.cpp) ----
+    // Set while the ground card is written: the perimeter of the zones on the ground (m) and the
+    // mean thickness of their external walls (m).
+    float GroundPerimeter = 0;
+    float AverageWallThickness = 0;
+    // The variation's cards of data type 1 after the project's, data types 2 and 3 and the end
+    // card, into the installed deck.
+    void WriteScratchDV(float WallThickness, float SoilConductivity, float SoilDiffusivity, float RepeatsOfDay1,
+                        float StartTemperature, float GridSize);
+    // The glass data files of the window, skylight and roof-window constructions in use, numbered
+    // on the constructions.
+    void ListGlassFiles();
+    // The fixed indoor (card 16) and outdoor (card 18) covering tables.
+    void WriteScratchCurtains();
+    void WriteScratchBlinds();
+    // The shading-scheme cards 20, 21 and 22 of every wall of every zone, each type numbered from 1.
+    void WriteScratchHShading();
+    void WriteScratchVShading();
+    void WriteScratchScreens();
+
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's
     // engine limits and takes the owning project's climate zone, state and ground reflectance.

@@ -128,6 +128,19 @@ public:
     // Loads the four hot-water climate-zone lists when they are not loaded yet.
     void LoadHotwaterClimateZones();
 
+    // ---- The engine's input deck (calculation/deck.cpp) ----
+    // Writes "scratch" (and "SCRATCH2" when Scratch2Enabled) in the program folder for the current
+    // variation, prepared for its calculation. Fields that do not fit and limits of the engine go to
+    // DataCheckMessages; a file that cannot be written raises InOutError naming it, and no deck
+    // is left behind.
+    void WriteScratch();
+    // The same into the deck already installed (InstallDeck), which the caller closes.
+    void WriteScratchCards();
+    // prWeatherFile: the climate file of prClimateZone, from the climate-zone library.
+    void SetWeatherFile();
+    // The wind shielding factor of prTerrain.
+    float ShieldingFactor() const;
+
 protected:
     void AfterCreate(bool init) override;
 

@@ -205,6 +205,20 @@ public:
     // The variation the zone belongs to (up its owners); nullptr for a zone outside one.
     TDesignVariation* OwningVariation() const;
 
+    // ---- The zone's block of the engine's input deck (calculation/zonecards.cpp) ----
+    // The zone card, the element cards, the ventilation cards and the schedules.
+    void WriteScratch();
+    // Works out the wind-speed reduction and InfiltrationA and B, and writes the zone card.
+    void WriteScratchInfiltration();
+    // The element cards, with the zone as the deck's current zone.
+    virtual void WriteScratchElements();
+    // The ventilation-opening cards of the network model (none yet).
+    void WriteScratchVentilation();
+    // Gains, thermostat, covering, ventilation and fan cards of an occupied zone with an occupancy.
+    void WriteScratchSchedules();
+    // The occupancy's ventilation A and B factors for the variation's ventilation model.
+    void SetVentilationDefaults();
+
 protected:
     void AfterCreate(bool init) override;
     // With Deep: the external walls, the roofs and the lighting block. Reading then attaches the
@@ -253,6 +267,10 @@ public:
 
     // BuildOccupancy of every zone from ztLiving to ztGarage.
     void BuildOccupancy();
+    // Every zone's block of the deck, in list order (calculation/zonecards.cpp).
+    void WriteScratch();
+    // Card 1 15, the ground model (calculation/zonecards.cpp).
+    void WriteScratchGround(float WallThickness, float SoilConductivity, float SoilDiffusivity);
 
     // ---- Floor areas and sums (zonesums.cpp) ----
     // Every zone's floor area, floor area on ground and net floor area to 0.

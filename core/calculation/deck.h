@@ -1,0 +1,38 @@
+#pragma once
+// The engine's input deck of a prepared design variation: the project cards (data type 1), the
+// material and construction cards (data type 2), the zone blocks (data type 3) and the end card,
+// written by TProject::WriteScratch and the variation and zone writers it calls
+// (calculation/deck.cpp, calculation/zonecards.cpp). The second deck "SCRATCH2" is a readable
+// summary that no program reads.
+//
+// The engine holds fixed tables that the model does not bound; a deck beyond them is refused by
+// the data check (naming the zone or card and the limit) rather than left to the engine's stops.
+#include <string>
+
+namespace zor {
+
+class TDesignVariation;
+class TProject;
+
+// The project that owns the variation (up its owners); InternalError naming Caller when none does.
+const TProject& OwningProject(const TDesignVariation& Variation, const char* Caller);
+
+// The deck and the second deck in the program folder.
+std::string ScratchFileName();
+std::string Scratch2FileName();
+
+// The engine's limits the deck writer checks.
+struct EngineDeckLimits {
+    static constexpr int Zones = 150;
+    static constexpr int ElementCards = 200;  // of one zone
+    static constexpr int Windows = 30;        // of one zone
+    static constexpr int Skylights = 10;      // skylights and roof windows of one zone
+    static constexpr int GlassFiles = 20;     // of one kind
+    static constexpr int Schemes = 999;       // shading schemes of one card type
+};
+
+// A data-check error of a count beyond an engine limit: Subject + ": " + count + " " + What +
+// "; the engine takes at most " + limit + ".".
+void CheckEngineLimit(const std::string& Subject, int Count, int Limit, const std::string& What);
+
+}  // namespace zor

@@ -1,0 +1,458 @@
+// The zone blocks of the engine's input deck (data type 3): the zone card with its infiltration
+// model, the element cards, the schedules of occupied zones, and the ground card 15 of data type 1.
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "building/designvariation.h"
+#include "building/door.h"
+#include "building/element.h"
+#include "building/externalwall.h"
+#include "building/project.h"
+#include "building/roof.h"
+#include "building/window.h"
+#include "building/zone.h"
+#include "calculation/deck.h"
+#include "config/configuration.h"
+#include "config/deckcontext.h"
+#include "config/deckfields.h"
+#include "config/globals.h"
+#include "platform/errors.h"
+
+namespace zor {
+
+namespace {
+
+void Line(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
+void Line2(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
+
+bool IsOccupied(TZoneTypes Type) { return Type >= ztLiving && Type <= ztGarage; }
+bool IsTemporary(const TZone& Zone) { return Zone.Temporary || Zone.znType == ztTemporary; }
+
+TDesignVariation& VariationOf(const TZone& Zone) {
+    TDesignVariation* dv = Zone.OwningVariation();
+    if (!dv) dv = CurrentDV();
+    if (!dv) throw InternalError("Internal error: TZone.WriteScratch - the zone has no design variation");
+    return *dv;
+}
+
+const TProject& ProjectOf(const TDesignVariation& Variation) { return OwningProject(Variation, "TZone.WriteScratch"); }
+
+// The engine number of a derived zone, 0 when there is none.
+int EngineNumberOf(const TDesignVariation& Variation, int Code) {
+    if (Code < 0) return 0;
+    const TZone* zone = Variation.Zones->getByBoCode(Code, false);
+    return zone ? zone->EngineNumber : 0;
+}
+
+bool AddFanDeltaT() { return !Program().SpecialConfig || Program().SpecialConfig->AddFanDeltaT; }
+
+// Passes the element cards of one zone through to the deck and counts them by kind, so that a zone
+// beyond the engine's tables is refused by the data check instead of stopping the engine.
+class ElementCardCounter : public std::streambuf {
+public:
+    explicit ElementCardCounter(std::ostream& Out) : out_(Out), target_(Out.rdbuf()) { out_.rdbuf(this); }
+    ~ElementCardCounter() override {
+        // Giving the stream its buffer back clears its state; a failed write must still show.
+        const std::ios::iostate state = out_.rdstate();
+        out_.rdbuf(target_);
+        out_.setstate(state);
+    }
+    ElementCardCounter(const ElementCardCounter&) = delete;
+    ElementCardCounter& operator=(const ElementCardCounter&) = delete;
+
+    int Cards = 0, Windows = 0, Skylights = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        if (ch == '\n') {
+            EndLine();
+        } else if (start_.size() < 8) {
+            start_ += ch;
+        }
+        return target_->sputc(ch);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        for (std::streamsize i = 0; i < n; ++i)
+            if (traits_type::eq_int_type(overflow(traits_type::to_int_type(s[i])), traits_type::eof())) return i;
+        return n;
+    }
+    int sync() override { return target_->pubsync(); }
+
+private:
+    void EndLine() {
+        if (!start_.empty() && start_[0] != 'C' && start_[0] != 'c') {
+            ++Cards;
+            int item = 0;
+            if (start_.size() >= 8) {
+                try {
+                    item = std::stoi(start_.substr(5, 3));
+                } catch (const std::exception&) {
+                    item = 0;
+                }
+            }
+            if (item >= 1 && item <= 10) ++Windows;
+            else if (item >= 11 && item <= 20) ++Skylights;
+        }
+        start_.clear();
+    }
+
+    std::ostream& out_;
+    std::streambuf* target_;
+    std::string start_;
+};
+
+// Fan constants by TCeilingFanType: c and K.
+struct FanConstants {
+    double c, K;
+};
+constexpr FanConstants kFans[] = {{0, 0}, {0.5, 2.54}, {0.66, 4.52}, {0.77, 6.16}};
+
+DeckCard ZoneItemCard(const TZone& Zone, int Item) {
+    DeckCard card("Zone card " + std::to_string(Item) + " of zone (" + Zone.boName + ")", " 3");
+    card.Int(Zone.EngineNumber, 3).Int(Item, 3);
+    return card;
+}
+
+template <class Value>
+void HourlyCard(const TZone& Zone, int Item, int FirstHour, int Decimals, Value Of) {
+    DeckCard card = ZoneItemCard(Zone, Item);
+    for (int h = FirstHour; h < FirstHour + 12; ++h) card.Real(Of(h), 6, Decimals);
+    Line(card.Line());
+}
+
+}  // namespace
+
+// ---- The zones ----
+
+void TZones::WriteScratch() {
+    for (int i = 0; i < GetCount(); ++i) GetItem(i)->WriteScratch();
+}
+
+void TZones::WriteScratchGround(float WallThickness, float SoilConductivity, float SoilDiffusivity) {
+    auto* dv = dynamic_cast<TDesignVariation*>(Owner());
+    if (!dv) throw InternalError("Internal error: TZones.WriteScratchGround - the zones have no design variation");
+    dv->GroundPerimeter = 0;
+    double footprint = 0, length = 0;
+    for (int i = 0; i < GetCount(); ++i) {
+        TZone& zone = *GetItem(i);
+        if (!(zone.FloorAreaOnGround > 0.001f)) continue;
+        zone.CalcPerimeter();
+        dv->GroundPerimeter += zone.znPerimeter;
+        if (zone.znType == ztSubfloor && zone.znPerimeter == 0)
+            Program().DataCheckMessages.push_back("There are no external walls in zone " + zone.boName + ".");
+        float a = 0, l = 0;
+        zone.WallFootprint(a, l);
+        footprint += a;
+        length += l;
+    }
+    dv->AverageWallThickness = length != 0 ? static_cast<float>(footprint / length) : 0.0f;
+    if (dv->FloorAreaOnGround > 0.01f && dv->GroundPerimeter < 0.01f)
+        Program().DataCheckMessages.push_back(
+            "The total perimeter of external walls around the ground is zero. Check external walls in zones with a "
+            "floor above ground.");
+    Line(DeckCard("Card 1 15", " 1 15   ")
+             .Real(dv->GroundReflectance, 6, 1)
+             .Real(dv->FloorAreaOnGround, 6, 0)
+             .Real(dv->GroundPerimeter, 6, 0)
+             .Real(WallThickness, 6, 1)
+             .Real(SoilConductivity, 6, 1)
+             .Real(SoilDiffusivity, 6, 1)
+             .Real(dv->FloorCeilings->AverageEdgeInsulation(), 6, 2)
+             .Real(dv->ConditionedFloorArea, 6, 1)
+             .Line());
+}
+
+// ---- One zone ----
+
+void TZone::WriteScratch() {
+    const std::string n = DeckInteger(EngineNumber, 3, "Zone (" + boName + ")");
+    for (const char* text : {"C", "C"}) Line(text);
+    Line("C Zone" + n);
+    Line("C");
+    Line("C Name, volume, infiltration data, wind speed reduction factor, type, SHG dist. fractions");
+    if (Program().Scratch2Enabled && znType != ztNone && !IsTemporary(*this)) {
+        Line2("C");
+        Line2("C =====================================================");
+        Line2("C");
+        Line2("C Zone" + n + " - " + DeckName(boName) + "   [" + gZoneTypeNames[znType] + "]");
+        Line2("C");
+        if (znType == ztRoofspace) {
+            Line2(std::string("C       ") + " Sarking" + "Openness");
+            Line2(DeckCard("Roof space of the second deck", " 3")
+                      .Raw(n)
+                      .Raw("  R")
+                      .Text(gInfiltRSTypes1Names[znIFrsFoilType], 8)
+                      .Text(gInfiltRSTypes3Names[znIFrsVentType], 20)
+                      .Line());
+        } else {
+            Line2("");
+        }
+    }
+    WriteScratchInfiltration();
+    WriteScratchElements();
+    WriteScratchVentilation();
+    if (IsOccupied(znType)) WriteScratchSchedules();
+}
+
+void TZone::WriteScratchInfiltration() {
+    TDesignVariation& dv = VariationOf(*this);
+    const TProject& project = ProjectOf(dv);
+    const std::string zoneError = "Zone (" + boName + ") : ";
+
+    double H = dv.Zones->MaxCeilingHeight();
+    if (H < 0.01) H = 3.0;
+    const double h = H < 9.0 ? H : 0.5 * znCeilingHeight + znFloorHeight;
+    const double Bw = project.prWindFactorB;
+    const double wsRed = project.prWindFactorA * std::pow(h, Bw) / std::pow(10.0, Bw);
+
+    const double FA = FloorArea;
+    if (IsOccupied(znType)) {
+        double A = 0.011554 * FA, B = 0.003851 * FA;
+        A += 1.00909 * znIFnumVentDownlights;
+        A += 5.6 * znIFnumExhaustFansUnsealed + 1.12 * znIFnumExhaustFansSealed;
+        A += 16.7 * znIFnumChimneysUnsealed + 1.002 * znIFnumChimneysSealed;
+        B += 72.41294 * znIFnumChimneysUnsealed + 4.34478 * znIFnumChimneysSealed;
+        A += 5.3 * 1.39 * znIFnumUnfluedGasHeaters;
+        B += 8.8 * 1.193555 * znIFnumUnfluedGasHeaters;
+        A += 1.39 * znIFnumWallCeilingVents;
+        B += 1.193555 * znIFnumWallCeilingVents;
+        if (Roofs->LitsZone(boCode)) {
+            const int k = Roofs->CountVented();
+            A += 11.1 * k;
+            B += 8.9824 * k;
+        }
+        double DA = 0, DB = 0, WA = 0, WB = 0;
+        const double windowArea = WindowArea();
+        for (TBunObject* item : *ExternalWalls) {
+            auto& wall = *static_cast<TElmExternalWall*>(item);
+            for (TBunObject* d : *wall.Doors) {
+                const auto& door = *static_cast<TElmDoor*>(d);
+                if (door.doWeatherStripped) {
+                    DA += 0.25434 + 0.027733;
+                    DB += 0.08478 + 0.009245;
+                } else {
+                    static constexpr double gapA[] = {0.95378, 1.74861, 2.79778}, gapB[] = {0.31793, 0.58287, 0.93259};
+                    DA += gapA[door.doGapSize] + 0.027733;
+                    DB += gapB[door.doGapSize] + 0.009245;
+                }
+            }
+            if (windowArea <= 0) continue;
+            for (TBunObject* w : *wall.Windows) {
+                const auto& window = *static_cast<TElmWindow*>(w);
+                const double s = window.GetelArea() / windowArea * FA;
+                if (window.wiWeatherStripped) {
+                    WA += 0.032354 * s;
+                    WB += 0.010785 * s;
+                } else {
+                    static constexpr double gapA[] = {0.046225, 0.073954, 0.157153}, gapB[] = {0.015408, 0.024651, 0.052384};
+                    WA += s * gapA[window.wiGapSize];
+                    WB += s * gapB[window.wiGapSize];
+                }
+            }
+        }
+        A += 1.5 * DA + 1.5 * 0.035759 * FA + 1.5 * WA;
+        B += 1.5 * DB + 1.5 * 0.01192 * FA + 1.5 * WB;
+        InfiltrationA = znVolume != 0 ? static_cast<float>(A * 3.6 / znVolume) : 0.0f;
+        InfiltrationB = znVolume != 0 ? static_cast<float>(B * 3.6 / znVolume) : 0.0f;
+    } else if (znType == ztRoofspace) {
+        if (znIFrsFoilType == inf1None || znIFrsSurfaceType == inf2None || znIFrsVentType == inf3None) {
+            Program().DataCheckMessages.push_back(zoneError + "Infiltration has not been set.");
+        } else if (znIFrsVentType == infStandard) {
+            const bool tiledUnsarked = znIFrsFoilType == infUnsarked && znIFrsSurfaceType == infTiles;
+            InfiltrationA = tiledUnsarked ? 6.0f : 2.0f;
+            InfiltrationB = tiledUnsarked ? 2.5f : 1.0f;
+        } else {
+            InfiltrationA = znIFrsVentType == infVentilated ? 10.0f : 20.0f;
+            InfiltrationB = znIFrsVentType == infVentilated ? 10.0f : 30.0f;
+        }
+    } else if (znType == ztSubfloor) {
+        switch (znIFsfType) {
+            case infEnclosed:
+                if (znHasWallCavity) {
+                    InfiltrationA = 3.0f;
+                    InfiltrationB = 1.0f;
+                } else {
+                    const double divisor = FA * znCeilingHeight;
+                    const double PV = static_cast<double>(znPerimeter) * znAreaSubFloorVentilationOpenings;
+                    InfiltrationA = divisor != 0 ? static_cast<float>(9.612e-05 * PV / divisor) : 0.0f;
+                    InfiltrationB =
+                        divisor != 0 ? static_cast<float>(project.ShieldingFactor() * 0.0003046 * PV / divisor) : 0.0f;
+                }
+                break;
+            case infOpen:
+                InfiltrationA = 6.0f;
+                InfiltrationB = 2.5f;
+                break;
+            case infVeryOpen:
+                InfiltrationA = 100.0f;
+                InfiltrationB = 30.0f;
+                break;
+            default: Program().DataCheckMessages.push_back(zoneError + "Infiltration has not been set.");
+        }
+    } else if (IsTemporary(*this)) {
+        InfiltrationA = InfiltrationB = 0;
+    }
+
+    DeckCard card("Zone card of zone (" + boName + ")", " 3");
+    card.Int(EngineNumber, 3).Text(boName.substr(0, 15), 18);
+    card.Real(znVolume, 6, znVolume <= 9999.9f ? 1 : 0).Real(InfiltrationA, 6, 2).Real(InfiltrationB, 6, 2).Real(wsRed, 6, 2);
+    const std::string common = "C                  Name   Vol     A     B WsRed  Type EstSG";
+    const double remis = znIsReflective ? 0.05 : 0.82;
+    if (IsOccupied(znType)) {
+        Line(common);
+        card.Text("Normal", 6).Int(1, 6);
+    } else if (znType == ztRoofspace) {
+        Line(common + " CeilZ RoofZ REmis");
+        card.Text("RoofSA", 6).Int(1, 6).Int(EngineNumberOf(dv, DerivedZone2), 6).Int(EngineNumberOf(dv, DerivedZone1), 6);
+        card.Real(remis, 6, 2);
+    } else if (znType == ztSubfloor) {
+        Line(common + " FlorZ GrndZ REmis");
+        card.Text("SubFlA", 6).Int(1, 6).Int(EngineNumberOf(dv, DerivedZone1), 6).Int(EngineNumberOf(dv, DerivedZone2), 6);
+        card.Real(remis, 6, 2);
+    } else if (AirGapTop) {
+        Line(common + "  BotZ");
+        card.Text("AirGpT", 6).Int(1, 6).Int(EngineNumberOf(dv, DerivedZone2), 6).Raw("                 1");
+    } else {
+        Line(common);
+        card.Text("Normal", 6).Int(1, 6).Raw("                       1");
+    }
+    Line(card.Line());
+
+    if (!Program().Scratch2Enabled) return;
+    const std::string n = DeckInteger(EngineNumber, 3, "Zone (" + boName + ")");
+    if (IsOccupied(znType)) {
+        Line2("C ");
+        Line2("C Infiltration");
+        DeckCard titles("Infiltration titles of the second deck", "C       ");
+        for (const char* t : {"ChimnUnseal", "ChimnSeal", "WallCeilVent", "ExFansUnseal", "ExFansSeal", "VentDownligh",
+                              "UnflGasHeat", "CeilFanNumb"})
+            titles.Text(t, 12);
+        Line2(titles.Text("CeilFanType", 20).Line());
+        DeckCard counts("Infiltration of the second deck", " 3");
+        counts.Raw(n).Raw("  F");
+        for (int count : {znIFnumChimneysUnsealed, znIFnumChimneysSealed, znIFnumWallCeilingVents,
+                          znIFnumExhaustFansUnsealed, znIFnumExhaustFansSealed, znIFnumVentDownlights,
+                          znIFnumUnfluedGasHeaters, znCeilingFanNumber})
+            counts.Int(count, 12);
+        Line2(counts.Text(gCeilingFanTypeNames[znCeilingFanType], 20).Line());
+    } else if (znType == ztSubfloor) {
+        Line2("C ");
+        Line2("C Infiltration");
+        Line2(DeckCard("Infiltration titles of the second deck", "C       ")
+                  .Text("Openness", 12)
+                  .Text("WallCavity", 12)
+                  .Text("VentOpening", 12)
+                  .Line());
+        DeckCard line("Infiltration of the second deck", " 3");
+        line.Raw(n).Raw("  S").Text(gInfiltSFTypeNames[znIFsfType], 12);
+        if (znIFsfType == infEnclosed) {
+            if (znHasWallCavity) line.Text("Yes", 12);
+            else line.Text("No", 12).Int(znAreaSubFloorVentilationOpenings, 12);
+        }
+        Line2(line.Line());
+    }
+}
+
+void TZone::WriteScratchElements() {
+    DeckContext& deck = Deck();
+    deck.CurrentZoneNumber = EngineNumber;
+    deck.CurrentZoneCode = boCode;
+    int sum = 0;
+    ElementCardCounter counter(deck.Out());
+    IterateElements(eaWriteCards, ekAll, sum);
+    const std::string subject = "Zone (" + boName + ")";
+    CheckEngineLimit(subject, counter.Cards, EngineDeckLimits::ElementCards, "element cards");
+    CheckEngineLimit(subject, counter.Windows, EngineDeckLimits::Windows, "windows");
+    CheckEngineLimit(subject, counter.Skylights, EngineDeckLimits::Skylights, "skylights and roof windows");
+}
+
+void TZone::WriteScratchVentilation() {
+    // The network model's opening cards are not written yet: its decks carry no openings.
+}
+
+void TZone::SetVentilationDefaults() {
+    if (!IsOccupied(znType) || !Occupancy) return;
+    if (VariationOf(*this).dvVentilationModel == vmNetwork) {
+        Occupancy->ocVentA = 0;
+        Occupancy->ocVentB = 0;
+    } else {
+        Occupancy->ocVentA = 3.0f;
+        Occupancy->ocVentB = Occupancy->ocBaseAirChanges;
+    }
+}
+
+void TZone::WriteScratchSchedules() {
+    if (!Occupancy) return;
+    const TOccupancy& oc = *Occupancy;
+    auto hour = [](const TOccupancy::Hours& values) {
+        return [&values](int h) { return static_cast<double>(values[static_cast<std::size_t>(h - 1)]); };
+    };
+    if (znType != ztOther && znType != ztOtherNight && znType != ztGarage) {
+        Line("C");
+        Line("C       Sensible internal heat gain (watts), [hours 1-12]");
+        HourlyCard(*this, 401, 1, 0, hour(oc.Sensible));
+        Line("C       Sensible internal heat gain (watts), [hours 13-24]");
+        HourlyCard(*this, 402, 13, 0, hour(oc.Sensible));
+        Line("C       Latent internal heat gain (watts), [hours 1-12]");
+        HourlyCard(*this, 403, 1, 0, hour(oc.Latent));
+        Line("C       Latent internal heat gain (watts), [hours 13-24]");
+        HourlyCard(*this, 404, 13, 0, hour(oc.Latent));
+    }
+    if (znIsHeated) {
+        Line("C");
+        Line("C       Heating thermostat settings [hours 1-12]");
+        HourlyCard(*this, 501, 1, 1, hour(oc.Heating));
+        Line("C       Heating thermostat settings [hours 13-24]");
+        HourlyCard(*this, 502, 13, 1, hour(oc.Heating));
+    }
+    if (znIsCooled) {
+        Line("C");
+        Line("C       Cooling thermostat settings [hours 1-12]");
+        HourlyCard(*this, 503, 1, 1, hour(oc.Cooling));
+        Line("C       Cooling thermostat settings [hours 13-24]");
+        HourlyCard(*this, 504, 13, 1, hour(oc.Cooling));
+    }
+    Line("C");
+    Line("C   Indoor covering closing & opening times, drawing temp, drawing solar for windows");
+    for (int item : {601, 602}) {
+        if (item == 602)
+            Line("C   Indoor covering closing & opening times, drawing temp, drawing solar for roof windows");
+        Line(ZoneItemCard(*this, item)
+                 .Int(oc.ocCurtainClose, 6)
+                 .Int(oc.ocCurtainOpen, 6)
+                 .Real(oc.ocCurtainTemp, 6, 1)
+                 .Real(oc.ocCurtainSolar, 6, 1)
+                 .Line());
+    }
+    Line("C   Outdoor covering drawing temp, drawing solar for windows");
+    Line(ZoneItemCard(*this, 603).Real(oc.ocBlindsDrawnTemp, 6, 1).Real(oc.ocBlindsDrawnSolar, 6, 1).Line());
+    Line("C   Outdoor covering drawing temp, drawing solar for skylights and roof windows");
+    Line(ZoneItemCard(*this, 604).Real(oc.ocBlindsDrawnTemp, 6, 1).Real(oc.ocBlindsDrawnSolar, 6, 1).Line());
+    Line("C   Ventilation on & off times, on & off temps, A factor, B factor");
+    DeckCard vent = ZoneItemCard(*this, 605);
+    vent.Real(oc.ocVentOnTime, 6, 0).Real(oc.ocVentOffTime, 6, 0).Real(oc.ocVentOnTemp, 6, 1).Real(oc.ocVentOffTemp, 6, 1);
+    SetVentilationDefaults();
+    Line(vent.Real(oc.ocVentA, 6, 1).Real(oc.ocVentB, 6, 1).Line());
+
+    if (znCeilingFanNumber > 0) {
+        if (znCeilingFanType == cftNone) {
+            Program().DataCheckMessages.push_back("Zone (" + boName + ") : Ceiling fan type has not been set.");
+            return;
+        }
+        const FanConstants& fan = kFans[znCeilingFanType];
+        const double N = znCeilingFanNumber, FA = FloorArea;
+        const double T = std::max(0.0, 6 * (fan.c - 0.2) - 1.6 * (fan.c - 0.2) * (fan.c - 0.2));
+        const double Y = std::min(FA > 0 ? N * T * fan.K / FA : 0.0, T);
+        const double v = std::max(0.0, 2.075 - std::sqrt(3.5156 - 0.625 * Y));
+        Line("C   Ceiling fan data: air speed in zone, temperature benefit, total fan power, cooling benefit flag");
+        Line(ZoneItemCard(*this, 701).Real(v, 6, 2).Real(N * 60, 6, 0).Int(AddFanDeltaT() ? 0 : 1, 6).Line());
+    }
+}
+
+}  // namespace zor

@@ -204,6 +204,8 @@ public:
 
     // The variation the zone belongs to (up its owners); nullptr for a zone outside one.
     TDesignVariation* OwningVariation() const;
+    // The zone's data-check findings (calculation/datacheck.cpp).
+    void Check();
 
 protected:
     void AfterCreate(bool init) override;
@@ -253,6 +255,9 @@ public:
 
     // BuildOccupancy of every zone from ztLiving to ztGarage.
     void BuildOccupancy();
+    // The zones' data check: floor areas recomputed, every zone's check, the Living/Kitchen count
+    // of rating mode (calculation/datacheck.cpp).
+    void Check();
 
     // ---- Floor areas and sums (zonesums.cpp) ----
     // Every zone's floor area, floor area on ground and net floor area to 0.

@@ -41,6 +41,8 @@ ZOR_REGISTER_CLASS(TDesignVariation) {
 
 TDesignVariation::~TDesignVariation() {
     if (CurrentDV() == this) CurrentDV() = nullptr;
+    // A variation freed in the middle of a calculation must not stay the splits' host.
+    if (Program().ConstructionHost == this) SetCalculationHost(nullptr);
 }
 
 void TDesignVariation::InitObject() {

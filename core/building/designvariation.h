@@ -13,6 +13,7 @@
 #include "building/thermostat.h"
 #include "building/ventilation.h"
 #include "building/zone.h"
+#include "calculation/prepare.h"
 #include "calculation/result.h"
 // Internal walls and floors/ceilings.
 #include "building/floorceiling.h"
@@ -31,7 +32,10 @@ extern const std::array<const char*, 2> gRatingModeNames;  // "Rating", "Non-Rat
 
 enum TVentModelTypes { vmSimple, vmNetwork };
 
-class TDesignVariation : public TBunObject {
+// While it is being calculated, the variation is the construction splits' host: they find its
+// calculation materials, its floor/ceiling, internal-wall and roof constructions and the shared
+// split constructions through it.
+class TDesignVariation : public TBunObject, public ConstructionCalculationHost {
     ZOR_CLASS(TDesignVariation, TBunObject)
 public:
     static constexpr int CurrentVersion = 3;
@@ -90,9 +94,6 @@ public:
     bool OnGround = false;                   // some zone other than a subfloor stands on the ground
     // The net floor area of the heated or cooled zones, m² (CalcFloorAreas).
     float ConditionedFloorArea = 0;
-    // Splits an element whose construction holds an air gap into its air-gap zones; installed by
-    // the calculation preparation.
-    std::function<void(TElement&)> SplitAirGap;
     // In TConstructionType order: external walls, windows, doors, floors/ceilings, internal walls,
     // roofs, skylights, roof windows.
     std::array<std::unique_ptr<TConstructions>, 8> ConstructionLists;
@@ -223,10 +224,51 @@ public:
     void WriteScratchVShading();
     void WriteScratchScreens();
 
+    // ---- The data check (calculation/datacheck.cpp) ----
+    // The variation's checks into the data-check lists.
+    void CheckDesignVariation();
+
+    // ---- The calculation (calculation/prepare.cpp, calculation/occupancyprofiles.cpp) ----
+    // Builds the derived model of one calculation and installs the variation as the splits' host;
+    // findings go to the data-check errors. Leave it to CleanupCalculation (CalculationCleanup)
+    // however it ends.
+    void PrepareCalculation();
+    // Removes every derived object and the host; harmless when nothing was prepared.
+    void CleanupCalculation();
+    // The derived state of the calculation under way; nullptr outside one.
+    CalculationState* Calculation() const { return calculation_.get(); }
+    void PrepareConstructionLists();
+    // The thermostat engine's profiles: loaded, the neutral temperature set, then the two chosen
+    // profiles' hourly settings overwritten from the thermostat.
+    void LoadOccupancyProfilesTStat();
+    void LoadOccupancyProfilesZEH();
+    void CreateGroundZone();
+    void CreateGroundConstruction();
+    void CreateSplitConstructions();
+    void SplitRoofSpaces();
+    void SplitSubfloors();
+    // Splits a roof or floor/ceiling whose construction holds an air gap between two new zones
+    // "Air Gap Top <n>" and "Air Gap Bot <n>" (element action 6).
+    void SplitAirGap(TElement& Element);
+    void CalcConstructionAreas();
+    // The next engine number of a derived zone.
+    int NextZoneNumber();
+
+    // ConstructionCalculationHost, for the calculation under way.
+    TMaterials* CalculationMaterials() override;
+    TCnsDividings* FloorCeilingConstructions() override;
+    TCnsDividings* InternalWallConstructions() override;
+    TCnsExternals* RoofConstructions() override;
+    TConstruction* SplitConstruction(std::string_view Name) override;
+    bool HasGarageZone() override;
+
 protected:
     // Creates the owned lists, gives the construction lists their engine bands from the program's
     // engine limits and takes the owning project's climate zone, state and ground reflectance.
     void AfterCreate(bool init) override;
+
+private:
+    std::unique_ptr<CalculationState> calculation_;
 };
 
 class TDesignVariations : public TBunList {

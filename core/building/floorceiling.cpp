@@ -125,7 +125,6 @@ void TElmFloorCeiling::IterateAction(int Action, int& Sum, int ZoneNumber) {
             TConstruction* construction = GetConstruct();
             if (!construction || !construction->HasAirGap) return;
             TDesignVariation& dv = RequireCurrentDV("TElmFloorCeiling.IterateAction");
-            if (!dv.SplitAirGap) throw InternalError("TElmFloorCeiling.IterateAction: no air-gap split installed");
             dv.SplitAirGap(*this);
             return;
         }

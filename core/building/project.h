@@ -116,6 +116,9 @@ public:
     // With a postcode and a state: the reference longitude of the state's time zone.
     void SetRefLongFromState();
     void UpdateTemperatureFile();
+    // The data check of the project page, then of the current design variation only
+    // (calculation/datacheck.cpp).
+    void CheckProject();
     // The climate zone to set for the postcode, or -9999 to keep CurrentZone.
     int ClimateZoneFromPostcode(int Postcode, int CurrentZone);
     void LoadRainfall() const;

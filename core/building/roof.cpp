@@ -146,7 +146,6 @@ void TElmRoof::IterateAction(int Action, int& Sum, int ZoneNumber) {
             TConstruction* construction = GetConstruct();
             if (!construction || !construction->HasAirGap) break;
             TDesignVariation& dv = RequireCurrentDV("TElmRoof.IterateAction");
-            if (!dv.SplitAirGap) throw InternalError("TElmRoof.IterateAction: no air-gap split installed");
             dv.SplitAirGap(*this);
             break;
         }

@@ -204,6 +204,8 @@ public:
 
     // The variation the zone belongs to (up its owners); nullptr for a zone outside one.
     TDesignVariation* OwningVariation() const;
+    // The zone's data-check findings (calculation/datacheck.cpp).
+    void Check();
 
     // ---- The zone's block of the engine's input deck (calculation/zonecards.cpp) ----
     // The zone card, the element cards, the ventilation cards and the schedules.
@@ -271,6 +273,9 @@ public:
     void WriteScratch();
     // Card 1 15, the ground model (calculation/zonecards.cpp).
     void WriteScratchGround(float WallThickness, float SoilConductivity, float SoilDiffusivity);
+    // The zones' data check: floor areas recomputed, every zone's check, the Living/Kitchen count
+    // of rating mode (calculation/datacheck.cpp).
+    void Check();
 
     // ---- Floor areas and sums (zonesums.cpp) ----
     // Every zone's floor area, floor area on ground and net floor area to 0.

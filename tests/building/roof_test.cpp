@@ -358,22 +358,6 @@ TEST_F(Roofs, SplitAtAnAirGapMakesATopCopyAndInternalWalls) {
         InternalError);
 }
 
-TEST_F(Roofs, TheAirGapSplitActionCallsTheVariationForModelledRoofsWithAnAirGap) {
-    TZone* x = Zone("X", ztLiving, 1);
-    TCnsExternal* gap = RoofConstruction(31);
-    gap->HasAirGap = true;
-    TCnsExternal* solid = RoofConstruction(32);
-    std::vector<TElement*> split;
-    dv->SplitAirGap = [&](TElement& e) { split.push_back(&e); };
-    TElmRoof* withGap = Roof(*x, 10, gap->boCode);
-    Roof(*x, 10, solid->boCode);
-    Roof(*x, 10);
-    Roof(*x, 10, gap->boCode)->Modelled = false;
-    int sum = 0;
-    x->Roofs->IterateElements(eaAirGapSplit, ekRoofs, 1, sum);
-    EXPECT_EQ(split, std::vector<TElement*>{withGap});
-}
-
 TEST_F(Roofs, APastedRoofTakesNewCodesAndItsSkylightsFollowIt) {
     TZone* x = Zone("X", ztLiving, 1);
     TElmRoof* roof = Roof(*x, 40);

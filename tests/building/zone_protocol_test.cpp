@@ -99,15 +99,6 @@ protected:
         HouseBuilder b = Builder(&maker);
         BuildEveryKind(b);
         dv->Zones->NumberZones();
-        // The air gaps the calculation's search would find.
-        for (TConstructionType type : {ctRoof, ctFloorCeiling})
-            for (TBunObject* item : *dv->Constructions(type)) {
-                auto* c = static_cast<TConstruction*>(item);
-                for (int n = 1; n <= c->coNumLayers; ++n)
-                    if (const TMaterial* m = MaterialLibrary()->getByMtIndex(c->LayerMaterialNumber(n)))
-                        c->HasAirGap = c->HasAirGap || m->ExceedsUpDownThreshold();
-            }
-        dv->SplitAirGap = [this](TElement& e) { visits.push_back("split " + e.boName); };
         gVisits = &visits;
     }
     void TearDown() override { gVisits = nullptr; }

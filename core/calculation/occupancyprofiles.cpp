@@ -1,0 +1,92 @@
+// The occupancy profiles of a calculation: the living and bedroom profiles of the variation's
+// climate zone and state, from the occupancy-profile library, and the thermostat engine's own
+// hourly settings.
+#include <string>
+
+#include "building/designvariation.h"
+#include "config/configuration.h"
+#include "config/globals.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
+
+namespace zor {
+
+namespace {
+
+constexpr const char* kProfileCaption = "Kelvra Check/Convert ERROR";
+
+OccupancyProfiles ReadProfiles(Component* Owner) {
+    const ProgramContext& program = Program();
+    if (!program.ConfigLibrary) throw InOutError("The library configuration names no occupancy-profile library");
+    return ReadOccupancyLibrary(CheckedJoin(program.LibraryDirectory, program.ConfigLibrary->libOCCUP32), Owner);
+}
+
+// Hours h1..h2 (1-based) of the array to Value.
+void SetHours(TOccupancy::Hours& Hours, int h1, int h2, float Value) {
+    for (int h = h1; h <= h2; ++h) Hours[static_cast<std::size_t>(h - 1)] = Value;
+}
+
+}  // namespace
+
+void TDesignVariation::LoadOccupancyProfiles() {
+    LivingProfile = nullptr;
+    BedroomProfile = nullptr;
+    LoadedOccupancyProfiles.clear();
+    try {
+        LoadedOccupancyProfiles = ReadProfiles(this);
+    } catch (const ZorError& e) {
+        // A library that cannot be read holds no profile of the climate zone: the run is refused
+        // below, and the box says why.
+        UI().MessageDlg(kProfileCaption, e.what(), MsgDlgType::Error, mbOK);
+    }
+    const std::string state = ClientState.substr(0, 2);
+    const std::size_t count = LoadedOccupancyProfiles.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TOccupancy& profile = *LoadedOccupancyProfiles[i];
+        if (profile.ocOccupCode == ClimateZone && (profile.ocStateStr == "DE" || profile.ocStateStr == state)) {
+            // The library keeps each pair together, living first; a match without its bedroom
+            // profile after it counts as not found.
+            if (i + 1 < count) {
+                LivingProfile = &profile;
+                BedroomProfile = LoadedOccupancyProfiles[i + 1].get();
+            }
+            break;
+        }
+        if (profile.ocOccupCode > ClimateZone) break;  // the library is ordered by climate zone
+    }
+    if (LivingProfile || ClimateZone == -1) return;
+    const std::string zone = std::to_string(ClimateZone);
+    UI().MessageDlg(kProfileCaption, "Data for Occupancy Profile " + zone + " not found. N=" + std::to_string(count),
+                    MsgDlgType::Error, mbOK);
+    Program().DataCheckMessages.push_back("Data for Occupancy Profile " + zone + " not found.");
+}
+
+void TDesignVariation::LoadOccupancyAndNeutralTemp() {
+    LoadOccupancyProfiles();
+    dvNeutralTemperature = LivingProfile ? LivingProfile->Cooling[12] : 0.0f;
+}
+
+void TDesignVariation::LoadOccupancyProfilesTStat() {
+    LoadOccupancyAndNeutralTemp();
+    if (!LivingProfile || !BedroomProfile) return;
+    const TThermostat& t = *Thermostat;
+    TOccupancy& living = *LivingProfile;
+    TOccupancy& bedroom = *BedroomProfile;
+    SetHours(living.Heating, 1, 7, 0);
+    SetHours(living.Heating, 8, 24, t.thHeatingDaytimeUsage);
+    SetHours(bedroom.Heating, 1, 7, t.thHeatingNighttimeSleepingUsage);
+    SetHours(bedroom.Heating, 8, 9, t.thHeatingNighttimeWakingUsage);
+    SetHours(bedroom.Heating, 10, 16, 0);
+    SetHours(bedroom.Heating, 17, 24, t.thHeatingNighttimeWakingUsage);
+    SetHours(living.Cooling, 1, 7, 0);
+    SetHours(living.Cooling, 8, 24, t.thCoolingDaytimeUsage);
+    SetHours(bedroom.Cooling, 1, 7, t.thCoolingNighttimeSleepingUsage);
+    SetHours(bedroom.Cooling, 8, 9, t.thCoolingNighttimeWakingUsage);
+    SetHours(bedroom.Cooling, 10, 16, 0);
+    SetHours(bedroom.Cooling, 17, 24, t.thCoolingNighttimeWakingUsage);
+}
+
+void TDesignVariation::LoadOccupancyProfilesZEH() { LoadOccupancyProfiles(); }
+
+}  // namespace zor

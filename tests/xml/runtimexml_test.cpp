@@ -137,7 +137,7 @@ TEST_F(RuntimeXml, TheProjectElementReadsBackToTheSameValues) {
     project->prStartTemp = 1e-6f;
     project->SetprTerrain(ttOpen);
     project->prWindFactorA = 0.5f;  // the file's own value follows the terrain's
-    project->prModules = {"mtHotwater", "mtWater"};
+    project->prModules = {"mtHotwater", "mtWater", "odd <name> & co"};
     std::string text = JoinRuntimeXmlLines(Write(project.get()), "").Text;
     text.insert(text.rfind("</Project>"), "<DesignVariation><boCode>9</boCode><boName>V9</boName></DesignVariation>");
     auto read = TProject::make(nullptr, false);
@@ -263,6 +263,23 @@ TEST_F(RuntimeXml, ModuleElementsSwitchTheirModulesOnForTheVariation) {
     EXPECT_FALSE(TdmLibXML::HasModuleElement(mtWater, doc.Root().Children()));
     EXPECT_STREQ(ModuleElementName(mtHeating), "SpaceHeatingSystem");
     EXPECT_STREQ(ModuleElementName(mtZEHBackwardDesign), "BackwardDesign");
+}
+
+TEST_F(RuntimeXml, AVariationsOwnValuesAndItsStoredVersion) {
+    // Read without the file's afterwards, which rebuilds the module lists from the data present.
+    auto read = TProject::make(nullptr, false);
+    TdmLibXML().ReadRuntimeXml(*read, Doc("", "  <DesignVariation>\r\n    <boCode>7</boCode>\r\n    <boExtCode>2</boExtCode>\r\n"
+                               "    <dvRatingMode>rmNonRating</dvRatingMode>\r\n"
+                               "    <dvDescription>\"Two storeys\",brick</dvDescription>\r\n"
+                               "    <dvModules>mtHotwater</dvModules>\r\n  </DesignVariation>\r\n"));
+    const TDesignVariation* v = read->Current();
+    EXPECT_EQ(v->boCode, 7);
+    EXPECT_EQ(v->dvRatingMode, rmNonRating);
+    EXPECT_EQ(v->dvDescription, (std::vector<std::string>{"Two storeys", "brick"}));
+    EXPECT_EQ(v->dvModules, (ModuleList{"mtHotwater"}));
+    // The file's boExtCode is the version of its data; the variation keeps its own.
+    EXPECT_EQ(v->StreamVersion, 2);
+    EXPECT_EQ(v->boExtCode, TDesignVariation::CurrentVersion);
 }
 
 TEST_F(RuntimeXml, ALineBreakInAValueIsLost) {

@@ -8,6 +8,7 @@ packages=(
   libqt6opengl6-dev libxkbcommon-dev
   libpugixml-dev libzip-dev
   xvfb poppler-utils fonts-liberation2 locales
+  libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,95 @@
+#pragma once
+// The runtime XML: the plain-text form of a whole project that the program hands to outside tools
+// (the feedback program, the zero-emission module) and takes back, and that the batch modes read
+// and write. One TdmLibXML serves one export or one import.
+//
+// The document is declared ISO-8859-1 and its lines end with CR LF; the root element Project holds
+// the project's published properties, the current variation, the module list, the object-code
+// counter and one DesignVariation element per design variation. Elements carry no attributes.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/configmodules.h"
+#include "xml/xmlnode.h"
+
+namespace zor {
+
+class Component;
+class TProject;
+class TDesignVariation;
+
+// The element of a module inside a DesignVariation element ("Lighting", "HotwaterSystem", ...).
+const char* ModuleElementName(TModuleTypes Type);
+
+class TdmLibXML {
+public:
+    TdmLibXML() = default;
+
+    // Selects the feedback variant of the written XML (the feedback export sets it).
+    bool Feedback = false;
+    int IndentStep = 2;
+    // Blanks in front of the next line.
+    int IndentLevel = 0;
+
+    // The whole document as ISO-8859-1 text; without a project only the declaration line.
+    std::string WriteRuntimeXml(const TProject* Project);
+    // Fills a new, empty project (made without initialisation) from the document: its properties,
+    // modules, design variations and current variation. A document without a DesignVariation element
+    // is refused before anything is read. On any error the program's object-code counter, current
+    // design variation and module switches are given back and the error goes on; the project is
+    // then half read and the caller discards it. After success the counter is at least the highest
+    // object code read.
+    void ReadRuntimeXml(TProject& Project, std::string Text);
+    void ReadRuntimeXml(TProject& Project, XmlText Text);
+
+    // The DesignVariation element's own values: the variation becomes current, takes its published
+    // properties (the boExtCode read becoming its stored version), its module list and description.
+    void ReadDesignVariation(TDesignVariation* Variation, const XmlNode& Element);
+
+    // The value elements of the object's published properties at the current level, but the
+    // component's Name and Tag and the object-valued ones; nothing for an absent object.
+    std::string WritePublishedProperties(const Component* Object) const;
+    // OpenTag, the published properties one step deeper, CloseTag.
+    std::string WriteObjectElement(std::string_view Name, const Component* Object);
+    // Sets the object's published properties from the element's children in document order, each
+    // through its write accessor with the model's side effects. Containers, empty elements, unknown
+    // names, read-only and object-valued properties are passed over; an enumeration name the type
+    // lacks raises XmlError "Invalid property element: " + the name, a text that is no number the
+    // conversion error, each with the element, line and file.
+    void ReadPublishedProperties(Component& Object, const XmlNode& Element);
+
+    // Whether a child bears the module's element name.
+    static bool HasModuleElement(TModuleTypes Type, const std::vector<XmlNode>& Children);
+    // Switches on in the variation the modules whose elements are among the children.
+    static void AddModulesFromXml(TDesignVariation& Variation, const std::vector<XmlNode>& Children);
+
+    std::string IndentText() const;
+    // Indentation, <Name>, CR LF; and the closing tag.
+    std::string OpenTag(std::string_view Name) const;
+    std::string CloseTag(std::string_view Name) const;
+    // One line: indentation, <Name>, the value text as given, </Name>, CR LF.
+    std::string ValueElement(std::string_view Name, std::string_view Value) const;
+
+private:
+    void ReadDocument(TProject& Project, const XmlDocument& Document);
+    void ChooseCurrentVariation(TProject& Project, const XmlNode& Root);
+
+    // The highest boCode the reader has set.
+    int highestCodeRead_ = 0;
+};
+
+// The runtime XML of the project written to FileName: the module lists rebuilt first, the text
+// and one CR LF after it, through a temporary file renamed over the target, so that a failed
+// export keeps the old file (the feedback batch mode writes over its own input).
+void ExportRuntimeXml(TProject& Project, const std::string& FileName, bool Feedback = false);
+// Reads a runtime XML file into a new project, with IsLoading set meanwhile: the lines decoded from
+// ISO-8859-1 and joined without separator; afterwards the module lists rebuilt and the file's name
+// taken as the project's. The project is handed over only once the whole file has been read: on
+// failure the open project, the object-code counter and CurrentDV stay as they were.
+std::unique_ptr<TProject> ImportRuntimeXml(const std::string& FileName);
+// The joined lines of a runtime XML file's bytes with where each started.
+XmlText JoinRuntimeXmlLines(std::string_view Bytes, std::string SourceName);
+
+}  // namespace zor

@@ -1,0 +1,57 @@
+#pragma once
+// The text building blocks of the exchanged XML: Boolean and number texts, the character escapes,
+// the comma text of string lists and the single-byte encoding of a whole document.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zor {
+
+// "true" or "false".
+std::string BoolText(bool Value);
+
+// The escapes of the runtime XML, each replacing every occurrence, "&" first so that the
+// ampersands of the references are not escaped again. Texts are UTF-8.
+std::string EscapeXmlText(std::string_view Text);
+// The reverse replacements in the same order ("&#38;" back to "&" first).
+std::string UnescapeXmlText(std::string_view Text);
+
+// How a number text is formed beside its general rule (FloatText).
+struct FloatTextStyle {
+    const char* ZeroText;
+    // The smallest decimal exponent written in fixed notation (-4: from 0.0001).
+    int MinFixedExponent;
+};
+// Published properties of the runtime XML: "0.0", fixed from 0.0001.
+inline constexpr FloatTextStyle RuntimeFloats{"0.0", -4};
+// The seasonal lists of the water system: "0", fixed from 0.00001.
+inline constexpr FloatTextStyle SeasonalListFloats{"0", -5};
+// The project XML: "0.0", fixed from 0.00001.
+inline constexpr FloatTextStyle ProjectXmlFloats{"0.0", -5};
+
+// The general number text: the value rounded to 15 significant digits, trailing zeros and a
+// trailing point dropped; fixed notation for decimal exponents from Style.MinFixedExponent up to
+// 14, otherwise mantissa, "E", a minus sign only for a negative exponent and its digits without
+// leading zeros. A Single is passed widened to double, so 0.2f gives 0.200000002980232.
+// Zero gives Style.ZeroText; infinities and NaN "INF", "-INF", "NAN".
+std::string FloatText(double Value, const FloatTextStyle& Style = RuntimeFloats);
+
+// The one-line form of a list of texts: items joined by commas; an item holding a blank, a control
+// character, a comma or a double quote is quoted with its inner quotes doubled; a list of one
+// empty item is "\"\"", an empty list nothing.
+std::string CommaText(const std::vector<std::string>& Items);
+// Clears Items and takes the items of Text in order: a quoted item up to its closing quote
+// (doubled quotes standing for one), an unquoted one up to the next comma, blank or control
+// character; blanks around separators are skipped, and a comma at the very end adds an empty item.
+void SetCommaText(std::vector<std::string>& Items, std::string_view Text);
+std::vector<std::string> FromCommaText(std::string_view Text);
+
+// A UTF-8 document as the single-byte text declared ISO-8859-1: code points up to U+00FF as one
+// byte, every other one as a character reference "&#N;". Characters XML 1.0 cannot carry (the
+// control characters but TAB, LF and CR, U+FFFE, U+FFFF) are dropped, so that every parser reads
+// what is written; a byte that is not UTF-8 becomes U+FFFD.
+std::string Utf8ToXmlLatin1(std::string_view Text);
+// ISO-8859-1 bytes as UTF-8.
+std::string Latin1ToUtf8(std::string_view Text);
+
+}  // namespace zor

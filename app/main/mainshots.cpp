@@ -1,3 +1,5 @@
+#include "building/designvariation.h"
+#include "building/project.h"
 #include "config/globals.h"
 #include "main/datacheck.h"
 #include "main/localesettings.h"
@@ -32,6 +34,42 @@ std::unique_ptr<QWidget> mainWindow() {
     return window;
 }
 
+// Keeps the pictured project open for as long as its main window lives.
+class OpenProject : public QObject {
+public:
+    OpenProject(QObject* window, std::unique_ptr<TProject> project) : QObject(window), project_(std::move(project)) {
+        CurrentProject = project_.get();
+    }
+    ~OpenProject() override {
+        if (CurrentProject == project_.get()) CurrentProject = nullptr;
+    }
+
+private:
+    std::unique_ptr<TProject> project_;
+};
+
+std::unique_ptr<QWidget> mainWindowWithDatabook() {
+    Program();
+    ScopedRecordingUI quiet;
+    auto project = TProject::make(nullptr, true);
+    project->FillTestData();
+    project->prProjectName = "Sample house";
+    TDesignVariation* variation = project->AddDesignVariation(true);
+    variation->boName = "Base Design";
+    variation->FillTestData();
+    variation->dvCheckedOK = true;
+    auto window = std::make_unique<TfrmMain>();
+    new OpenProject(window.get(), std::move(project));
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(800, 692);
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+    window->ApplyVariationRatingMode();
+    window->CreateDatabook();
+    window->Databook->ActivateVisibleTab(2);
+    return window;
+}
+
 std::unique_ptr<QWidget> dataCheckWindow() {
     auto window = std::make_unique<TfrmDataCheck>();
     sampleCheck();
@@ -45,6 +83,7 @@ std::unique_ptr<QWidget> dataCheckWindow() {
 void RegisterMainWindowShots() {
     RegisterShot("main-window", mainWindow);
     RegisterShot("data-check", dataCheckWindow);
+    RegisterShot("main-window-databook", mainWindowWithDatabook);
     RegisterShot("locale-settings", [] { return std::make_unique<TfrmLocaleSettings>(); });
 }
 

@@ -614,7 +614,6 @@ void TfrmMain::DatabookActivated(QObject* sender) {
 
 // ---- operations the other components fill ----
 
-void TfrmMain::UpdateCommandStates() {}
 bool TfrmMain::QuerySaveChanges() { return true; }
 void TfrmMain::RebuildRecentMenu() {}
 bool TfrmMain::ProjectSaving() const { return false; }

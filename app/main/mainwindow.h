@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "config/globals.h"
+#include "databook/databook.h"
+#include "main/commandstates.h"
 #include "main/datacheck.h"
 #include "main/statusline.h"
 
@@ -136,8 +138,8 @@ public:
     virtual void mnuReportSummaryClick(QObject*) {}
     virtual void mnuReportBuildingDataClick(QObject* sender);
     virtual void mnuCompareRunsClick(QObject*) {}
-    virtual void mnuRatingModeClick(QObject*) {}
-    virtual void mnuNonRatingModeClick(QObject*) {}
+    virtual void mnuRatingModeClick(QObject* sender);
+    virtual void mnuNonRatingModeClick(QObject* sender);
     virtual void mnuAdvDiagnosticsClick(QObject*) {}
     virtual void mnuAdvGroundModelParametersClick(QObject*) {}
     virtual void mnuAdvInitialisationClick(QObject*) {}
@@ -151,13 +153,39 @@ public:
     virtual void mnuExportProjectClick(QObject*) {}
     virtual void btnRunFeedbackClick(QObject*) {}
     virtual void btnRunHevzoClick(QObject*) {}
-    virtual void btnSetRatingModeClick(QObject*) {}
+    virtual void btnSetRatingModeClick(QObject* sender);
     virtual void mnuDbgShowReportClick(QObject*) {}
     virtual void WriteSCRATCH1Click(QObject*) {}
     virtual void mnuDebugDatafillClick(QObject*) {}
     virtual void mnuDebugCalculateStarRatingClick(QObject*) {}
     virtual void mnuDebugZonesClick(QObject*) {}
     virtual void mnuDebugVentilationClick(QObject*) {}
+
+    // ---- change notifications, command states and rating mode (commandstates.cpp, ratingmode.cpp) ----
+    // A change that affects the thermal calculation: the result goes, the run, report, feedback
+    // and Hevzo commands are disabled at once. Nothing without an open project.
+    void InvalidateResults();
+    // Any other change: the project is changed and the variation unchecked; the commands follow at
+    // the next UpdateCommandStates. Nothing without an open project.
+    void MarkDataChanged();
+    void UpdateMenuStates();
+    void UpdateToolbarStates();
+    CommandSnapshot CommandStateSnapshot() const;
+    // A command's enabled state as last set, also for items the window keeps hidden (Qt reports a
+    // hidden item as disabled).
+    bool CommandEnabled(const QString& name) const;
+    void ToggleRatingMode();
+    void ApplyVariationRatingMode();
+    void mnuSetRatingModeClick(QObject* sender);
+    // The rating-mode ticks: one state of the window that the radio pair shows; reports and
+    // editors read it here.
+    bool RatingModeTicked() const { return ratingModeTicked_; }
+    bool NonRatingModeTicked() const { return !ratingModeTicked_; }
+    void SetRatingModeTicks(bool rating);
+
+    // ---- the data book (main/databookcommands.cpp) ----
+    void CreateDatabook();
+    void DatabookNotify(QObject*) {}
 
     // The menu item or toolbar button of a component name (mnuSaveProject, btnNew, ...).
     QAction* MenuItem(const QString& name) const;
@@ -190,7 +218,7 @@ public:
 
     // ---- state ----
     // The data book of the open project (an MDI child); null when none.
-    QPointer<QMdiSubWindow> Databook;
+    QPointer<TfrmDatabook> Databook;
     QPointer<TfrmDataCheck> DataCheckWindow;
     Qt::WindowStates DataCheckWindowState = Qt::WindowNoState;
     // The extent the background tile covered last; Qt tiles the MDI client's background brush itself
@@ -221,6 +249,8 @@ private:
     bool systemCloseEnabled_ = true;
     std::vector<QToolButton*> toolButtons_;
     std::unique_ptr<QPrinter> printer_;
+    CommandStates menuStates_, toolbarStates_;
+    bool ratingModeTicked_ = true;
 };
 
 // The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.

@@ -195,7 +195,7 @@ TEST_F(MainWindowFixture, PrintSetupRunsThroughTheDialogRunner) {
 TEST_F(MainWindowFixture, WindowMenuMovesBetweenTheProjectWindows) {
     TfrmMain window;
     window.show();
-    auto* book = new QMdiSubWindow;
+    auto* book = new TfrmDatabook;
     book->setWindowTitle(QStringLiteral("Databook"));
     window.MdiClient->addSubWindow(book);
     book->show();

@@ -1,0 +1,331 @@
+#include "databook/databook.h"
+
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "building/designvariation.h"
+#include "building/project.h"
+#include "config/globals.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
+#include "water/watersystem.h"
+
+namespace zor {
+
+EditorPage* frmThermostatMain = nullptr;
+
+TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
+    setObjectName(QStringLiteral("frmDatabook"));
+    setWindowTitle(QStringLiteral("DataBook"));
+    resize(637, 478);
+
+    pgcDesign = new QTabWidget(this);
+    pgcDesign->setObjectName(QStringLiteral("pgcDesign"));
+    pgcDesign->setFocusPolicy(Qt::NoFocus);
+    pgcDesign->tabBar()->setFocusPolicy(Qt::NoFocus);
+    setWidget(pgcDesign);
+    const auto& tabs = DatabookTabs();
+    for (int page = 0; page < DatabookPageCount; ++page) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(QString::fromUtf8(tabs[page].Sheet));
+        auto* fill = new QVBoxLayout(sheet);
+        fill->setContentsMargins(0, 0, 0, 0);
+        sheets_[page] = sheet;
+        pgcDesign->addTab(sheet, QString::fromUtf8(tabs[page].Caption));
+    }
+
+    auto makeFrame = [this, &tabs](int page) {
+        if (!tabs[page].Created || !tabs[page].Created()) return;
+        EditorPage* frame = MakeDatabookPage(page, sheets_[page]);
+        if (!frame) return;
+        sheets_[page]->layout()->addWidget(frame->Frame());
+        frames_[page] = frame;
+    };
+    makeFrame(dpProject);
+    if (ProjectPage* project = ProjectFrame()) {
+        project->SetOnLightingClick([this](QObject* sender) { UpdateLightingTab(sender); });
+        project->SetOnHotwaterClick([this](QObject* sender) { UpdateHotwaterTab(sender); });
+        project->SetOnWaterClick([this](QObject* sender) { UpdateWaterTab(sender); });
+        project->SetOnEmbodiedClick([this](QObject* sender) { UpdateEmbodiedTab(sender); });
+    }
+    for (int page : {dpConstructions, dpElements, dpZones, dpShading, dpVentilation, dpThermostat}) makeFrame(page);
+    frmThermostatMain = frames_[dpThermostat];
+    for (int page : {dpOccupants, dpLighting, dpHotwater, dpWater, dpEmbodied}) makeFrame(page);
+
+    UpdateTabVisibility();
+    setActivePage(dpProject);
+    connect(pgcDesign, &QTabWidget::currentChanged, this, [this](int index) { tabChanged(index); });
+    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] { FormActivate(this); });
+}
+
+TfrmDatabook::~TfrmDatabook() {
+    if (frmThermostatMain && frmThermostatMain == frames_[dpThermostat]) frmThermostatMain = nullptr;
+    // The frames go with their sheets; nothing may reach them through the table while Qt does that.
+    frames_.fill(nullptr);
+}
+
+ProjectPage* TfrmDatabook::ProjectFrame() const { return dynamic_cast<ProjectPage*>(frames_[dpProject]); }
+
+// ---- project and variation ----
+
+void TfrmDatabook::setProject(TProject* project) {
+    Project = project;
+    setDesignVariation(project ? project->CurrentIndex() : -1);
+}
+
+void TfrmDatabook::setDesignVariation(int index) {
+    if (!Project || !Project->DesignVariations || index < 0 || index >= Project->DesignVariations->GetCount()) return;
+    TDesignVariation* variation = Project->DesignVariations->GetItem(index);
+    for (int page : {dpConstructions, dpElements, dpZones})
+        if (EditorPage* frame = frames_[page]) frame->setDesignVariation(variation);
+    setWindowTitle(QStringLiteral("Databook  (") + QString::fromStdString(variation->boName) + QStringLiteral(")"));
+}
+
+// ---- changing tabs ----
+
+void TfrmDatabook::setActivePage(int page) {
+    const bool before = changingInCode_;
+    changingInCode_ = true;
+    pgcDesign->setCurrentIndex(page);
+    changingInCode_ = before;
+    activePageBefore_ = ActivePage();
+}
+
+void TfrmDatabook::tabChanged(int index) {
+    // Only a tab the user chose gets here unguarded. By then the page control already shows it, so
+    // the tab being left is put back first: it writes back while it is still the active page, and a
+    // refusal leaves it there without anything loading.
+    if (changingInCode_ || index < 0) return;
+    const int left = activePageBefore_;
+    if (left >= 0 && left != index) {
+        {
+            const QSignalBlocker quiet(pgcDesign);
+            pgcDesign->setCurrentIndex(left);
+        }
+        bool allow = true;
+        pgcDesignChanging(this, allow);
+        if (!allow) return;
+        setActivePage(index);
+    } else {
+        activePageBefore_ = index;
+    }
+    pgcDesignChange(this);
+}
+
+void TfrmDatabook::pgcDesignChanging(QObject*, bool& AllowChange) {
+    AllowChange = true;
+    const int page = ActivePage();
+    EditorPage* frame = page >= 0 ? frames_[page] : nullptr;
+    if (!frame) return;
+    frame->SaveOnExit();
+    if (page == dpConstructions && frame->Veto()) AllowChange = false;
+}
+
+void TfrmDatabook::pgcDesignChange(QObject*) {
+    ProgramContext& p = Program();
+    const bool wasLoading = p.IsLoading;
+    loadPage(ActivePage());
+    p.IsLoading = wasLoading;
+    UpdateTabVisibility();
+}
+
+void TfrmDatabook::loadPage(int page) {
+    EditorPage* frame = page >= 0 ? frames_[page] : nullptr;
+    if (!frame) return;
+    const DatabookTab& tab = DatabookTabs()[page];
+    const int h = frame->Frame()->height();
+    const int w = frame->Frame()->width();
+    TDesignVariation* variation = Project ? Project->Current() : nullptr;
+    if (variation && tab.Before == BeforeLoad::ConstructionAreas && ConstructionAreasStep())
+        ConstructionAreasStep()(*variation);
+    if (variation && tab.Before == BeforeLoad::WaterOccupant && variation->WaterSystem &&
+        !variation->HasWaterOccupants())
+        if (auto* water = dynamic_cast<TWaterSystem*>(variation->WaterSystem.get())) water->AddOccupant();
+    if (tab.SetsProject) frame->setProject(Project);
+    if (tab.ResizesOnLoad) frame->ResizeContent(h, w);
+    frame->load();
+}
+
+void TfrmDatabook::ReloadActivePage() { pgcDesignChange(nullptr); }
+
+void TfrmDatabook::SaveOnExit() {
+    const int page = ActivePage();
+    if (EditorPage* frame = page >= 0 ? frames_[page] : nullptr) frame->SaveOnExit();
+}
+
+void TfrmDatabook::ActivateVisibleTab(int n) {
+    if (n == 0 || n >= DatabookPageCount) return;
+    int shown = 0;
+    for (int page = 0; page < DatabookPageCount; ++page) {
+        if (!TabShown(page)) continue;
+        if (shown == n) {
+            setActivePage(page);
+            pgcDesignChange(nullptr);
+            return;
+        }
+        ++shown;
+    }
+}
+
+bool TfrmDatabook::IsPageActive(const std::string& sheet) const {
+    const int page = DatabookPageOfSheet(sheet.c_str());
+    return page >= 0 && page == ActivePage();
+}
+
+// ---- rating mode ----
+
+void TfrmDatabook::ChangeOfRatingMode() {
+    for (int page : {dpZones, dpElements})
+        if (EditorPage* frame = frames_[page]) frame->ChangeOfRatingMode(nullptr);
+}
+
+void TfrmDatabook::HotwaterRatingModeChanged(bool changed) {
+    if (changed && Program().UsingHotwater && frames_[dpHotwater]) frames_[dpHotwater]->ChangeOfRatingMode(this);
+}
+
+void TfrmDatabook::ThermostatRatingModeChanged(bool changed) {
+    if (changed && Program().UsingThermostat && frmThermostatMain) frmThermostatMain->ChangeOfRatingMode(nullptr);
+}
+
+void TfrmDatabook::ConstructionsRatingModeChanged(bool changed) {
+    if (changed && frames_[dpConstructions]) frames_[dpConstructions]->ChangeOfRatingMode(this);
+}
+
+// ---- which tabs show ----
+
+void TfrmDatabook::EnableModuleChoices(bool flag) {
+    ModuleChoicesEnabled = flag;
+    if (ProjectPage* project = ProjectFrame()) project->EnableModuleChoices(flag);
+}
+
+void TfrmDatabook::showTab(int page, bool shown) {
+    // Qt moves the active page off a tab it hides; that move is the data book's, so it loads nothing.
+    const bool before = changingInCode_;
+    changingInCode_ = true;
+    pgcDesign->setTabVisible(page, shown);
+    changingInCode_ = before;
+    activePageBefore_ = ActivePage();
+}
+
+void TfrmDatabook::UpdateTabVisibility() {
+    const ProgramContext& p = Program();
+    showTab(dpThermostat, p.UsingThermostat);
+    UpdateLightingTab(this);
+    UpdateWaterTab(this);
+    UpdateHotwaterTab(this);
+    UpdateEmbodiedTab(this);
+    showTab(dpOccupants, p.UsingOccupants);
+    showTab(dpHeating, p.UsingHeating);
+    showTab(dpAppliances, p.UsingZEH_Appliance);
+    showTab(dpZEHCooling, p.UsingZEH_Cooling);
+    showTab(dpZEHLighting, p.UsingZEH_Lighting);
+    showTab(dpScenario, p.ProjectHevzo);
+    if (TabShown(dpLighting) && TabShown(dpZEHLighting))
+        pgcDesign->setTabText(dpZEHLighting, pgcDesign->tabText(dpLighting) + QStringLiteral(" - ZEH"));
+}
+
+void TfrmDatabook::UpdateLightingTab(QObject*) {
+    const ProjectPage* project = ProjectFrame();
+    showTab(dpLighting, Program().UsingLighting && ModuleChoicesEnabled && project && project->LightingChosen());
+}
+
+void TfrmDatabook::UpdateWaterTab(QObject*) {
+    const ProjectPage* project = ProjectFrame();
+    showTab(dpWater, Program().UsingWater && ModuleChoicesEnabled && project && project->WaterChosen());
+}
+
+void TfrmDatabook::UpdateHotwaterTab(QObject*) {
+    const ProgramContext& p = Program();
+    const ProjectPage* project = ProjectFrame();
+    showTab(dpHotwater,
+            p.UsingHotwater && (p.ProjectHevzo || (ModuleChoicesEnabled && project && project->HotwaterChosen())));
+}
+
+void TfrmDatabook::UpdateEmbodiedTab(QObject*) {
+    const ProjectPage* project = ProjectFrame();
+    showTab(dpEmbodied, Program().UsingEmbodied && ModuleChoicesEnabled && project && project->EmbodiedChosen() &&
+                            EmbodiedLibraryPresent());
+}
+
+// ---- what the project and ventilation frames offer through the data book ----
+
+void TfrmDatabook::ShowTemperatureFile(const std::string& text) {
+    if (ProjectPage* project = ProjectFrame(); project && ActivePage() == dpProject) project->ShowTemperatureFile(text);
+}
+
+void TfrmDatabook::RefreshTemperatureFile() {
+    if (ProjectPage* project = ProjectFrame(); project && ActivePage() == dpProject) project->RefreshTemperatureFile();
+}
+
+void TfrmDatabook::NewDesignVariation() {
+    if (ProjectPage* project = ProjectFrame()) project->NewDesignVariation();
+}
+
+void TfrmDatabook::rotateVentilationAzimuth(int angle) {
+    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation]))
+        ventilation->rotateVentilationAzimuth(angle);
+}
+
+void TfrmDatabook::setVentilationAzimuth(int azimuth) {
+    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation]))
+        ventilation->setVentilationAzimuth(azimuth);
+}
+
+void TfrmDatabook::setVentilation(TVentilation* value) {
+    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation])) ventilation->setVentilation(value);
+}
+
+// ---- the feedback program's page file ----
+
+bool TfrmDatabook::WriteActivePageFile() {
+    std::string line = std::to_string(ActivePage());
+    for (int page = 0; page < DatabookPageCount; ++page)
+        if (TabShown(page)) line += "," + pgcDesign->tabText(page).toStdString();
+    line += "\n";
+    const std::string folder = ResolvePath(Program().ProgramDirectory + "Feedback/");
+    const std::string file = IncludeTrailingPathDelimiter(folder) + "ActivePage.txt";
+    try {
+        // The feedback program's folder may not be there yet; the page file is written all the same.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
+        WriteFileAtomically(ResolvePath(file), line);
+    } catch (const InOutError& e) {
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+        return false;
+    }
+    return true;
+}
+
+// ---- size and activation ----
+
+void TfrmDatabook::ResizeProjectPage() {
+    EditorPage* frame = frames_[dpProject];
+    if (frame && ActivePage() == dpProject) frame->ResizeContent(frame->Frame()->height(), frame->Frame()->width());
+}
+
+void TfrmDatabook::FormResize(QObject*) {
+    const int page = ActivePage();
+    EditorPage* frame = page >= 0 ? frames_[page] : nullptr;
+    if (frame && DatabookTabs()[page].ResizesWithBook)
+        frame->ResizeContent(frame->Frame()->height(), frame->Frame()->width());
+}
+
+void TfrmDatabook::resizeEvent(QResizeEvent* event) {
+    TMDIchildBase::resizeEvent(event);
+    FormResize(this);
+}
+
+void TfrmDatabook::FormActivate(QObject* sender) {
+    if (OnActivated) OnActivated(sender);
+}
+
+void TfrmDatabook::SetMainCallback(Notify notify, QWidget* mainWindow) {
+    notify_ = std::move(notify);
+    mainWindow_ = mainWindow;
+}
+
+}  // namespace zor

@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/toolkit.h"
 #include "reports/reporttext.h"
+#include "reports/zonetables.h"
 
 namespace zor {
 
@@ -42,6 +43,8 @@ std::string join(const std::vector<std::string>& chars, size_t from, size_t to) 
 
 FullReportSections& RegisteredFullReportSections() {
     static FullReportSections sections;
+    static const bool building = (RegisterBuildingSections(sections), true);
+    (void)building;
     return sections;
 }
 

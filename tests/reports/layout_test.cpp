@@ -150,6 +150,7 @@ TEST(FullReport, HeaderRowsAndBodyStartOnFirstAndLaterPages) {
 TEST(FullReport, FooterCountsAllPagesAndStampsThePrintingTime) {
     zortest::ReportFixture f = zortest::MakeReportFixture("plain");
     TfrmReportFull report(f.Context);
+    report.Sections = FullReportSections();  // the frame's pages only
     report.Sections.ConstructionDetails = [](TfrmReportFull& r) {
         for (int i = 0; i < 10; ++i) r.Report.NewPage();
     };
@@ -180,6 +181,7 @@ TEST(FullReport, LongHeaderFieldsWrapOnce) {
         zortest::ReportFixture f = zortest::MakeReportFixture("plain");
         f.Context.Header.ProjectName = c.value;
         TfrmReportFull report(f.Context);
+        report.Sections = FullReportSections();  // the frame's pages only
         report.Execute();
         const ReportPage& page = report.Report.Document().Pages[0];
         for (const std::string& row : c.rows) EXPECT_NE(findText(page, row), nullptr) << c.value << " / " << row;

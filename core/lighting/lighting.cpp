@@ -1,6 +1,7 @@
 #include "lighting/lighting.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "building/project.h"
 #include "building/zone.h"
@@ -93,18 +94,17 @@ int TLighting::NearestLampWattage(int Value) const {
     const LightingLuminousEfficacies* rows = Tables().LuminousEfficacies.get();
     if (!rows) return -1;
     const std::string lamp = LampDescription();
+    // Distances in 64 bits: a wattage read from a file may lie anywhere in the Integer range.
+    auto distanceTo = [Value](int bound) { return std::llabs(static_cast<long long>(Value) - bound); };
     bool found = false;
-    int best = 0, distance = 0;
-    auto consider = [&](int bound) {
-        const int d = std::abs(Value - bound);
-        if (d < distance) best = bound, distance = d;
-    };
+    int best = 0;
+    long long distance = 0;
     for (const auto& row : *rows) {
         if (!AnsiSameText(row->LampType, lamp)) continue;
         if (row->LampWattageMin <= Value && Value <= row->LampWattageMax) return Value;
-        if (!found) best = row->LampWattageMin, distance = std::abs(Value - best), found = true;
-        consider(row->LampWattageMin);
-        consider(row->LampWattageMax);
+        if (!found) best = row->LampWattageMin, distance = distanceTo(best), found = true;
+        for (int bound : {row->LampWattageMin, row->LampWattageMax})
+            if (distanceTo(bound) < distance) best = bound, distance = distanceTo(bound);
     }
     return found ? best : -1;
 }

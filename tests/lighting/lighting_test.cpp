@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 
 #include "building/modulehooks.h"
 #include "building/project.h"
@@ -241,6 +242,9 @@ TEST_F(Lighting, EdgeCases) {
              l.liLampType = 6;
              l.SetliLampWattage(3);
          },
+         [](TLighting& l) { EXPECT_EQ(l.GetliLampWattage(), 5); }},
+        {"a wattage from a file at the end of the Integer range", ztBedroom,
+         [](TLighting& l) { l.SetliLampWattage(std::numeric_limits<int>::min()); },
          [](TLighting& l) { EXPECT_EQ(l.GetliLampWattage(), 5); }},
         {"Other (daytime usage) with stored ID 2", ztOther, [](TLighting& l) { l.SetliZoneType(2); },
          [](TLighting& l) {

@@ -27,6 +27,7 @@ struct ReferenceTables;
 struct WaterLibrary;
 struct HotwaterLibrary;
 struct CO2EmissionsLibrary;
+struct LightingLibrary;
 class TConfigModules;
 struct ModuleObjectHooks;
 class TMaterials;
@@ -143,6 +144,8 @@ struct ProgramContext {
     std::shared_ptr<HotwaterLibrary> Hotwater;
     // The CO2 emission factors (emissions/co2emissions.h); absent until first loaded.
     std::shared_ptr<CO2EmissionsLibrary> CO2Emissions;
+    // The lighting module's reference tables (lighting/lightingtables.h), made on first use.
+    std::shared_ptr<LightingLibrary> Lighting;
     // The material library (constructions/material.h).
     std::shared_ptr<TMaterials> Materials;
     // The window and roof-window library histories, read on first use (constructions/windowlibrary.h).

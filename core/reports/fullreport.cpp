@@ -10,6 +10,7 @@
 #include "platform/paths.h"
 #include "platform/toolkit.h"
 #include "reports/reporttext.h"
+#include "reports/waterreport.h"
 
 namespace zor {
 
@@ -42,6 +43,7 @@ std::string join(const std::vector<std::string>& chars, size_t from, size_t to) 
 
 FullReportSections& RegisteredFullReportSections() {
     static FullReportSections sections;
+    if (!sections.WaterSummary) sections.WaterSummary = PrintWaterSummary;
     return sections;
 }
 

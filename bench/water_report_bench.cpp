@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "building/designvariation.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
 #include "water/watersystem.h"

@@ -347,90 +347,56 @@ Rows stormwater(const TWatStormwater& s) {
     };
 }
 
-template <class T>
-const T* as(const TWater& item) {
-    return dynamic_cast<const T*>(&item);
+// The table of an item of class T; none when the item is of another class, so that a type code
+// that does not match its object never reads fields the object does not have.
+template <class T, class F>
+Rows tableOf(const TWater& item, F table) {
+    const auto* t = dynamic_cast<const T*>(&item);
+    return t ? table(*t) : Rows{};
 }
 
 }  // namespace
 
 std::vector<WaterRow> WaterItemTable(const TWaterSystem& System, const TWater& Item) {
-    // The item's class decides, so that a type code that does not match its object prints no
-    // table rather than reading fields it does not have.
+    auto withSystem = [&System](auto table) { return [&System, table](const auto& item) { return table(System, item); }; };
+    auto filledOf = [](auto fields) { return [fields](const auto& item) { return filled(item, fields(item)); }; };
     switch (Item.waWaterType) {
-        case wawDishwasher:
-            if (const auto* d = as<TWatDishwasher>(Item)) return dishwasher(*d);
-            break;
-        case wawKitchenSink:
-            if (const auto* k = as<TWatKitchenSinkTap>(Item)) return kitchenSink(*k);
-            break;
-        case wawClothesWasher:
-            if (const auto* c = as<TWatClothesWasher>(Item)) return clothesWasher(*c);
-            break;
-        case wawLaundryTub:
-            if (const auto* l = as<TWatLaundryTubTap>(Item)) return laundryTub(*l);
-            break;
-        case wawShower:
-            if (const auto* s = as<TWatShower>(Item)) return shower(System, *s);
-            break;
-        case wawBath:
-            if (const auto* b = as<TWatBath>(Item)) return bath(System, *b);
-            break;
-        case wawIndoorSpa:
-            if (const auto* s = as<TWatIndoorSpa>(Item)) return indoorSpa(*s);
-            break;
-        case wawBathroomBasin:
-            if (const auto* b = as<TWatBathroomBasin>(Item)) return bathroomBasin(System, *b);
-            break;
-        case wawToilet:
-            if (const auto* t = as<TWatToilet>(Item)) return toilet(System, *t);
-            break;
-        case wawAirCon:
-            if (const auto* a = as<TWatAirConditioner>(Item)) return airConditioner(*a);
-            break;
+        case wawDishwasher: return tableOf<TWatDishwasher>(Item, dishwasher);
+        case wawKitchenSink: return tableOf<TWatKitchenSinkTap>(Item, kitchenSink);
+        case wawClothesWasher: return tableOf<TWatClothesWasher>(Item, clothesWasher);
+        case wawLaundryTub: return tableOf<TWatLaundryTubTap>(Item, laundryTub);
+        case wawShower: return tableOf<TWatShower>(Item, withSystem(shower));
+        case wawBath: return tableOf<TWatBath>(Item, withSystem(bath));
+        case wawIndoorSpa: return tableOf<TWatIndoorSpa>(Item, indoorSpa);
+        case wawBathroomBasin: return tableOf<TWatBathroomBasin>(Item, withSystem(bathroomBasin));
+        case wawToilet: return tableOf<TWatToilet>(Item, withSystem(toilet));
+        case wawAirCon: return tableOf<TWatAirConditioner>(Item, airConditioner);
         case wawSwimmingPool:
-            if (const auto* p = as<TWatSwimmingPool>(Item))
-                return filled(*p, {p->swSurfaceArea, p->swAverageDepth, p->swNominalTopUp, p->swFrequencyOfFilling,
-                                   p->swFrequencyOfToppingUp, p->swFrequencyOfFillingUnit, p->swFrequencyOfToppingUpUnit});
-            break;
+            return tableOf<TWatSwimmingPool>(Item, filledOf([](const TWatSwimmingPool& p) {
+                return Filled{p.swSurfaceArea, p.swAverageDepth, p.swNominalTopUp, p.swFrequencyOfFilling,
+                              p.swFrequencyOfToppingUp, p.swFrequencyOfFillingUnit, p.swFrequencyOfToppingUpUnit};
+            }));
         case wawOutdoorSpa:
-            if (const auto* o = as<TWatOutdoorSpa>(Item))
-                return filled(*o, {o->ouArea, o->ouAverageDepth, o->ouNominalTopUp, o->ouFrequencyOfFilling,
-                                   o->ouFrequencyOfToppingUp, o->ouFrequencyOfFillingUnit, o->ouFrequencyOfToppingUpUnit});
-            break;
+            return tableOf<TWatOutdoorSpa>(Item, filledOf([](const TWatOutdoorSpa& o) {
+                return Filled{o.ouArea, o.ouAverageDepth, o.ouNominalTopUp, o.ouFrequencyOfFilling,
+                              o.ouFrequencyOfToppingUp, o.ouFrequencyOfFillingUnit, o.ouFrequencyOfToppingUpUnit};
+            }));
         case wawWaterFeature:
-            if (const auto* f = as<TWatWaterFeature>(Item))
-                return filled(*f, {f->feArea, f->feAverageDepth, f->feNominalTopUp, f->feFrequencyOfFilling,
-                                   f->feFrequencyOfToppingUp, f->feFrequencyOfFillingUnit, f->feFrequencyOfToppingUpUnit});
-            break;
+            return tableOf<TWatWaterFeature>(Item, filledOf([](const TWatWaterFeature& f) {
+                return Filled{f.feArea, f.feAverageDepth, f.feNominalTopUp, f.feFrequencyOfFilling,
+                              f.feFrequencyOfToppingUp, f.feFrequencyOfFillingUnit, f.feFrequencyOfToppingUpUnit};
+            }));
         case wawGarden:
-        case wawLawn:
-            if (const auto* g = as<TWatGarden>(Item)) return garden(*g);
-            break;
-        case wawCarWash:
-            if (const auto* c = as<TWatCarWash>(Item)) return carWash(*c);
-            break;
-        case wawRainwaterTank:
-            if (const auto* t = as<TWatRainwaterTank>(Item)) return rainwaterTank(*t);
-            break;
-        case wawOnsiteTreatmentSystem:
-            if (const auto* t = as<TWatOnsiteTreatmentSystem>(Item)) return treatmentSystem(*t);
-            break;
-        case wawGreywaterDiversion:
-            if (const auto* g = as<TWatGreywaterDiversion>(Item)) return greywaterDiversion(*g);
-            break;
-        case wawBore:
-            if (const auto* b = as<TWatWaterBore>(Item)) return bore(*b);
-            break;
-        case wawPotable:
-            if (const auto* p = as<TWatPotablewater>(Item)) return potableWater(*p);
-            break;
-        case wawStormwater:
-            if (const auto* s = as<TWatStormwater>(Item)) return stormwater(*s);
-            break;
-        default: break;
+        case wawLawn: return tableOf<TWatGarden>(Item, garden);
+        case wawCarWash: return tableOf<TWatCarWash>(Item, carWash);
+        case wawRainwaterTank: return tableOf<TWatRainwaterTank>(Item, rainwaterTank);
+        case wawOnsiteTreatmentSystem: return tableOf<TWatOnsiteTreatmentSystem>(Item, treatmentSystem);
+        case wawGreywaterDiversion: return tableOf<TWatGreywaterDiversion>(Item, greywaterDiversion);
+        case wawBore: return tableOf<TWatWaterBore>(Item, bore);
+        case wawPotable: return tableOf<TWatPotablewater>(Item, potableWater);
+        case wawStormwater: return tableOf<TWatStormwater>(Item, stormwater);
+        default: return {};
     }
-    return {};
 }
 
 }  // namespace zor

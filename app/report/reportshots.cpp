@@ -30,4 +30,24 @@ void RegisterReportShots(const std::function<ReportContext()>& MakeContext) {
     });
 }
 
+void RegisterReportPageShots(const std::string& Prefix, const ReportContext& Context, const std::string& From) {
+    InstallReportFonts();
+    TfrmReportFull report(Context);
+    const auto document = std::make_shared<ReportDocument>(report.Execute());
+    size_t first = 0;
+    for (size_t i = 0; i < document->Pages.size() && first == 0; ++i)
+        for (const DrawOp& op : document->Pages[i].Ops)
+            if (op.Kind == DrawKind::Text && op.Text == From) {
+                first = i + 1;
+                break;
+            }
+    for (size_t i = first == 0 ? 0 : first - 1; i < document->Pages.size(); ++i)
+        RegisterShot(Prefix + std::to_string(i + 1), [document, i]() -> std::unique_ptr<QWidget> {
+            auto label = std::make_unique<QLabel>();
+            label->setPixmap(QPixmap::fromImage(RenderReportPageImage(document->Pages[i], 100)));
+            label->adjustSize();
+            return label;
+        });
+}
+
 }  // namespace zor

@@ -1,6 +1,7 @@
 #pragma once
 // The report pictures of zorshots: every page of a full report and its preview window.
 #include <functional>
+#include <string>
 
 #include "reports/fullreport.h"
 
@@ -9,5 +10,9 @@ namespace zor {
 // Registers "report_full_page<N>" for every page of the report of MakeContext's context and
 // "report_preview" for the preview window showing it.
 void RegisterReportShots(const std::function<ReportContext()>& MakeContext);
+
+// Registers "<Prefix><N>" for page N of the report of Context, from the first page that holds
+// the text From on (every page when none does).
+void RegisterReportPageShots(const std::string& Prefix, const ReportContext& Context, const std::string& From);
 
 }  // namespace zor

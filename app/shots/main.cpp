@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zor::ProgramFont(11));
     zor::RegisterAllShots();
+    // The water summary's pages of the fixture with every water item type; first, because the
+    // sample's fixture below starts the program state afresh after it.
+    zor::RegisterReportPageShots("report_water_page", zortest::MakeReportFixture("water").Context, "Water Summary");
     // The full report of the sample project the report tests use.
     zor::RegisterReportShots([] {
         static zortest::ReportFixture sample = zortest::MakeReportFixture("sample");

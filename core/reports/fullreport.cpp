@@ -11,6 +11,7 @@
 #include "platform/toolkit.h"
 #include "reports/reporttext.h"
 #include "reports/zonetables.h"
+#include "reports/waterreport.h"
 
 namespace zor {
 
@@ -45,6 +46,7 @@ FullReportSections& RegisteredFullReportSections() {
     static FullReportSections sections;
     static const bool building = (RegisterBuildingSections(sections), true);
     (void)building;
+    if (!sections.WaterSummary) sections.WaterSummary = PrintWaterSummary;
     return sections;
 }
 

@@ -356,7 +356,7 @@ float TWaterSystem::GetAnnualPotableWaterUse() const {
                                         [](const TWatPotablewater& p) { return p.GetpoAnnualDemand(); });
 }
 
-void TWaterSystem::SetSourcesRecalculate() {
+void TWaterSystem::SetSourcesRecalculate() const {
     for (TBunObject* i : *Waters)
         if (IsSupplySource(static_cast<TWater*>(i)->waWaterType)) static_cast<TWater*>(i)->SetRecalculate(true);
 }

@@ -140,8 +140,9 @@ public:
     float GetAnnualPotableWaterUse() const;
     // The water-system star rating, which has no scale: always 0.
     float GetwsWaterUsageStarRating() const { return 0.0f; }
-    // Sets the recalculation flag of every supply source (after an edit of any item).
-    void SetSourcesRecalculate();
+    // Sets the recalculation flag of every supply source (after an edit of any item). The flag
+    // belongs to the sources' kept results, so a reader of a const system may set it too.
+    void SetSourcesRecalculate() const;
 
     float DailySourceUse(int Type) const;
     // Empties the occupants and records and brings the items back to a new system's two, when Deep.

@@ -164,3 +164,17 @@ TEST(ReportPreview, OpensHeadlessAndSavesThePdfOfThePages) {
     EXPECT_EQ(chooser.requests[0].DefaultExt, "pdf");
     expectSampleText(pdf);
 }
+
+TEST(ReportRenderer, WaterReportDumpAndPdfTextMatchTheirGoldens) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("water.pdf"));
+    const QString dump = dir.filePath(QStringLiteral("water.txt"));
+    run(QStringLiteral(REPORT_DUMP), {QStringLiteral("--full"), QStringLiteral("--fixture"), QStringLiteral("water"),
+                                      QStringLiteral("--pdf"), pdf, QStringLiteral("--dump"), dump});
+    zortest::ExpectGolden(zortest::ReadWholeFile(dump.toStdString()), kSource + "/golden/water_full_dump.txt",
+                          "report-dump's dump of the water report");
+    const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    zortest::ExpectGolden(text, kSource + "/golden/water_full_text.txt", "the water report's text");
+}

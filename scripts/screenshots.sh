@@ -22,5 +22,6 @@ build/release/app/grid/zorgridshots "$out"
 # disabled controls, the library updater's dialog with the details of an update, every page of the
 # sample project's full building data report and its preview window, each tab of the project
 # defaults dialog, the Advanced configuration dialogs and the two special-settings dialogs.
+# Also the rotate dialog, the mirror dialog at 30 degrees, the module switches and the module export.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,7 +86,28 @@ QRect GreyExtent(const QImage& image) {
     return box;
 }
 
+// The controls of `expected` in the order the Tab key visits them, starting at the first.
+std::vector<QWidget*> TabOrderOf(const std::vector<QWidget*>& expected) {
+    std::vector<QWidget*> visited{expected.front()};
+    for (QWidget* w = expected.front()->nextInFocusChain(); w != expected.front(); w = w->nextInFocusChain())
+        if (std::find(expected.begin(), expected.end(), w) != expected.end()) visited.push_back(w);
+    return visited;
+}
+
 }  // namespace
+
+TEST_F(RotateMirrorTest, TabFollowsTheOrderOfTheControls) {
+    run<TfrmRotateBuilding>([](TfrmRotateBuilding& d) {
+        const std::vector<QWidget*> order = {d.spinRotate, d.btnOk, d.btnCancel, d.btnHelp};
+        EXPECT_EQ(TabOrderOf(order), order);
+        d.btnCancel->click();
+    });
+    run<TfrmMirrorBuilding2>([](TfrmMirrorBuilding2& d) {
+        const std::vector<QWidget*> order = {d.spinMirrorAngle, d.rbDVchange, d.rbDVnew, d.btnOk, d.btnCancel, d.btnHelp};
+        EXPECT_EQ(TabOrderOf(order), order);
+        d.btnCancel->click();
+    });
+}
 
 TEST_F(RotateMirrorTest, RotateAsksForAnAngleFromMinus360To360StartingAt0) {
     EXPECT_EQ(run<TfrmRotateBuilding>([](TfrmRotateBuilding& d) {

@@ -22,7 +22,8 @@ build/release/app/grid/zorgridshots "$out"
 # disabled controls, the library updater's dialog with the details of an update, every page of the
 # sample project's full building data report and its preview window, the water summary's pages of
 # the report fixture with every water item type, each tab of the project defaults dialog, the
-# Advanced configuration dialogs and the two special-settings dialogs; the main window with the
-# data book of a sample project.
+# Advanced configuration dialogs and the two special-settings dialogs, the rotate dialog, the mirror
+# dialog at 30 degrees, the module switches and the module export; the main window with the data
+# book of a sample project.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"

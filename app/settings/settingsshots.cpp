@@ -6,7 +6,9 @@
 #include "config/globals.h"
 #include "config/projectdefaults.h"
 #include "settings/advanceddlgs.h"
+#include "settings/moduledlgs.h"
 #include "settings/projectdefaultsdlg.h"
+#include "settings/rotatemirrordlgs.h"
 #include "settings/specialdlgs.h"
 #include "shots/shots.h"
 
@@ -104,6 +106,30 @@ void RegisterSettingsShots() {
         dialog->SetCaption(QStringLiteral("Ceiling Fan Control"));
         dialog->SetConfig(&sampleSpecial());
         dialog->LoadConfig();
+        return dialog;
+    });
+    RegisterShot("rotate-building", [] { return std::make_unique<TfrmRotateBuilding>(); });
+    RegisterShot("mirror-building", [] {
+        auto dialog = std::make_unique<TfrmMirrorBuilding2>();
+        dialog->spinMirrorAngle->SetValue(30);
+        return dialog;
+    });
+    // The default switches, which turn every assessment module on.
+    RegisterShot("configure-modules", [] { return std::make_unique<TfrmConfigModules>(); });
+    // A project that drops its embodied-CO2 data, with Lighting already moved to export.
+    RegisterShot("export-modules", [] {
+        static const std::unique_ptr<TProject> project = [] {
+            auto p = TProject::make(nullptr, true);
+            p->UnusedModules = {"mtEmbodied"};
+            return p;
+        }();
+        auto dialog = std::make_unique<TfrmExportProjectModules>();
+        dialog->SetProject(project.get());
+        dialog->FillLists();
+        for (int i = 0; i < dialog->lsbActiveModulesAvailable->count(); ++i)
+            dialog->lsbActiveModulesAvailable->item(i)->setSelected(
+                dialog->lsbActiveModulesAvailable->item(i)->text() == QStringLiteral("Lighting"));
+        dialog->btnActiveModulesAssign->click();
         return dialog;
     });
 }

@@ -25,7 +25,8 @@ void RegisterLibraryShots();
 // The main window, the data-check window and the locale window.
 void RegisterMainWindowShots();
 
-// The project defaults dialog, the Advanced configuration dialogs and the special settings.
+// The project defaults dialog, the Advanced configuration dialogs and the special settings; the
+// rotate and mirror dialogs; the module switches and module export dialogs.
 void RegisterSettingsShots();
 
 // Every component's shots, once.

@@ -155,6 +155,11 @@ private:
 // Writes the project's file through a temporary file renamed over the old one, and records the
 // name in the project. InOutError naming the file when it cannot be written.
 void SaveProjectFile(TProject& Project, const std::string& FileName);
+// Writes the project less the data of the modules in its UnusedModules to another file, through a
+// temporary file renamed over it, so a failed export leaves an existing file whole. The project
+// keeps its own file name; RemoveUnusedModules is on for the write and has its value back after
+// it, and UnusedModules is empty afterwards, also when the write fails.
+void ExportProjectFile(TProject& Project, const std::string& FileName);
 // Reads a project file into a new project and hands it over only once the whole file has been
 // read: a missing, damaged or refused file raises an error naming the file and the failure, and the
 // caller's open project stays as it was.

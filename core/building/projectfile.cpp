@@ -27,6 +27,23 @@ void SaveProjectFile(TProject& Project, const std::string& FileName) {
     }
 }
 
+void ExportProjectFile(TProject& Project, const std::string& FileName) {
+    bool& removeUnused = Program().RemoveUnusedModules;
+    const bool previous = removeUnused;
+    removeUnused = true;
+    try {
+        MemoryStream stream;
+        Project.WriteToStream(stream, true);
+        removeUnused = previous;
+        WriteFileAtomically(FileName, stream.BytesAsString());
+    } catch (...) {
+        removeUnused = previous;
+        // Left filled, the list would drop these modules from the project's next save too.
+        Project.UnusedModules.clear();
+        throw;
+    }
+}
+
 std::unique_ptr<TProject> OpenProjectFile(const std::string& FileName) {
     // ReadFileBytes names the file in its own error.
     return ReadProjectFile(ReadFileBytes(FileName), FileName);

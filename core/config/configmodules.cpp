@@ -57,6 +57,32 @@ constexpr std::pair<TModuleTypes, int> versionModules[] = {{mtHotwater, 3},     
 
 }  // namespace
 
+const std::array<const char*, 16> ModuleSwitchKeywords = {
+    "UsingLighting",   "UsingHotwater",  "UsingWater",    "UsingHeating",        "UsingZEH_Appliance", "UsingZEH_Lighting",
+    "UsingZEH_Cooling", "UsingThermostat", "NFRCGlazing", "UsingOccupants",      "IsAuditor",          "ProjectBrisko",
+    "ProjectHevzo",    "ProjectFeedback", "RemoveUnusedModules", "UsingEmbodied"};
+
+bool* ModuleSwitchOf(std::string_view Keyword) {
+    ProgramContext& p = Program();
+    bool* const switches[] = {&p.UsingLighting,      &p.UsingHotwater,     &p.UsingWater,       &p.UsingHeating,
+                              &p.UsingZEH_Appliance, &p.UsingZEH_Lighting, &p.UsingZEH_Cooling, &p.UsingThermostat,
+                              &p.NFRCGlazing,        &p.UsingOccupants,    &p.IsAuditor,        &p.ProjectBrisko,
+                              &p.ProjectHevzo,       &p.ProjectFeedback,   &p.RemoveUnusedModules, &p.UsingEmbodied};
+    static_assert(std::size(switches) == ModuleSwitchKeywords.size());
+    for (std::size_t i = 0; i < ModuleSwitchKeywords.size(); ++i)
+        if (AnsiSameText(Keyword, ModuleSwitchKeywords[i])) return switches[i];
+    return nullptr;
+}
+
+TConfigModules::TConfigModules() {
+    for (const char* keyword : ModuleSwitchKeywords)
+        if (*ModuleSwitchOf(keyword)) Keywords.emplace_back(keyword);
+}
+
+void TConfigModules::SwitchesFromKeywords() const {
+    for (const char* keyword : ModuleSwitchKeywords) *ModuleSwitchOf(keyword) = Holds(Keywords, keyword);
+}
+
 const char* ModuleDisplayName(TModuleTypes Type) {
     return Type >= 0 && Type < ModuleTypeCount ? ModuleDisplayNames[static_cast<std::size_t>(Type)] : "";
 }

@@ -31,8 +31,23 @@ const char* ModuleDisplayName(TModuleTypes Type);
 // A module list: module names without duplicates; names compare without regard to case.
 using ModuleList = std::vector<std::string>;
 
+// The keywords of the program's module switches, each its switch's own name, in the order the
+// module switches dialog shows them ("UsingEmbodied", which it does not show, last).
+extern const std::array<const char*, 16> ModuleSwitchKeywords;
+// The program switch of a keyword (without regard to case); nullptr for a word that is none.
+bool* ModuleSwitchOf(std::string_view Keyword);
+
 class TConfigModules {
 public:
+    // The keyword list starts as the keywords of the switches that are on.
+    TConfigModules();
+
+    // The module keyword list: a switch is on exactly when its keyword is here. The module
+    // switches dialog adds and deletes keywords as it switches.
+    std::vector<std::string> Keywords;
+    // Sets every module switch from Keywords.
+    void SwitchesFromKeywords() const;
+
     // The enumeration value's name ("mtLighting" ...); "" for mtNone.
     static std::string ModuleName(TModuleTypes Type);
     // The module of that name (without regard to case); mtNone for a name that is no module (names

@@ -106,6 +106,8 @@ struct ProgramContext {
          ProjectFeedback = true;
     bool NFRCGlazing = false, UsingThermostat = false, ProjectHevzo = false, Scratch2Enabled = false,
          RemoveUnusedModules = false, IsAuditor = false;
+    // The project scheme of the outside organisation whose flag the runtime XML carries (prIsBrisko).
+    bool ProjectBrisko = false;
 
     int gbLastCode = 0;
     bool IsLoading = false;

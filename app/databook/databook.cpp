@@ -66,7 +66,9 @@ TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
 
 TfrmDatabook::~TfrmDatabook() {
     if (frmThermostatMain && frmThermostatMain == frames_[dpThermostat]) frmThermostatMain = nullptr;
-    // The frames go with their sheets; nothing may reach them through the table while Qt does that.
+    // The frames go with their sheets; while Qt takes the page control down nothing may reach them,
+    // nor the data book, whose own part is gone by then.
+    disconnect(pgcDesign, nullptr, this, nullptr);
     frames_.fill(nullptr);
 }
 

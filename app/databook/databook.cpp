@@ -35,7 +35,9 @@ TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
         auto* fill = new QVBoxLayout(sheet);
         fill->setContentsMargins(0, 0, 0, 0);
         sheets_[page] = sheet;
-        pgcDesign->addTab(sheet, QString::fromUtf8(tabs[page].Caption));
+        captions_[page] = QString::fromUtf8(tabs[page].Caption);
+        pgcDesign->addTab(sheet, captions_[page]);
+        shown_[page] = true;
     }
 
     auto makeFrame = [this, &tabs](int page) {
@@ -64,8 +66,23 @@ TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
 
 TfrmDatabook::~TfrmDatabook() {
     if (frmThermostatMain && frmThermostatMain == frames_[dpThermostat]) frmThermostatMain = nullptr;
-    // The frames go with their sheets; nothing may reach them through the table while Qt does that.
+    // The frames go with their sheets; while Qt takes the page control down nothing may reach them,
+    // nor the data book, whose own part is gone by then.
+    disconnect(pgcDesign, nullptr, this, nullptr);
     frames_.fill(nullptr);
+}
+
+int TfrmDatabook::ActivePage() const {
+    for (int page = 0; page < DatabookPageCount; ++page)
+        if (sheets_[page] == pgcDesign->currentWidget()) return page;
+    return -1;
+}
+
+int TfrmDatabook::TabIndex(int page) const {
+    if (!shown_[page]) return -1;
+    int index = 0;
+    for (int before = 0; before < page; ++before) index += shown_[before] ? 1 : 0;
+    return index;
 }
 
 ProjectPage* TfrmDatabook::ProjectFrame() const { return dynamic_cast<ProjectPage*>(frames_[dpProject]); }
@@ -90,7 +107,7 @@ void TfrmDatabook::setDesignVariation(int index) {
 void TfrmDatabook::setActivePage(int page) {
     const bool before = changingInCode_;
     changingInCode_ = true;
-    pgcDesign->setCurrentIndex(page);
+    if (shown_[page]) pgcDesign->setCurrentWidget(sheets_[page]);
     changingInCode_ = before;
     activePageBefore_ = ActivePage();
 }
@@ -100,18 +117,19 @@ void TfrmDatabook::tabChanged(int index) {
     // the tab being left is put back first: it writes back while it is still the active page, and a
     // refusal leaves it there without anything loading.
     if (changingInCode_ || index < 0) return;
+    const int page = ActivePage();
     const int left = activePageBefore_;
-    if (left >= 0 && left != index) {
+    if (left >= 0 && left != page && shown_[left]) {
         {
             const QSignalBlocker quiet(pgcDesign);
-            pgcDesign->setCurrentIndex(left);
+            pgcDesign->setCurrentWidget(sheets_[left]);
         }
         bool allow = true;
         pgcDesignChanging(this, allow);
         if (!allow) return;
-        setActivePage(index);
+        setActivePage(page);
     } else {
-        activePageBefore_ = index;
+        activePageBefore_ = page;
     }
     pgcDesignChange(this);
 }
@@ -203,10 +221,17 @@ void TfrmDatabook::EnableModuleChoices(bool flag) {
 }
 
 void TfrmDatabook::showTab(int page, bool shown) {
-    // Qt moves the active page off a tab it hides; that move is the data book's, so it loads nothing.
+    // Qt moves the active page off a tab it takes out; that move is the data book's, so it loads
+    // nothing. (Tabs are taken out rather than hidden: Qt scrolls a row with hidden tabs wrongly.)
     const bool before = changingInCode_;
     changingInCode_ = true;
-    pgcDesign->setTabVisible(page, shown);
+    if (shown && !shown_[page]) {
+        shown_[page] = true;
+        pgcDesign->insertTab(TabIndex(page), sheets_[page], captions_[page]);
+    } else if (!shown && shown_[page]) {
+        pgcDesign->removeTab(TabIndex(page));
+        shown_[page] = false;
+    }
     changingInCode_ = before;
     activePageBefore_ = ActivePage();
 }
@@ -224,8 +249,10 @@ void TfrmDatabook::UpdateTabVisibility() {
     showTab(dpZEHCooling, p.UsingZEH_Cooling);
     showTab(dpZEHLighting, p.UsingZEH_Lighting);
     showTab(dpScenario, p.ProjectHevzo);
-    if (TabShown(dpLighting) && TabShown(dpZEHLighting))
-        pgcDesign->setTabText(dpZEHLighting, pgcDesign->tabText(dpLighting) + QStringLiteral(" - ZEH"));
+    if (TabShown(dpLighting) && TabShown(dpZEHLighting)) {
+        captions_[dpZEHLighting] = captions_[dpLighting] + QStringLiteral(" - ZEH");
+        pgcDesign->setTabText(TabIndex(dpZEHLighting), captions_[dpZEHLighting]);
+    }
 }
 
 void TfrmDatabook::UpdateLightingTab(QObject*) {
@@ -284,7 +311,7 @@ void TfrmDatabook::setVentilation(TVentilation* value) {
 bool TfrmDatabook::WriteActivePageFile() {
     std::string line = std::to_string(ActivePage());
     for (int page = 0; page < DatabookPageCount; ++page)
-        if (TabShown(page)) line += "," + pgcDesign->tabText(page).toStdString();
+        if (TabShown(page)) line += "," + captions_[page].toStdString();
     line += "\n";
     const std::string folder = ResolvePath(Program().ProgramDirectory + "Feedback/");
     const std::string file = IncludeTrailingPathDelimiter(folder) + "ActivePage.txt";

@@ -85,8 +85,11 @@ public:
     ProjectPage* ProjectFrame() const;
     QWidget* TabSheet(int page) const { return sheets_[page]; }
     // The page shown (-1 while none).
-    int ActivePage() const { return pgcDesign->currentIndex(); }
-    bool TabShown(int page) const { return pgcDesign->isTabVisible(page); }
+    int ActivePage() const;
+    // Whether the page's tab is in the tab row, its place there (-1 when it is not) and its caption.
+    bool TabShown(int page) const { return shown_[page]; }
+    int TabIndex(int page) const;
+    QString TabCaption(int page) const { return captions_[page]; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,6 +103,9 @@ private:
 
     std::array<QWidget*, DatabookPageCount> sheets_{};
     std::array<EditorPage*, DatabookPageCount> frames_{};
+    // A hidden tab is taken out of the page control and put back in page order when it shows.
+    std::array<bool, DatabookPageCount> shown_{};
+    std::array<QString, DatabookPageCount> captions_;
     Notify notify_;
     QWidget* mainWindow_ = nullptr;
     // Set while the data book itself changes or hides tabs: those changes load nothing.

@@ -8,7 +8,7 @@ namespace zor {
 void TfrmMain::mnuReportBuildingDataClick(QObject*) {
     if (!CurrentProject) return;
     const ReportContext context =
-        MakeReportContext(CurrentProject, mnuNonRatingMode->isChecked(), AppTitle.toStdString());
+        MakeReportContext(CurrentProject, NonRatingModeTicked(), AppTitle.toStdString());
     ShowFullReport(context, this);
 }
 

@@ -23,18 +23,8 @@ namespace {
 const std::vector<std::string> kStandardTabs{"Project", "Constructions", "Zones", "Shading", "Elements",
                                              "Ventilation"};
 
-class DatabookTest : public zortest::MainWindowTest {
+class DatabookTest : public zortest::OpenProjectTest {
 protected:
-    DatabookTest() {
-        Configure();
-        project = TProject::make(nullptr, true);
-        project->prProjectName = "Hillside";
-        variation = project->AddDesignVariation(true);
-        variation->boName = "Base Design";
-        CurrentProject = project.get();
-    }
-    ~DatabookTest() override { CurrentProject = nullptr; }
-
     static void SwitchModulesOff() {
         ProgramContext& p = Program();
         p.UsingLighting = p.UsingHotwater = p.UsingWater = p.UsingHeating = p.UsingOccupants = p.UsingEmbodied =
@@ -50,20 +40,21 @@ protected:
         book->ReloadActivePage();
         return book;
     }
-
-    std::unique_ptr<TProject> project;
-    TDesignVariation* variation = nullptr;
 };
 
 std::vector<std::string> ShownTabs(const TfrmDatabook& book) {
     std::vector<std::string> captions;
-    for (int page = 0; page < book.pgcDesign->count(); ++page)
-        if (book.TabShown(page)) captions.push_back(book.pgcDesign->tabText(page).toStdString());
+    for (int page = 0; page < DatabookPageCount; ++page)
+        if (book.TabShown(page)) captions.push_back(book.TabCaption(page).toStdString());
+    // The tab row holds exactly these, in page order.
+    EXPECT_EQ(book.pgcDesign->count(), static_cast<int>(captions.size()));
+    for (int tab = 0; tab < book.pgcDesign->count(); ++tab)
+        EXPECT_EQ(book.pgcDesign->tabText(tab).toStdString(), captions[tab]);
     return captions;
 }
 
 // The user picks a tab in the tab row.
-void UserShows(TfrmDatabook& book, int page) { book.pgcDesign->tabBar()->setCurrentIndex(page); }
+void UserShows(TfrmDatabook& book, int page) { book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(page)); }
 
 std::string Golden(const std::string& name, const std::string& actual) {
     const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
@@ -93,7 +84,7 @@ TEST_F(DatabookTest, EveryTabLoadsAndWritesBackInTheProtocolsOrder) {
     TfrmDatabook& book = *window.Databook;
     for (int page = 1; page < DatabookPageCount; ++page) {
         if (!book.TabShown(page)) continue;
-        trace.Add("-- the user shows " + book.pgcDesign->tabText(page).toStdString());
+        trace.Add("-- the user shows " + book.TabCaption(page).toStdString());
         UserShows(book, page);
         EXPECT_EQ(book.ActivePage(), page);
     }
@@ -115,7 +106,6 @@ TEST_F(DatabookTest, TheTabRowFollowsTheModuleSwitches) {
     auto book = Book();
     EXPECT_EQ(ShownTabs(*book), kStandardTabs);
     EXPECT_EQ(book->ActivePage(), dpProject);
-    EXPECT_EQ(book->pgcDesign->count(), 17);
     // Without their switches the module frames are not made; the placeholders name their topics.
     EXPECT_EQ(book->Page(dpLighting), nullptr);
     EXPECT_EQ(book->Page(dpHeating), nullptr);
@@ -152,7 +142,8 @@ TEST_F(DatabookTest, RatingModeHidesTheModuleTabsWhateverTheProjectPageSays) {
     book->UpdateTabVisibility();
     for (int page : {dpLighting, dpHotwater, dpWater, dpEmbodied}) EXPECT_TRUE(book->TabShown(page)) << page;
     // Both lighting tabs shown: the zero-emission one says which it is.
-    EXPECT_EQ(book->pgcDesign->tabText(dpZEHLighting), QStringLiteral("Lighting - ZEH"));
+    EXPECT_EQ(book->TabCaption(dpZEHLighting), QStringLiteral("Lighting - ZEH"));
+    EXPECT_EQ(ShownTabs(*book).size(), 15u);
 
     // A module the user unticks on the project page goes from the tab row at its click.
     pages.trace.waterChosen = false;
@@ -182,15 +173,15 @@ TEST_F(DatabookTest, AConstructionThatFailsItsCheckKeepsItsTabAndNothingLoads) {
 
     // A click on the Zones tab, as the user makes it.
     QTabBar* bar = book->pgcDesign->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(dpZones).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(book->TabIndex(dpZones)).center());
     EXPECT_EQ(book->ActivePage(), dpConstructions);
-    EXPECT_EQ(bar->currentIndex(), dpConstructions);
+    EXPECT_EQ(bar->currentIndex(), book->TabIndex(dpConstructions));
     EXPECT_EQ(pages.trace.lines, std::vector<std::string>{"Constructions.SaveOnExit"});
 
     // Once the construction passes, the same click leaves the tab.
     pages.trace.constructionsVeto = false;
     pages.trace.lines.clear();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(dpZones).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(book->TabIndex(dpZones)).center());
     EXPECT_EQ(book->ActivePage(), dpZones);
     EXPECT_EQ(pages.trace.lines, (std::vector<std::string>{"Constructions.SaveOnExit", "Zones.setProject(Hillside)",
                                                            "Zones.ResizeContent(its size)", "Zones.load"}));

@@ -14,22 +14,9 @@ using namespace zor;
 
 namespace {
 
-class RatingModeTest : public zortest::MainWindowTest {
+class RatingModeTest : public zortest::OpenProjectTest {
 protected:
-    RatingModeTest() {
-        Configure();
-        project = TProject::make(nullptr, true);
-        project->prProjectName = "Hillside";
-        variation = project->AddDesignVariation(true);
-        variation->boName = "Base Design";
-        CurrentProject = project.get();
-    }
-    ~RatingModeTest() override { CurrentProject = nullptr; }
-
     std::string Panel1(const TfrmMain& window) const { return window.StatusLine->PanelText(1).toStdString(); }
-
-    std::unique_ptr<TProject> project;
-    TDesignVariation* variation = nullptr;
 };
 
 int Count(const std::vector<std::string>& lines, const std::string& line) {
@@ -43,7 +30,7 @@ TEST_F(RatingModeTest, TheConstructionsPageHearsOfARealChangeOnly) {
     TfrmMain window;
     window.CreateDatabook();
     ASSERT_TRUE(window.Databook);
-    window.Databook->pgcDesign->tabBar()->setCurrentIndex(dpConstructions);
+    window.Databook->pgcDesign->tabBar()->setCurrentIndex(window.Databook->TabIndex(dpConstructions));
     ASSERT_TRUE(window.Databook->IsPageActive("tbsConstructions"));
     variation->dvCheckedOK = true;
     variation->Result = TResult::make(variation, true);
@@ -85,7 +72,7 @@ TEST_F(RatingModeTest, OnlyTheActivePagesModuleHearsOfTheChange) {
     window.CreateDatabook();
     for (const auto& [page, line] : {std::pair{dpHotwater, "Hotwater.ChangeOfRatingMode(data book)"},
                                      std::pair{dpThermostat, "ThermostatSettings.ChangeOfRatingMode()"}}) {
-        window.Databook->pgcDesign->tabBar()->setCurrentIndex(page);
+        window.Databook->pgcDesign->tabBar()->setCurrentIndex(window.Databook->TabIndex(page));
         ASSERT_EQ(window.Databook->ActivePage(), page);
         pages.trace.lines.clear();
         window.btnSetRatingModeClick(window.btnSetRatingMode);

@@ -106,6 +106,17 @@ ScopedRecordingPages::ScopedRecordingPages() {
     ConstructionAreasStep() = [this](TDesignVariation& v) { trace.Add("CalcConstructionAreas(" + v.boName + ")"); };
 }
 
+OpenProjectTest::OpenProjectTest() {
+    Configure();
+    project = TProject::make(nullptr, true);
+    project->prProjectName = "Hillside";
+    variation = project->AddDesignVariation(true);
+    variation->boName = "Base Design";
+    CurrentProject = project.get();
+}
+
+OpenProjectTest::~OpenProjectTest() { CurrentProject = nullptr; }
+
 ScopedRecordingPages::~ScopedRecordingPages() {
     SetDatabookPageFactory(nullptr);
     ConstructionAreasStep() = nullptr;

@@ -1,12 +1,17 @@
 #pragma once
 // Main frames that record every protocol call the data book makes, in one trace shared by all
 // pages, so that tests can follow the order of the calls across pages. Installed as the data
-// book's page factory for the lifetime of a ScopedRecordingPages.
+// book's page factory for the lifetime of a ScopedRecordingPages. Also the fixture of a main window
+// with a project open.
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "building/designvariation.h"
+#include "building/project.h"
 #include "databook/editorpage.h"
+#include "mainfixture.h"
 
 namespace zortest {
 
@@ -28,6 +33,16 @@ public:
     ScopedRecordingPages(const ScopedRecordingPages&) = delete;
     ScopedRecordingPages& operator=(const ScopedRecordingPages&) = delete;
     PageTrace trace;
+};
+
+// The main window's fixture with a project open: "Hillside", one variation "Base Design".
+class OpenProjectTest : public MainWindowTest {
+protected:
+    OpenProjectTest();
+    ~OpenProjectTest() override;
+
+    std::unique_ptr<zor::TProject> project;
+    zor::TDesignVariation* variation = nullptr;
 };
 
 }  // namespace zortest

@@ -46,7 +46,7 @@ void forEachOccupantRecord(const TWaterSystem& system, const TWater& item, F f) 
     for (const TBunObject* i : *system.OccupantWaters) {
         const auto* record = dynamic_cast<const R*>(i);
         if (!record || record->owWaterEntityBOCode != item.boCode) continue;
-        if (const TWatOccupant* occupant = system.Occupants->getBOByBoCode(record->owOccupantBOCode, false))
+        if (const TWatOccupant* occupant = FindWaterOccupant(system, record->owOccupantBOCode))
             f(*record, *occupant);
     }
 }

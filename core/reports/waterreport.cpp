@@ -172,8 +172,8 @@ void TWaterReport::PrintWaterItems() {
     }
 }
 
-const TWatOccupant* TWaterReport::FindWaterOccupant(int Code) const {
-    return system_.Occupants->getBOByBoCode(Code, false);
+const TWatOccupant* FindWaterOccupant(const TWaterSystem& System, int Code) {
+    return System.Occupants->getBOByBoCode(Code, false);
 }
 
 void TWaterReport::ContinueWaterItem(const TWater& Item) {

@@ -52,6 +52,9 @@ std::vector<WaterRow> WaterTotalRows(const TWaterSystem& System, bool Annual);
 // "Day" .. "Year" in lower case, as a unit after a slash; empty for a value outside the units.
 std::string WaterUnitName(int Unit);
 
+// The system's occupant with that code; none once the occupant is gone.
+const TWatOccupant* FindWaterOccupant(const TWaterSystem& System, int Code);
+
 // Draws one row and ends its line.
 void PrintWaterRow(ReportCanvas& Report, const WaterRow& Row);
 
@@ -66,7 +69,6 @@ public:
     void PrintAnnualWaterTotals();
     void PrintWaterOccupants();
     void PrintWaterItems();
-    const TWatOccupant* FindWaterOccupant(int Code) const;
     // On a page with 4 lines or fewer left: a new page under the item type's name + " (con't)".
     void ContinueWaterItem(const TWater& Item);
 

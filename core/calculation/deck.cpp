@@ -41,10 +41,13 @@ const TProject& OwningProject(const TDesignVariation& Variation, const char* Cal
     throw InternalError(std::string("Internal error: ") + Caller + " - the variation has no project");
 }
 
+void DeckLine(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
+void SecondDeckLine(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
+
 namespace {
 
-void Line(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
-void Line2(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
+void Line(std::string_view Text) { DeckLine(Text); }
+void Line2(std::string_view Text) { SecondDeckLine(Text); }
 void Lines(std::initializer_list<std::string_view> Texts) {
     for (std::string_view t : Texts) Line(t);
 }

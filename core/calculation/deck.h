@@ -8,6 +8,7 @@
 // The engine holds fixed tables that the model does not bound; a deck beyond them is refused by
 // the data check (naming the zone or card and the limit) rather than left to the engine's stops.
 #include <string>
+#include <string_view>
 
 namespace zor {
 
@@ -16,6 +17,10 @@ class TProject;
 
 // The project that owns the variation (up its owners); InternalError naming Caller when none does.
 const TProject& OwningProject(const TDesignVariation& Variation, const char* Caller);
+
+// One line into the installed deck, or into its second deck.
+void DeckLine(std::string_view Text);
+void SecondDeckLine(std::string_view Text);
 
 // The deck and the second deck in the program folder.
 std::string ScratchFileName();

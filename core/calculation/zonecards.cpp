@@ -26,8 +26,8 @@ namespace zor {
 
 namespace {
 
-void Line(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
-void Line2(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
+void Line(std::string_view Text) { DeckLine(Text); }
+void Line2(std::string_view Text) { SecondDeckLine(Text); }
 
 bool IsOccupied(TZoneTypes Type) { return Type >= ztLiving && Type <= ztGarage; }
 bool IsTemporary(const TZone& Zone) { return Zone.Temporary || Zone.znType == ztTemporary; }
@@ -119,11 +119,15 @@ DeckCard ZoneItemCard(const TZone& Zone, int Item) {
     return card;
 }
 
-template <class Value>
-void HourlyCard(const TZone& Zone, int Item, int FirstHour, int Decimals, Value Of) {
-    DeckCard card = ZoneItemCard(Zone, Item);
-    for (int h = FirstHour; h < FirstHour + 12; ++h) card.Real(Of(h), 6, Decimals);
-    Line(card.Line());
+// The two cards of one day's hourly values, hours 1-12 under item First and 13-24 under First + 1,
+// each after its comment Title + "[hours ...]".
+void HourlyCards(const TZone& Zone, int First, const std::string& Title, int Decimals, const TOccupancy::Hours& Values) {
+    for (int half = 0; half < 2; ++half) {
+        Line(Title + (half == 0 ? "[hours 1-12]" : "[hours 13-24]"));
+        DeckCard card = ZoneItemCard(Zone, First + half);
+        for (int h = 12 * half; h < 12 * half + 12; ++h) card.Real(Values[static_cast<std::size_t>(h)], 6, Decimals);
+        Line(card.Line());
+    }
 }
 
 }  // namespace
@@ -390,33 +394,18 @@ void TZone::SetVentilationDefaults() {
 void TZone::WriteScratchSchedules() {
     if (!Occupancy) return;
     const TOccupancy& oc = *Occupancy;
-    auto hour = [](const TOccupancy::Hours& values) {
-        return [&values](int h) { return static_cast<double>(values[static_cast<std::size_t>(h - 1)]); };
-    };
     if (znType != ztOther && znType != ztOtherNight && znType != ztGarage) {
         Line("C");
-        Line("C       Sensible internal heat gain (watts), [hours 1-12]");
-        HourlyCard(*this, 401, 1, 0, hour(oc.Sensible));
-        Line("C       Sensible internal heat gain (watts), [hours 13-24]");
-        HourlyCard(*this, 402, 13, 0, hour(oc.Sensible));
-        Line("C       Latent internal heat gain (watts), [hours 1-12]");
-        HourlyCard(*this, 403, 1, 0, hour(oc.Latent));
-        Line("C       Latent internal heat gain (watts), [hours 13-24]");
-        HourlyCard(*this, 404, 13, 0, hour(oc.Latent));
+        HourlyCards(*this, 401, "C       Sensible internal heat gain (watts), ", 0, oc.Sensible);
+        HourlyCards(*this, 403, "C       Latent internal heat gain (watts), ", 0, oc.Latent);
     }
     if (znIsHeated) {
         Line("C");
-        Line("C       Heating thermostat settings [hours 1-12]");
-        HourlyCard(*this, 501, 1, 1, hour(oc.Heating));
-        Line("C       Heating thermostat settings [hours 13-24]");
-        HourlyCard(*this, 502, 13, 1, hour(oc.Heating));
+        HourlyCards(*this, 501, "C       Heating thermostat settings ", 1, oc.Heating);
     }
     if (znIsCooled) {
         Line("C");
-        Line("C       Cooling thermostat settings [hours 1-12]");
-        HourlyCard(*this, 503, 1, 1, hour(oc.Cooling));
-        Line("C       Cooling thermostat settings [hours 13-24]");
-        HourlyCard(*this, 504, 13, 1, hour(oc.Cooling));
+        HourlyCards(*this, 503, "C       Cooling thermostat settings ", 1, oc.Cooling);
     }
     Line("C");
     Line("C   Indoor covering closing & opening times, drawing temp, drawing solar for windows");

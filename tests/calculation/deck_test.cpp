@@ -13,6 +13,8 @@
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "constructions/glazedconstruction.h"
+#include "building/roof.h"
+#include "building/skylight.h"
 #include "deckfixture.h"
 #include "tempdir.h"
 
@@ -204,6 +206,24 @@ TEST_F(ProjectCards, EngineLimitsAreDataCheckErrorsNamingZoneOrCardAndLimit) {
              }
          },
          "Card 1 4: 21 window glass data files; the engine takes at most 20."},
+        {"skylights",
+         [](DeckWriterTest& t, TDesignVariation&, HouseBuilder& b) {
+             TZone& living = *b.ZoneNamed("Living");
+             TElmRoof& roof = *static_cast<TElmRoof*>(living.Roofs->GetItem(0));
+             for (int i = 0; i < 11; ++i) b.Skylight(roof, "S" + std::to_string(i), 0.5f, living, "Skylight double clear 4/12/4");
+             t.Renumber();
+         },
+         "Zone (Living): 11 skylights and roof windows; the engine takes at most 10."},
+        {"schemes",
+         [](DeckWriterTest&, TDesignVariation& dv, HouseBuilder& b) {
+             const int scheme = dv.Shadings->AddNew()->boCode;
+             for (int z = 0; z < 5; ++z) {
+                 TZone& zone = *b.Zone("Shaded " + std::to_string(z), ztOther, 10);
+                 for (int i = 0; i < 200; ++i)
+                     b.Wall(zone, "Wall " + std::to_string(i), 1, 2.4f, 0, "Brick veneer R2.0 batts")->exFixedShade = scheme;
+             }
+         },
+         "Card 1 20: 1000 horizontal shading schemes; the engine takes at most 999."},
     };
     for (const Case& c : cases) {
         project = TProject::make(nullptr);

@@ -55,6 +55,14 @@ std::unique_ptr<TOccupancy> DeckWriterTest::SampleOccupancy(Component* Owner) {
 }
 
 void DeckWriterTest::PrepareByHand() {
+    Renumber();
+    for (TBunObject* item : *dv->Zones) {
+        auto* zone = static_cast<TZone*>(item);
+        if (zone->znType >= ztLiving && zone->znType <= ztGarage) zone->Occupancy = SampleOccupancy(zone);
+    }
+}
+
+void DeckWriterTest::Renumber() {
     for (auto& list : dv->ConstructionLists) list->ResetAreaInUse();
     int sum = 0;
     dv->IterateElements(ekAll, eaAddAreaInUse, sum);
@@ -69,10 +77,6 @@ void DeckWriterTest::PrepareByHand() {
     dv->RoofConstructions()->NumberConstructions(l.MaxRoof, "Roof");
     dv->SkylightConstructions()->NumberConstructions(l.MaxSky / 2, "Skylight");
     dv->RoofWindowConstructions()->NumberConstructions(l.MaxSky / 2, "Roof Window");
-    for (TBunObject* item : *dv->Zones) {
-        auto* zone = static_cast<TZone*>(item);
-        if (zone->znType >= ztLiving && zone->znType <= ztGarage) zone->Occupancy = SampleOccupancy(zone);
-    }
 }
 
 std::string DeckWriterTest::Write() {

@@ -21,6 +21,12 @@ protected:
     // Construction areas and engine numbers, floor areas and an occupancy for every occupied zone,
     // as the calculation's preparation leaves them (without its derived zones).
     void PrepareByHand();
+
+public:
+    // The construction areas and engine numbers again, after elements were added.
+    void Renumber();
+
+protected:
     // A living-zone occupancy with distinct hourly values.
     static std::unique_ptr<zor::TOccupancy> SampleOccupancy(zor::Component* Owner);
     // The deck (and with the second deck on, its text in Second) written into memory.

@@ -1,0 +1,197 @@
+// The whole deck of each fixture house, prepared for its calculation: against a golden deck
+// (clock fixed, folders on a fixed root), and run by the engine in a copy of the staged program
+// folder with two days of climate.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "building/designvariation.h"
+#include "building/project.h"
+#include "calculation/deck.h"
+#include "calculation/prepare.h"
+#include "constructions/construction.h"
+#include "config/globals.h"
+#include "deckfixture.h"
+#include "driver.h"
+#include "goldentext.h"
+#include "reference/climatezones.h"
+#include "reference/referencetables.h"
+#include "response.h"
+#include "state.h"
+#include "tempdir.h"
+
+using namespace zor;
+using namespace zortest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct House {
+    const char* name;
+    void (*build)(HouseBuilder&);
+    bool second;  // with the second deck
+};
+
+const House kHouses[] = {
+    {"box", BuildBoxOnSlab, false},
+    {"roofspace", BuildTwoZonesUnderRoofSpace, false},
+    {"subfloor", BuildBedroomWingOnSubfloor, false},
+    {"airgap", BuildReflectiveRoof, false},
+    {"everykind", BuildEveryKind, false},
+    {"everykind2", BuildEveryKind, true},
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PreparedDecks : public DeckWriterTest, public ::testing::WithParamInterface<House> {
+protected:
+    PreparedDecks() {
+        project->boName = std::string("Fixture ") + GetParam().name;
+        project->prClientPostcode = 2000;
+        project->SetprClientState("NSW");
+        project->SetprClimateZone(1);
+        project->prLatitude = -33.9f;
+        project->prLongitude = 151.2f;
+        project->prRefLong = 150.0f;
+        dv->Ventilation->veFootprintHeight = 10;
+        dv->Ventilation->veFootprintWidth = 8;
+        dv->dvVentilationModel = vmSimple;
+        Program().Scratch2Enabled = GetParam().second;
+        ScopedRecordingUI quiet;
+        auto zones = TLibClimateZones::make(nullptr);
+        zones->LoadClimateZones();
+        Reference().ClimateZones = std::move(zones);
+        HouseBuilder b = Builder();
+        GetParam().build(b);
+        // The deck refuses roof spaces and subfloors whose infiltration is not chosen; some
+        // fixtures leave it to the test.
+        for (TBunObject* item : *dv->Zones) {
+            auto& zone = *static_cast<TZone*>(item);
+            if (zone.znType == ztRoofspace && zone.znIFrsVentType == inf3None) {
+                zone.znIFrsFoilType = infUnsarked;
+                zone.znIFrsSurfaceType = infTiles;
+                zone.znIFrsVentType = infStandard;
+            }
+            if (zone.znType == ztSubfloor && zone.znIFsfType == infNone) zone.znIFsfType = infOpen;
+        }
+        // The second deck's roof lines hold a construction name (and its split parts' names) in
+        // 30 columns.
+        if (GetParam().second)
+            for (TBunObject* item : *dv->RoofConstructions())
+                if (auto* c = static_cast<TConstruction*>(item); c->boName == "Tiled roof with reflective foil")
+                    c->boName = "Foil tiled roof";
+    }
+
+    // Runs Write with the derived model in place; the clean-up follows.
+    template <class Write>
+    void Prepared(Write write) {
+        Program().DataCheckMessages.clear();
+        CalculationCleanup cleanup(*dv);
+        dv->PrepareCalculation();
+        ASSERT_TRUE(Program().DataCheckMessages.empty()) << Program().DataCheckMessages.front();
+        write();
+    }
+};
+
+TEST_P(PreparedDecks, MatchTheirGoldenDecksAndAreWrittenAlikeTwice) {
+    std::string deck, second, again;
+    Prepared([&] {
+        FixedFolders();
+        deck = Write();
+        second = Second;
+        again = Write();
+    });
+    for (const std::string& message : Program().DataCheckMessages) ADD_FAILURE() << message;
+    EXPECT_EQ(deck, again);
+    EXPECT_EQ(deck, Golden(std::string(GetParam().name) + ".scratch", deck));
+    if (GetParam().second) EXPECT_EQ(second, Golden(std::string(GetParam().name) + ".SCRATCH2", second));
+}
+
+// The deck's element cards per zone and the numbers of its construction cards, as written.
+struct DeckCounts {
+    std::map<int, int> elements;  // zone -> element cards
+    std::set<int> constructions;
+    int zones = 0;
+};
+
+DeckCounts Count(const std::string& deck) {
+    DeckCounts counts;
+    for (const std::string& line : DeckLines(deck)) {
+        if (line.size() < 8 || line[0] == 'C') continue;
+        if (line.rfind(" 2N", 0) == 0) counts.constructions.insert(std::stoi(line.substr(3, 3)));
+        if (line.rfind(" 3", 0) != 0) continue;
+        const int zone = std::stoi(line.substr(2, 3));
+        const std::string item = line.substr(5, 3);
+        if (item == "   ") ++counts.zones;
+        else if (const int n = std::stoi(item); n >= 1 && n <= 200) ++counts.elements[zone];
+    }
+    return counts;
+}
+
+TEST_P(PreparedDecks, TheEngineReadsThemAsWritten) {
+    TempDir folder;
+    const std::string staged = ZOR_PROGRAM_DIR "/";
+    fs::copy(staged + "LIB", folder.path() + "LIB", fs::copy_options::recursive);
+    fs::create_directories(folder.path() + "Temperatures");
+    ProgramContext& p = Program();
+    p.ProgramDirectory = folder.path();
+    p.LibraryDirectory = folder.path() + "LIB/";
+    p.WindowLibDirectory = folder.path() + "LIB/WINDOWS/";
+    p.WeatherDirectory = folder.path() + "LIB/WEATHER/";
+    p.TemperatureDirectory = folder.path() + "Temperatures/";
+    // Two days of climate keep the run short.
+    const std::string weather = Reference().ClimateZones->GetWeatherFileName(1);
+    std::istringstream all(ReadFile(weather));
+    std::string two, line;
+    for (int n = 0; n < 48 && std::getline(all, line); ++n) two += line + "\n";
+    std::ofstream(weather, std::ios::binary | std::ios::trunc) << two;
+
+    bool groundZone = false;
+    Prepared([&] {
+        project->WriteScratch();
+        groundZone = dv->Calculation() && dv->Calculation()->GroundZone;
+    });
+    for (const std::string& message : Program().DataCheckMessages) ADD_FAILURE() << message;
+    const std::string deck = ReadFile(folder.path() + "scratch");
+    EXPECT_EQ(fs::exists(folder.path() + "SCRATCH2"), GetParam().second);
+
+    kelvra::EngineState s(folder.path());
+    kelvra::runEngine(s);
+    for (const std::string& message : s.files.messages.lines())
+        EXPECT_EQ(message.find("Illegal data"), std::string::npos) << message;
+    EXPECT_EQ(s.bss.inputerror, 0);
+    EXPECT_EQ(s.runstatus, 0);
+    EXPECT_FALSE(fs::exists(folder.path() + "errorrpt.txt")) << ReadFile(folder.path() + "errorrpt.txt");
+
+    const DeckCounts counts = Count(deck);
+    EXPECT_EQ(s.zones.nzones, counts.zones);
+    for (int z = 1; z <= counts.zones; ++z) {
+        const auto it = counts.elements.find(z);
+        EXPECT_EQ(s.bss.nel(z), it == counts.elements.end() ? 0 : it->second) << "zone " << z;
+    }
+    for (int c = 1; c <= 200; ++c) EXPECT_EQ(s.bss.iuse(c) == 1, counts.constructions.count(c) == 1) << c;
+
+    // Floors on the ground meet the ground model: some construction the engine reads starts on the
+    // ground-contact marker.
+    if (groundZone) {
+        bool ground = false;
+        for (int c = 41; c <= 50; ++c) ground = ground || (s.bss.iuse(c) == 1 && kelvra::startsOnTheGround(s, c));
+        EXPECT_TRUE(ground);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FixtureHouses, PreparedDecks, ::testing::ValuesIn(kHouses),
+                         [](const ::testing::TestParamInfo<House>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -10,18 +10,23 @@
 
 namespace zor {
 
-void RegisterReportShots(const std::function<ReportContext()>& MakeContext) {
+std::shared_ptr<const ReportDocument> RegisterReportPageShots(const std::string& NamePrefix, const ReportContext& Context) {
     InstallReportFonts();
-    TfrmReportFull report(MakeContext());
-    const auto document = std::make_shared<ReportDocument>(report.Execute());
+    TfrmReportFull report(Context);
+    const auto document = std::make_shared<const ReportDocument>(report.Execute());
     for (size_t i = 0; i < document->Pages.size(); ++i) {
-        RegisterShot("report_full_page" + std::to_string(i + 1), [document, i]() -> std::unique_ptr<QWidget> {
+        RegisterShot(NamePrefix + std::to_string(i + 1), [document, i]() -> std::unique_ptr<QWidget> {
             auto label = std::make_unique<QLabel>();
             label->setPixmap(QPixmap::fromImage(RenderReportPageImage(document->Pages[i], 100)));
             label->adjustSize();
             return label;
         });
     }
+    return document;
+}
+
+void RegisterReportShots(const std::function<ReportContext()>& MakeContext) {
+    const auto document = RegisterReportPageShots("report_full_page", MakeContext());
     RegisterShot("report_preview", [document]() -> std::unique_ptr<QWidget> {
         auto preview = std::make_unique<TReportPreview>(*document, "Kelvra Full Building Report", std::string());
         preview->setWindowState(Qt::WindowNoState);

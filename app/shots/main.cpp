@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
         static zortest::ReportFixture sample = zortest::MakeReportFixture("sample");
         return sample.Context;
     });
+    // The zone, element, shading-scheme and ventilation pages, from the fixture that holds every kind.
+    static zortest::ReportFixture elements = zortest::MakeReportFixture("elements");
+    zor::RegisterReportPageShots("report_elements_page", elements.Context);
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -85,11 +85,6 @@ using Groups = std::vector<std::vector<Row>>;
 
 std::string num(double v, int precision, int decimals) { return FormatFloatFixed(v, precision, decimals); }
 
-template <size_t N>
-std::string nameOf(const std::array<const char*, N>& Names, int Index) {
-    return Index >= 0 && static_cast<size_t>(Index) < N ? Names[static_cast<size_t>(Index)] : "";
-}
-
 std::string openingType(const TElement& e) { return e.elOpeningIsControlled ? "Controlled" : "Permanent"; }
 
 std::string gap(int Size) { return Size == 0 ? "S" : Size == 1 ? "M" : Size == 2 ? "L" : ""; }
@@ -181,13 +176,9 @@ private:
 
     // The zone on the other side of a partition.
     std::string adjacent(int Code) const {
-        switch (Code) {
-            case pzNeighbour: return "Neighbour";
-            case pzGround: return "Ground";
-            case pzOutdoorAir: return "Outdoor Air";
-            case pzCurrent: return zone_.boName;
-            default: return ZoneNameByCode(r_, Code);
-        }
+        if (Code == pzCurrent) return zone_.boName;
+        if (const char* pseudo = PseudoZoneName(Code)) return pseudo;
+        return ZoneNameByCode(r_, Code);
     }
 
     Groups wallRows() {
@@ -252,7 +243,7 @@ private:
         return openings(&TElmExternalWall::Windows, [&](const TElmWindow& e, const std::string& n) {
             return Row{n,
                        LeftChars(e.boName, 63),
-                       nameOf(gWindowTypeNames, e.wiWindowType),
+                       NameOf(gWindowTypeNames, e.wiWindowType),
                        constructionName(e, kWhole),
                        azimuth(e),
                        num(e.elHeight, 6, 2),
@@ -265,8 +256,8 @@ private:
         return openings(&TElmExternalWall::Windows, [&](const TElmWindow& e, const std::string& n) {
             return Row{n,
                        e.boName,
-                       nameOf(gIndoorCoveringNames, e.wiIndoorCovering),
-                       nameOf(gOutdoorCoveringNames, e.wiOutdoorCovering),
+                       NameOf(gIndoorCoveringNames, e.wiIndoorCovering),
+                       NameOf(gOutdoorCoveringNames, e.wiOutdoorCovering),
                        shadeName(e.exFixedShade),
                        num(e.wiHeadHeight, 6, 2),
                        num(e.wiHorizontalOffset, 6, 2),
@@ -350,7 +341,7 @@ private:
         Groups out;
         forRoofs([&](const TElmRoof& roof, const std::string& n) {
             out.push_back({{n, constructionName(roof, 58), num(roof.GetelArea(), 6, 2), num(roof.GetroNetArea(), 8, 2),
-                            azimuth(roof), std::to_string(roof.exPitch), nameOf(gExposureNames, roof.roExposure)}});
+                            azimuth(roof), std::to_string(roof.exPitch), NameOf(gExposureNames, roof.roExposure)}});
         });
         return out;
     }
@@ -372,7 +363,7 @@ private:
     Groups skylightRows() {
         return skylights(false, [&](const TElmSkylight& s, const std::string& n) {
             return Row{n, s.boName, constructionName(s, 75), azimuth(s), std::to_string(s.exPitch),
-                       num(s.GetelArea(), 6, 2), nameOf(gOutdoorShadingNames, s.skOutdoorShading)};
+                       num(s.GetelArea(), 6, 2), NameOf(gOutdoorShadingNames, s.skOutdoorShading)};
         });
     }
 
@@ -398,8 +389,8 @@ private:
                        std::to_string(s.exPitch),
                        num(s.GetelArea(), 6, 2),
                        num(s.elOpeningArea, 15, 0),
-                       nameOf(gIndoorShadingNames, s.skIndoorShading),
-                       nameOf(gOutdoorShadingNames, s.skOutdoorShading)};
+                       NameOf(gIndoorShadingNames, s.skIndoorShading),
+                       NameOf(gOutdoorShadingNames, s.skOutdoorShading)};
         });
     }
 

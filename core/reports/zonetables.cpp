@@ -81,11 +81,6 @@ std::string fanType(const TZone& z) {
     return name;
 }
 
-template <size_t N>
-std::string nameOf(const std::array<const char*, N>& Names, int Index) {
-    return Index >= 0 && static_cast<size_t>(Index) < N ? Names[static_cast<size_t>(Index)] : "";
-}
-
 // The zones of one table, each printed by Row, with the page test after each printed row (unless
 // its zone is the last of the list) and the heading again on a new page while rows remain.
 // BetweenEveryZone makes the test after every zone but the last, printed or not (the first table).
@@ -131,7 +126,7 @@ void PrintZones(TfrmReportFull& r) {
         heading();
         printZoneRows(r, zones, habitable, heading,
                       [&](const TZone& z) {
-                          PrintRow(c, {z.boName, nameOf(gZoneTypeNames, z.znType), value81(z.znVolume),
+                          PrintRow(c, {z.boName, NameOf(gZoneTypeNames, z.znType), value81(z.znVolume),
                                        value81(z.znFloorHeight), value81(z.znCeilingHeight),
                                        YesNoCell(z.znIsHeated), YesNoCell(z.znIsCooled)});
                       },
@@ -194,7 +189,7 @@ void PrintZones(TfrmReportFull& r) {
                           PrintRow(c, {z.boName, value81(z.znVolume), YesNoCell(z.znIsReflective),
                                        z.znIFrsFoilType == infUnsarked ? "Unsarked" : "Sarked",
                                        z.znIFrsSurfaceType == infMetal ? "Continuous" : "Discontinuous",
-                                       nameOf(gInfiltRSTypes3Names, z.znIFrsVentType)});
+                                       NameOf(gInfiltRSTypes3Names, z.znIFrsVentType)});
                       },
                       false);
     }
@@ -226,7 +221,7 @@ void PrintZones(TfrmReportFull& r) {
                           const bool enclosed = z.znIFsfType == infEnclosed;
                           PrintRow(c, {z.boName, value81(z.znVolume), value81(z.znFloorHeight),
                                        value81(z.znCeilingHeight), YesNoCell(z.znIsReflective),
-                                       nameOf(gInfiltSFTypeNames, z.znIFsfType),
+                                       NameOf(gInfiltSFTypeNames, z.znIFsfType),
                                        enclosed ? YesNoCell(z.znHasWallCavity) : "-",
                                        enclosed ? FormatFixed(z.znAreaSubFloorVentilationOpenings, 1) : "-"});
                       },

@@ -2,6 +2,7 @@
 // The building sections of the full building data report: the zone tables, the element tables of
 // every zone, the shading schemes and the ventilation settings of the current design variation.
 // They read the variation of the report's context and change nothing.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,11 @@ void PrintHeadingRows(ReportCanvas& Report, const std::vector<double>& Widths, c
                       TPrintJustify FirstJustify = pjCenter);
 // Prints the cells, each after a tab, and starts a new line.
 void PrintRow(ReportCanvas& Report, const std::vector<std::string>& Cells);
+// The name of an enumeration value in one of the model's name tables; empty outside it.
+template <size_t N>
+std::string NameOf(const std::array<const char*, N>& Names, int Index) {
+    return Index >= 0 && static_cast<size_t>(Index) < N ? Names[static_cast<size_t>(Index)] : "";
+}
 // "Y" or "N".
 std::string YesNoCell(bool Value);
 // The first Count characters of a UTF-8 text.

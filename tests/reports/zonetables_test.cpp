@@ -287,3 +287,63 @@ TEST(ShadingAndVentilation, ManySchemesBreakAfterTheFillingRowWithThreeHeadingRo
         if (op.Kind == DrawKind::Text && op.Text.rfind("S", 0) == 0 && op.Font.Size == 6) lastRow = std::max(lastRow, op.Y1);
     EXPECT_GT(lastRow + DescentOf(6) + LineHeightOf(6), 280.0);
 }
+
+TEST(ZoneTables, ZoneTablesRepeatTheirHeadingOnANewPageWhileRowsRemain) {
+    zortest::ReportFixture f = zortest::MakeReportFixture("plain");
+    TDesignVariation& dv = *f.Project->Current();
+    for (int i = 1; i <= 70; ++i) {
+        TZone* z = dv.Zones->Add(TZone::make(dv.Zones.get(), true));
+        z->boName = "Z" + std::to_string(i);
+        z->znType = ztBedroom;
+    }
+    TfrmReportFull report(f.Context);
+    report.Sections.ZoneElementTables = nullptr;
+    const auto pages = pagesOf(report.Execute());
+    int bars = 0, continued = 0, rows = 0;
+    for (const auto& page : pages) {
+        bars += countLines(page, "Habitable zones");
+        continued += countLines(page, "Habitable zones (continued)");
+        for (const std::string& line : page)
+            if (line.rfind("Z", 0) == 0 && line.find(" | Bedroom | ") != std::string::npos) ++rows;
+    }
+    EXPECT_EQ(rows, 70);
+    EXPECT_EQ(bars, 2);  // the same title again, without "cont."
+    EXPECT_GE(continued, 2);
+}
+
+// Table C's rows are screens, its page test is made per wall: a heading is repeated only while
+// walls with screens remain.
+TEST(ZoneTables, ScreenTableRepeatsItsHeadingOnlyWhileWallsRemain) {
+    for (const int walls : {40, 41, 60}) {
+        zortest::ReportFixture f = zortest::MakeReportFixture("plain");
+        ScopedRecordingUI quiet;  // the walls have no construction
+        TDesignVariation& dv = *f.Project->Current();
+        TZone* z = dv.Zones->Add(TZone::make(dv.Zones.get(), true));
+        z->boName = "Screened";
+        z->znType = ztLiving;
+        for (int i = 0; i < walls; ++i) {
+            TElmExternalWall* wall = z->ExternalWalls->AddNew();
+            for (int s = 0; s < 3; ++s) wall->Screens->AddNew();
+            wall->Screens->GetItem(0)->esHeight = wall->Screens->GetItem(0)->esWidth = 1;
+        }
+        TfrmReportFull report(f.Context);
+        const auto pages = pagesOf(report.Execute());
+        const int first = pageWith(pages, "Screened: External walls screen data");
+        ASSERT_GT(first, 0);
+        const int repeated = pageWith(pages, "Screened: External walls screen data  cont.");
+        int rows = 0;
+        for (const auto& page : pages)
+            for (const std::string& line : page)
+                if (line.find(" | 1 | 1.0 | 1.0 | 0.0 | 0.0 | 100,") != std::string::npos) ++rows;
+        EXPECT_EQ(rows, walls) << walls;
+        // The first page of the table holds the title, two heading rows and the rows that fill it.
+        const auto& page = pages[static_cast<size_t>(first - 1)];
+        const int onFirst = static_cast<int>(std::count_if(page.begin(), page.end(), [](const std::string& l) {
+            return l.find(" | 1 | 1.0 | 1.0 | 0.0 | 0.0 | 100,") != std::string::npos;
+        }));
+        EXPECT_EQ(repeated > 0, walls > onFirst) << walls << " walls, " << onFirst << " on the first page";
+        if (repeated > 0) {
+            EXPECT_EQ(repeated, first + 1);
+        }
+    }
+}

@@ -27,6 +27,17 @@ void SetHours(TOccupancy::Hours& Hours, int h1, int h2, float Value) {
     for (int h = h1; h <= h2; ++h) Hours[static_cast<std::size_t>(h - 1)] = Value;
 }
 
+// The thermostat engine's day: the living zones are conditioned from 8 o'clock on, the bedrooms
+// through the night and in the waking hours around it, not from 10 to 16.
+void OverwriteSettings(TOccupancy::Hours& Living, TOccupancy::Hours& Bedroom, float Day, float Waking, float Sleeping) {
+    SetHours(Living, 1, 7, 0);
+    SetHours(Living, 8, 24, Day);
+    SetHours(Bedroom, 1, 7, Sleeping);
+    SetHours(Bedroom, 8, 9, Waking);
+    SetHours(Bedroom, 10, 16, 0);
+    SetHours(Bedroom, 17, 24, Waking);
+}
+
 }  // namespace
 
 void TDesignVariation::LoadOccupancyProfiles() {
@@ -71,20 +82,10 @@ void TDesignVariation::LoadOccupancyProfilesTStat() {
     LoadOccupancyAndNeutralTemp();
     if (!LivingProfile || !BedroomProfile) return;
     const TThermostat& t = *Thermostat;
-    TOccupancy& living = *LivingProfile;
-    TOccupancy& bedroom = *BedroomProfile;
-    SetHours(living.Heating, 1, 7, 0);
-    SetHours(living.Heating, 8, 24, t.thHeatingDaytimeUsage);
-    SetHours(bedroom.Heating, 1, 7, t.thHeatingNighttimeSleepingUsage);
-    SetHours(bedroom.Heating, 8, 9, t.thHeatingNighttimeWakingUsage);
-    SetHours(bedroom.Heating, 10, 16, 0);
-    SetHours(bedroom.Heating, 17, 24, t.thHeatingNighttimeWakingUsage);
-    SetHours(living.Cooling, 1, 7, 0);
-    SetHours(living.Cooling, 8, 24, t.thCoolingDaytimeUsage);
-    SetHours(bedroom.Cooling, 1, 7, t.thCoolingNighttimeSleepingUsage);
-    SetHours(bedroom.Cooling, 8, 9, t.thCoolingNighttimeWakingUsage);
-    SetHours(bedroom.Cooling, 10, 16, 0);
-    SetHours(bedroom.Cooling, 17, 24, t.thCoolingNighttimeWakingUsage);
+    OverwriteSettings(LivingProfile->Heating, BedroomProfile->Heating, t.thHeatingDaytimeUsage,
+                      t.thHeatingNighttimeWakingUsage, t.thHeatingNighttimeSleepingUsage);
+    OverwriteSettings(LivingProfile->Cooling, BedroomProfile->Cooling, t.thCoolingDaytimeUsage,
+                      t.thCoolingNighttimeWakingUsage, t.thCoolingNighttimeSleepingUsage);
 }
 
 void TDesignVariation::LoadOccupancyProfilesZEH() { LoadOccupancyProfiles(); }

@@ -40,7 +40,7 @@ void OverwriteSettings(TOccupancy::Hours& Living, TOccupancy::Hours& Bedroom, fl
 
 }  // namespace
 
-void TDesignVariation::LoadOccupancyProfiles() {
+void TDesignVariation::LoadOccupancyProfiles(bool Report) {
     LivingProfile = nullptr;
     BedroomProfile = nullptr;
     LoadedOccupancyProfiles.clear();
@@ -49,7 +49,7 @@ void TDesignVariation::LoadOccupancyProfiles() {
     } catch (const ZorError& e) {
         // A library that cannot be read holds no profile of the climate zone: the run is refused
         // below, and the box says why.
-        UI().MessageDlg(kProfileCaption, e.what(), MsgDlgType::Error, mbOK);
+        if (Report) UI().MessageDlg(kProfileCaption, e.what(), MsgDlgType::Error, mbOK);
     }
     const std::string state = ClientState.substr(0, 2);
     const std::size_t count = LoadedOccupancyProfiles.size();
@@ -66,15 +66,15 @@ void TDesignVariation::LoadOccupancyProfiles() {
         }
         if (profile.ocOccupCode > ClimateZone) break;  // the library is ordered by climate zone
     }
-    if (LivingProfile || ClimateZone == -1) return;
+    if (LivingProfile || ClimateZone == -1 || !Report) return;
     const std::string zone = std::to_string(ClimateZone);
     UI().MessageDlg(kProfileCaption, "Data for Occupancy Profile " + zone + " not found. N=" + std::to_string(count),
                     MsgDlgType::Error, mbOK);
     Program().DataCheckMessages.push_back("Data for Occupancy Profile " + zone + " not found.");
 }
 
-void TDesignVariation::LoadOccupancyAndNeutralTemp() {
-    LoadOccupancyProfiles();
+void TDesignVariation::LoadOccupancyAndNeutralTemp(bool Report) {
+    LoadOccupancyProfiles(Report);
     dvNeutralTemperature = LivingProfile ? LivingProfile->Cooling[12] : 0.0f;
 }
 

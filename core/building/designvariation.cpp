@@ -239,7 +239,7 @@ void TDesignVariation::ReadFromStream(MemoryStream& Stream, bool Deep) {
             if (project) {
                 project->SetprClimateZone(project->prClimateZone);
                 if (project->prClimateZone != -1) {
-                    LoadOccupancyAndNeutralTemp();
+                    LoadOccupancyAndNeutralTemp(false);
                     if (V < 3 || Thermostat->thCoolingDaytimeUsage == 0) SetDefaultThermostat();
                 }
             }

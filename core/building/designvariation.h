@@ -155,11 +155,13 @@ public:
     // settings' cooling leeway (2.5 without special settings).
     void SetDefaultThermostat();
     // Loads the occupancy profiles of the variation's climate zone and state into
-    // LoadedOccupancyProfiles, LivingProfile and BedroomProfile.
-    void LoadOccupancyProfiles();
+    // LoadedOccupancyProfiles, LivingProfile and BedroomProfile. With Report, profiles not found
+    // are a message box and a data-check error; reading a project loads them quietly, since the
+    // calculation's preparation reports them.
+    void LoadOccupancyProfiles(bool Report = true);
     // LoadOccupancyProfiles, then the neutral temperature: the living profile's cooling setting of
     // hour 13, 0 without a living profile.
-    void LoadOccupancyAndNeutralTemp();
+    void LoadOccupancyAndNeutralTemp(bool Report = true);
 
     // The zones' floor areas from the floors/ceilings (with the floor totals above), then the
     // conditioned floor area.

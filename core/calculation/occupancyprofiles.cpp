@@ -27,9 +27,20 @@ void SetHours(TOccupancy::Hours& Hours, int h1, int h2, float Value) {
     for (int h = h1; h <= h2; ++h) Hours[static_cast<std::size_t>(h - 1)] = Value;
 }
 
+// The thermostat engine's day: the living zones are conditioned from 8 o'clock on, the bedrooms
+// through the night and in the waking hours around it, not from 10 to 16.
+void OverwriteSettings(TOccupancy::Hours& Living, TOccupancy::Hours& Bedroom, float Day, float Waking, float Sleeping) {
+    SetHours(Living, 1, 7, 0);
+    SetHours(Living, 8, 24, Day);
+    SetHours(Bedroom, 1, 7, Sleeping);
+    SetHours(Bedroom, 8, 9, Waking);
+    SetHours(Bedroom, 10, 16, 0);
+    SetHours(Bedroom, 17, 24, Waking);
+}
+
 }  // namespace
 
-void TDesignVariation::LoadOccupancyProfiles() {
+void TDesignVariation::LoadOccupancyProfiles(bool Report) {
     LivingProfile = nullptr;
     BedroomProfile = nullptr;
     LoadedOccupancyProfiles.clear();
@@ -38,7 +49,7 @@ void TDesignVariation::LoadOccupancyProfiles() {
     } catch (const ZorError& e) {
         // A library that cannot be read holds no profile of the climate zone: the run is refused
         // below, and the box says why.
-        UI().MessageDlg(kProfileCaption, e.what(), MsgDlgType::Error, mbOK);
+        if (Report) UI().MessageDlg(kProfileCaption, e.what(), MsgDlgType::Error, mbOK);
     }
     const std::string state = ClientState.substr(0, 2);
     const std::size_t count = LoadedOccupancyProfiles.size();
@@ -55,15 +66,15 @@ void TDesignVariation::LoadOccupancyProfiles() {
         }
         if (profile.ocOccupCode > ClimateZone) break;  // the library is ordered by climate zone
     }
-    if (LivingProfile || ClimateZone == -1) return;
+    if (LivingProfile || ClimateZone == -1 || !Report) return;
     const std::string zone = std::to_string(ClimateZone);
     UI().MessageDlg(kProfileCaption, "Data for Occupancy Profile " + zone + " not found. N=" + std::to_string(count),
                     MsgDlgType::Error, mbOK);
     Program().DataCheckMessages.push_back("Data for Occupancy Profile " + zone + " not found.");
 }
 
-void TDesignVariation::LoadOccupancyAndNeutralTemp() {
-    LoadOccupancyProfiles();
+void TDesignVariation::LoadOccupancyAndNeutralTemp(bool Report) {
+    LoadOccupancyProfiles(Report);
     dvNeutralTemperature = LivingProfile ? LivingProfile->Cooling[12] : 0.0f;
 }
 
@@ -71,20 +82,10 @@ void TDesignVariation::LoadOccupancyProfilesTStat() {
     LoadOccupancyAndNeutralTemp();
     if (!LivingProfile || !BedroomProfile) return;
     const TThermostat& t = *Thermostat;
-    TOccupancy& living = *LivingProfile;
-    TOccupancy& bedroom = *BedroomProfile;
-    SetHours(living.Heating, 1, 7, 0);
-    SetHours(living.Heating, 8, 24, t.thHeatingDaytimeUsage);
-    SetHours(bedroom.Heating, 1, 7, t.thHeatingNighttimeSleepingUsage);
-    SetHours(bedroom.Heating, 8, 9, t.thHeatingNighttimeWakingUsage);
-    SetHours(bedroom.Heating, 10, 16, 0);
-    SetHours(bedroom.Heating, 17, 24, t.thHeatingNighttimeWakingUsage);
-    SetHours(living.Cooling, 1, 7, 0);
-    SetHours(living.Cooling, 8, 24, t.thCoolingDaytimeUsage);
-    SetHours(bedroom.Cooling, 1, 7, t.thCoolingNighttimeSleepingUsage);
-    SetHours(bedroom.Cooling, 8, 9, t.thCoolingNighttimeWakingUsage);
-    SetHours(bedroom.Cooling, 10, 16, 0);
-    SetHours(bedroom.Cooling, 17, 24, t.thCoolingNighttimeWakingUsage);
+    OverwriteSettings(LivingProfile->Heating, BedroomProfile->Heating, t.thHeatingDaytimeUsage,
+                      t.thHeatingNighttimeWakingUsage, t.thHeatingNighttimeSleepingUsage);
+    OverwriteSettings(LivingProfile->Cooling, BedroomProfile->Cooling, t.thCoolingDaytimeUsage,
+                      t.thCoolingNighttimeWakingUsage, t.thCoolingNighttimeSleepingUsage);
 }
 
 void TDesignVariation::LoadOccupancyProfilesZEH() { LoadOccupancyProfiles(); }

@@ -171,6 +171,25 @@ TEST_F(Preparation, TheVariationIsTheSplitsHostOnlyWhileItIsCalculated) {
     EXPECT_THROW(dv->SplitConstruction("Roofspace - ToBelow"), InternalError);
 }
 
+TEST_F(Preparation, OnlyModelledElementsWhoseConstructionHoldsAnAirGapAreSplit) {
+    HouseBuilder b = Builder();
+    // The foil roof of the roof space moves to "Underside of Roof" as a modelled copy of its skin,
+    // which still holds the foil's air gap: the copy is split, the roof that moved is not.
+    BuildReflectiveRoof(b);
+    TElmRoof* foil = b.ZoneNamed("Roof Space")->Roofs->GetItem(0);
+    CalculationCleanup cleanup(*dv);
+    Prepare();
+    EXPECT_EQ(ZoneNames(), (std::vector<std::string>{"Living", "Roof Space", "GroundZone", "Underside of Roof",
+                                                     "Top of Ceilings", "Air Gap Top 1", "Air Gap Bot 1"}));
+    const TElmRoof* copy = b.ZoneNamed("Underside of Roof")->Roofs->GetItem(0);
+    EXPECT_FALSE(copy->Modelled);
+    EXPECT_EQ(b.ZoneNamed("Air Gap Top 1")->Roofs->GetItem(0)->GetConstruct()->boName,
+              "Tiled roof with reflective foil-Skin-Upper");
+    EXPECT_FALSE(foil->Modelled);
+    dv->SplitAirGap(*foil);
+    EXPECT_EQ(dv->Zones->GetCount(), 7);
+}
+
 // ---- Restoring the model ----
 
 using Fixture = std::function<void(HouseBuilder&)>;
@@ -286,6 +305,14 @@ TEST_F(Preparation, AProfileWithoutItsBedroomAndAnEmptyLibraryAreNotFound) {
                                                      " not found. N=" + std::to_string(c.library.size()));
         }
     }
+    // A damaged library: its reading error in a box, then the profile is not found.
+    temps.file("profiles.dat", "damaged");
+    ui.ui.messages.clear();
+    Program().DataCheckMessages.clear();
+    dv->LoadOccupancyProfiles();
+    EXPECT_EQ(Program().DataCheckMessages, std::vector<std::string>{"Data for Occupancy Profile 1 not found."});
+    ASSERT_EQ(ui.ui.messages.size(), 2u);
+    EXPECT_EQ(ui.ui.messages[1].message, "Data for Occupancy Profile 1 not found. N=0");
 }
 
 TEST_F(Preparation, TheThermostatEngineTakesItsHourlySettingsFromTheThermostat) {

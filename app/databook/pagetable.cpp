@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "building/designvariation.h"
 #include "config/globals.h"
 #include "databook/placeholderpages.h"
 
@@ -62,7 +63,9 @@ EditorPage* MakeDatabookPage(int page, QWidget* sheet) {
 }
 
 std::function<void(TDesignVariation&)>& ConstructionAreasStep() {
-    static std::function<void(TDesignVariation&)> step;
+    static std::function<void(TDesignVariation&)> step = [](TDesignVariation& Variation) {
+        Variation.CalcConstructionAreas();
+    };
     return step;
 }
 

@@ -52,8 +52,8 @@ using DatabookPageFactory = std::function<EditorPage*(int page, QWidget* sheet)>
 void SetDatabookPageFactory(DatabookPageFactory factory);
 EditorPage* MakeDatabookPage(int page, QWidget* sheet);
 
-// Works out the construction areas of a variation before the Constructions page loads. Empty until
-// the component that computes them installs it; tests record it.
+// Works out the construction areas of a variation before the Constructions page loads
+// (TDesignVariation::CalcConstructionAreas); tests record it instead.
 std::function<void(TDesignVariation&)>& ConstructionAreasStep();
 
 }  // namespace zor

@@ -171,7 +171,10 @@ void TElmRoof::WriteScratch2() {
     const TConstruction* construction = GetConstruct();
     const ReferenceTables& colours = Reference();
     DeckCard card(CardName());
-    card.Text(construction ? construction->boName : std::string(), 30)
+    // The second deck is a listing for people: a long construction name is fitted to its columns
+    // rather than refusing the run.
+    const std::string name = construction ? construction->boName : std::string();
+    card.Text(name.size() > 30 ? FitTextToWidth(30, name) : name, 30)
         .Real(GetelArea(), 6, 2)
         .Text(ColourName(colours.ExternalColours, GetConstructExtColour()), 30)
         .Text(ColourName(colours.InternalColours, GetConstructIntColour()), 30)

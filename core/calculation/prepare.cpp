@@ -263,7 +263,10 @@ void TDesignVariation::CalcConstructionAreas() {
     int sum = 0;
     IterateElements(ekAll, eaAddAreaInUse, sum);
     IterateElements(ekAll, eaMarkConstructionUsed, sum);
-    FloorAdjacencySums& sums = RequireState(calculation_.get(), "TDesignVariation.CalcConstructionAreas").Sums;
+    // The constructions page asks for the areas in use outside any calculation; the adjacency sums
+    // then have nowhere to stay and are worked out only to be dropped.
+    FloorAdjacencySums unkept;
+    FloorAdjacencySums& sums = calculation_ ? calculation_->Sums : unkept;
     sums = FloorAdjacencySums{};
     IterateElements(ekFloors, eaFloorsOnGround, sums.FloorsOnGround);
     IterateElements(ekFloors, eaFloorsAboveSubfloor, sums.FloorsAboveSubfloors);

@@ -182,3 +182,14 @@ TEST_F(RoofDeck, ListsWriteReadAndWriteTheSameBytes) {
 }
 
 }  // namespace
+
+TEST_F(RoofDeck, ALongConstructionNameIsFittedInTheSecondDeck) {
+    TZone* x = Zone("X", ztLiving, 3);
+    TCnsExternal* construction = RoofConstruction(31);
+    construction->boName = "Tiled roof with reflective foil-Skin";  // 36 characters
+    Roof(*x, 10.0f, construction->boCode);
+    Program().Scratch2Enabled = true;
+    const Written w = Cards(*x, fcsNeither, [&] { x->Roofs->WriteScratch2(ekRoofs); });
+    EXPECT_TRUE(w.errors.empty()) << w.errors[0];
+    EXPECT_NE(w.deck2.find("TiledRoofWithReflectiveFoil-Sk"), std::string::npos) << w.deck2;
+}

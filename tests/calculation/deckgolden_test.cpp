@@ -85,12 +85,6 @@ protected:
             }
             if (zone.znType == ztSubfloor && zone.znIFsfType == infNone) zone.znIFsfType = infOpen;
         }
-        // The second deck's roof lines hold a construction name (and its split parts' names) in
-        // 30 columns.
-        if (GetParam().second)
-            for (TBunObject* item : *dv->RoofConstructions())
-                if (auto* c = static_cast<TConstruction*>(item); c->boName == "Tiled roof with reflective foil")
-                    c->boName = "Foil tiled roof";
     }
 
     // Runs Write with the derived model in place; the clean-up follows.

@@ -425,5 +425,17 @@ TEST_F(Preparation, ARatingWithoutConditionedFloorAreaIsRefused) {
     EXPECT_TRUE(Program().DataCheckMessages.empty());
 }
 
+TEST_F(Preparation, ConstructionAreasAreWorkedOutAlsoOutsideACalculation) {
+    HouseBuilder b = Builder();
+    BuildTwoZonesUnderRoofSpace(b);
+    ASSERT_EQ(dv->Calculation(), nullptr);
+    dv->CalcConstructionAreas();
+    float total = 0;
+    for (auto& list : dv->ConstructionLists)
+        for (TBunObject* item : *list) total += static_cast<TConstruction*>(item)->coAreaInUse;
+    EXPECT_GT(total, 0.0f);
+    EXPECT_EQ(dv->Calculation(), nullptr);
+}
+
 }  // namespace
 }  // namespace zortest

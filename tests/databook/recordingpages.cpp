@@ -103,6 +103,7 @@ ScopedRecordingPages::ScopedRecordingPages() {
         if (page == dpVentilation) return new RecordingVentilationPage(sheet, page, trace);
         return new RecordingPage<EditorPage>(sheet, page, trace);
     });
+    programStep_ = ConstructionAreasStep();
     ConstructionAreasStep() = [this](TDesignVariation& v) { trace.Add("CalcConstructionAreas(" + v.boName + ")"); };
 }
 
@@ -119,7 +120,7 @@ OpenProjectTest::~OpenProjectTest() { CurrentProject = nullptr; }
 
 ScopedRecordingPages::~ScopedRecordingPages() {
     SetDatabookPageFactory(nullptr);
-    ConstructionAreasStep() = nullptr;
+    ConstructionAreasStep() = programStep_;
 }
 
 }  // namespace zortest

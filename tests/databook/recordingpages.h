@@ -4,6 +4,7 @@
 // book's page factory for the lifetime of a ScopedRecordingPages. Also the fixture of a main window
 // with a project open.
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     ScopedRecordingPages(const ScopedRecordingPages&) = delete;
     ScopedRecordingPages& operator=(const ScopedRecordingPages&) = delete;
     PageTrace trace;
+
+private:
+    std::function<void(zor::TDesignVariation&)> programStep_;
 };
 
 // The main window's fixture with a project open: "Hillside", one variation "Base Design".

@@ -26,11 +26,11 @@ const std::array<std::string_view, 8> gSplitConstructionNames = {
 namespace {
 
 // The list (floors/ceilings or internal walls) and the material of each split construction.
-struct SplitConstructionSpec {
+struct SplitConstructionRecipe {
     bool FloorCeiling;
     int Material;
 };
-constexpr std::array<SplitConstructionSpec, 8> kSplitConstructionSpecs = {{
+constexpr std::array<SplitConstructionRecipe, 8> kSplitConstructionRecipes = {{
     {true, 908}, {false, 909}, {false, 911}, {false, 910},
     {true, 913}, {false, 912}, {false, 915}, {false, 914},
 }};
@@ -177,10 +177,10 @@ void TDesignVariation::CreateGroundZone() {
 
 void TDesignVariation::CreateSplitConstructions() {
     CalculationState& state = RequireState(calculation_.get(), "TDesignVariation.CreateSplitConstructions");
-    for (std::size_t i = 0; i < kSplitConstructionSpecs.size(); ++i) {
-        const SplitConstructionSpec& spec = kSplitConstructionSpecs[i];
-        TCnsDividings* list = spec.FloorCeiling ? FloorCeilingConstructions() : InternalWallConstructions();
-        state.SplitConstructions[i] = list->AddGapConstruction(std::string(gSplitConstructionNames[i]), spec.Material);
+    for (std::size_t i = 0; i < kSplitConstructionRecipes.size(); ++i) {
+        const SplitConstructionRecipe& recipe = kSplitConstructionRecipes[i];
+        TCnsDividings* list = recipe.FloorCeiling ? FloorCeilingConstructions() : InternalWallConstructions();
+        state.SplitConstructions[i] = list->AddGapConstruction(std::string(gSplitConstructionNames[i]), recipe.Material);
     }
 }
 

@@ -21,7 +21,8 @@ build/release/app/grid/zorgridshots "$out"
 # The rating program: the new-name dialogs, the about box, the splash picture, a frame with
 # disabled controls, the library updater's dialog with the details of an update, every page of the
 # sample project's full building data report and its preview window, the pages of the report of a
-# house with every zone and element kind (report_elements_page*), the water summary's pages of the
+# house with every zone and element kind (report_elements_page*), the construction details of
+# every construction type (report_constructions_page*), the water summary's pages of the
 # report fixture with every water item type, each tab of the project defaults dialog, the Advanced
 # configuration dialogs and the two special-settings dialogs, the rotate dialog, the mirror dialog
 # at 30 degrees, the module switches and the module export; the main window with the data book of

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zor::ProgramFont(11));
     zor::RegisterAllShots();
+    // The construction details of every construction type, laid out before the fixtures below
+    // start the program state afresh.
+    zor::RegisterReportPageShots("report_constructions_page", zortest::MakeReportFixture("constructions").Context,
+                                 "Construction details: External Walls");
     // The water summary's pages of the fixture with every water item type; first, because the
     // sample's fixture below starts the program state afresh after it.
     zor::RegisterReportPageShots("report_water_page", zortest::MakeReportFixture("water").Context, "Water Summary");

@@ -56,6 +56,7 @@ std::string ZoneNameByCode(const TfrmReportFull& Report, int Code) {
 }
 
 void RegisterBuildingSections(FullReportSections& Sections) {
+    Sections.ConstructionDetails = PrintConstructionDetails;
     Sections.Zones = PrintZones;
     Sections.ZoneElementTables = PrintZoneElements;
     Sections.ShadingSchemes = PrintShadingSchemes;

@@ -7,10 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "config/globals.h"
 #include "reports/fullreport.h"
 
 namespace zor {
 
+class TConstruction;
 class TZone;
 
 // Puts the writers below and the heading writers of their tables into Sections.
@@ -26,6 +28,11 @@ void PrintVentilation(TfrmReportFull& Report);
 // The heading writers of the element tables, by continued-heading kind.
 void RegisterElementTableHeadings(FullReportSections& Sections);
 void RegisterShadingSchemeHeading(FullReportSections& Sections);
+// constructiondetails.cpp: every construction in use, by type, with its layers and bridging.
+void PrintConstructionDetails(TfrmReportFull& Report);
+// The layer table of a construction with, for bridged layers, the bridging and fixing tables
+// labelled for the type of the list it is printed from.
+void PrintLayerTable(TfrmReportFull& Report, const TConstruction& Construction, bool Glazed, TConstructionType Type);
 
 // ---- what the building sections share ----
 

@@ -1,5 +1,6 @@
-// The "elements" fixture's full report as a PDF file, read back by pdftotext: every zone table,
-// element table, shading scheme and ventilation row reaches the page as text.
+// The "elements" and "constructions" fixtures' full reports as PDF files, read back by pdftotext:
+// every zone table, element table, shading scheme, ventilation row and construction detail reaches
+// the page as text.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -36,4 +37,14 @@ TEST(ElementsReportPdf, TextMatchesItsGolden) {
               std::string::npos);
     const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     zortest::ExpectGolden(text, kSource + "/golden/elements_full_text.txt", "the elements report's text");
+}
+
+TEST(ConstructionsReportPdf, TextMatchesItsGolden) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("constructions.pdf"));
+    run(QStringLiteral(REPORT_DUMP), {QStringLiteral("--full"), QStringLiteral("--fixture"),
+                                      QStringLiteral("constructions"), QStringLiteral("--pdf"), pdf});
+    const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    zortest::ExpectGolden(text, kSource + "/golden/constructions_full_text.txt", "the constructions report's text");
 }

@@ -19,7 +19,8 @@ cmake --build --preset release --target zorgridshots
 build/release/app/grid/zorgridshots "$out"
 
 # The rating program: the new-name dialogs, the about box, the splash picture, a frame with
-# disabled controls, the library updater's dialog with the details of an update, every page of the
+# disabled controls, the library updater's dialog with the details of an update, the library manager
+# on windows (with the NFRC filter and values) and on external walls, the library selector, every page of the
 # sample project's full building data report and its preview window, the pages of the report of a
 # house with every zone and element kind (report_elements_page*), the construction details of
 # every construction type (report_constructions_page*), the water summary's pages of the

@@ -46,6 +46,10 @@ void TLibrary::AddEntry(const std::string& AName, std::unique_ptr<TConstruction>
     entries_.emplace(at, AName, std::move(Construction));
 }
 
+void TLibrary::RemoveEntry(const TConstruction* Construction) {
+    std::erase_if(entries_, [&](const auto& e) { return e.second.get() == Construction; });
+}
+
 void TLibrary::Save() {
     MemoryStream stream;
     WriteToStream(stream);

@@ -40,6 +40,8 @@ public:
     // Adds an entry under its name at its sorted place; the library frees it.
     void AddEntry(const std::string& Name, std::unique_ptr<TConstruction> Construction);
     void Clear() { entries_.clear(); }
+    // Removes and frees the entry; nothing when the library does not hold it.
+    void RemoveEntry(const TConstruction* Construction);
 
     // Writes Folder + file name (atomically); InOutError when it cannot be written.
     void Save();

@@ -349,7 +349,8 @@ void glazingLibrary(const std::string& source, const std::string& output) {
 }
 
 // type,version,expiry (yyyymmdd),name 1,...,name 5
-void libraryHistory(const std::string& source, const std::string& output) {
+namespace {
+LibraryHistory readHistory(const std::string& source) {
     LibraryHistory history;
     for (auto row : readCsv(source)) {
         if (row.size() < 4 || row.size() > 8) throw ZorError(source + ": expected 4 to 8 fields: " + row[0]);
@@ -364,7 +365,20 @@ void libraryHistory(const std::string& source, const std::string& output) {
         std::string display = LibVerName(*ver);
         history.Entries.emplace_back(std::move(display), std::move(ver));
     }
-    WriteFileAtomically(output, LibraryHistoryBytes(history));
+    return history;
+}
+}  // namespace
+
+void libraryHistory(const std::string& source, const std::string& output) {
+    WriteFileAtomically(output, LibraryHistoryBytes(readHistory(source)));
+}
+
+// The library selector's list: the file name without extension of every version in the history,
+// in its order, so that the shipped libraries come first in the selector.
+void libraryList(const std::string& source, const std::string& output) {
+    std::string text = "# Libraries the library selector lists first, one name a line without extension\r\n";
+    for (const auto& [display, ver] : readHistory(source).Entries) text += display + "_" + ver->Version + "\r\n";
+    WriteFileAtomically(output, text);
 }
 
 // name,type (window or skylight),U-value,frame proportion %,colour,absorptance %

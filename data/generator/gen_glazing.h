@@ -8,6 +8,7 @@ namespace zorgen {
 void glazingLibrary(const std::string& source, const std::string& output);
 void glassData(const std::string& source, const std::string& output);
 void libraryHistory(const std::string& source, const std::string& output);
+void libraryList(const std::string& source, const std::string& output);
 void glazingFrames(const std::string& source, const std::string& output);
 void constructionLibrary(const std::string& source, const std::string& output);
 

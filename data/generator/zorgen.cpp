@@ -113,6 +113,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"glazing-library", zorgen::glazingLibrary},
         {"glass-data", zorgen::glassData},
         {"library-history", zorgen::libraryHistory},
+        {"library-list", zorgen::libraryList},
         {"glazing-frames", zorgen::glazingFrames},
         {"construction-library", zorgen::constructionLibrary},
         {"class-streams", zorgen::classStreams},

@@ -31,6 +31,8 @@ protected:
         // The debug lists go into the program folder: the tests' own, not the staged one.
         Program().ProgramDirectory = folder.path() + "program/";
         std::filesystem::create_directories(Program().ProgramDirectory);
+        // Bringing the project up to date looks its climate file up.
+        project->SetprClimateZone(1);
     }
 
     const PropInfo& Prop(const Component& object, const char* name) {
@@ -200,7 +202,7 @@ TEST_F(ProjectXml, WithoutProjectNoFileIsMade) {
 
 TEST_F(ProjectXml, APathWithAmpersandAndQuoteGivesAWellFormedFileTheReaderReads) {
     project->prLocation = "Q&A \"quoted\" <site>";
-    project->prClimateZone = 21;
+    project->SetprClimateZone(3);
     const std::string sub = folder.path() + "R&D \"x\" <y>/";
     std::filesystem::create_directories(sub);
     const std::string path = sub + "house.xml";
@@ -212,7 +214,8 @@ TEST_F(ProjectXml, APathWithAmpersandAndQuoteGivesAWellFormedFileTheReaderReads)
     EXPECT_EQ(RunProgram({ZOR_XMLLINT, "--noout", path}, folder.path()), 0);
     const std::unique_ptr<TProject> read = ImportProjectXmlFile(path);
     EXPECT_EQ(read->prLocation, "Q&A \"quoted\" <site>");
-    EXPECT_EQ(read->prClimateZone, 21);
+    EXPECT_EQ(read->prClimateZone, 3);
+    EXPECT_TRUE(ui.ui.messages.empty());
     EXPECT_EQ(read->FileName, path);
 }
 
@@ -487,10 +490,13 @@ TEST_F(ProjectXml, DebugListsAreWrittenOnlyIntoAnExistingFolder) {
               "UNKNOWN,TProject,non-published [triggers by TdmLibXML_project.fromXML],TProject,UNKNOWN,\r\n");
 }
 
+// Elements that are no property (unknown ones, parts no reader looks for yet) leave no entry.
 TEST_F(ProjectXml, AClassPropertyWithoutObjectIsNotedOnImport) {
     auto zone = TZone::make(nullptr, false);
     const XmlDocument doc(XmlText::FromString(
-        "<TZone><znOccupancy>weekday</znOccupancy><znInfiltration><x/></znInfiltration></TZone>", "zone.xml"));
+        "<TZone><znOccupancy>weekday</znOccupancy><znInfiltration><x/></znInfiltration><Unknown>1</Unknown>"
+        "<TElmRoofs><TElmRoof/></TElmRoofs></TZone>",
+        "zone.xml"));
     ProjectXmlImportLists lists;
     TdmLibXML_project(&lists.NotHandled, &lists.NotImported).ReadObjectElement(zone.get(), doc.Root());
     EXPECT_EQ(lists.NotHandled, (DebugList{"TOccupancy,published-class-propName [propClass = TClass]",

@@ -149,8 +149,9 @@ public:
     virtual void CeilingFanControlClick(QObject*) {}
     virtual void mnuLibraryUpdaterClick(QObject*) {}
     virtual void mnuConfigProjectDefaultsClick(QObject*) {}
-    virtual void mnuImportProjectClick(QObject*) {}
-    virtual void mnuExportProjectClick(QObject*) {}
+    // Tools > Project Utilities (main/projectxmlcommands.cpp).
+    virtual void mnuImportProjectClick(QObject* sender);
+    virtual void mnuExportProjectClick(QObject* sender);
     virtual void btnRunFeedbackClick(QObject*) {}
     virtual void btnRunHevzoClick(QObject*) {}
     virtual void btnSetRatingModeClick(QObject* sender);

@@ -177,31 +177,64 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
-    const std::string target = ResolvePath(path);
-    std::string tmpl = IncludeTrailingPathDelimiter(ExtractFilePath(target).empty() ? "." : ExtractFilePath(target)) +
-                       "." + ExtractFileName(target) + ".XXXXXX";
+    AtomicFileWriter file(path);
+    file.Write(contents);
+    file.Commit();
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), target_(ResolvePath(path)) {
+    std::string tmpl = IncludeTrailingPathDelimiter(ExtractFilePath(target_).empty() ? "." : ExtractFilePath(target_)) +
+                       "." + ExtractFileName(target_) + ".XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
-    const int fd = ::mkstemp(buf.data());
-    if (fd < 0) throw InOutError("Cannot write " + path + ": " + std::strerror(errno));
-    const std::string tmp(buf.data());
-    size_t done = 0;
-    bool ok = true;
-    while (done < contents.size()) {
-        const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
+    fd_ = ::mkstemp(buf.data());
+    if (fd_ < 0) throw InOutError("Cannot write " + path + ": " + std::strerror(errno));
+    temp_ = buf.data();
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+void AtomicFileWriter::Write(std::string_view bytes) {
+    if (fd_ < 0) throw InOutError("Cannot write " + path_ + ": the file is closed");
+    buffer_.append(bytes);
+    // Whole lines gather up to a block; a large project never sits in memory whole.
+    if (buffer_.size() >= 65536) Flush();
+}
+
+void AtomicFileWriter::Flush() {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
-            break;
+            Fail(errno);
         }
-        done += static_cast<size_t>(n);
+        done += static_cast<std::size_t>(n);
     }
-    (void)::fchmod(fd, 0644);
-    if (::close(fd) != 0) ok = false;
-    if (!ok || ::rename(tmp.c_str(), target.c_str()) != 0) {
+    buffer_.clear();
+}
+
+void AtomicFileWriter::Fail(int err) {
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(temp_.c_str());
+    throw InOutError("Cannot write " + path_ + ": " + std::strerror(err));
+}
+
+void AtomicFileWriter::Commit() {
+    if (fd_ < 0) throw InOutError("Cannot write " + path_ + ": the file is closed");
+    Flush();
+    (void)::fchmod(fd_, 0644);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int err = errno;
-        ::unlink(tmp.c_str());
-        throw InOutError("Cannot write " + path + ": " + std::strerror(err));
+        ::unlink(temp_.c_str());
+        throw InOutError("Cannot write " + path_ + ": " + std::strerror(err));
     }
 }
 

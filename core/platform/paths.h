@@ -44,6 +44,29 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 // failed write never destroys the previous file. Throws InOutError naming the file on failure.
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
+// A file written piece by piece into a temporary file in the target's folder, which Commit renames
+// over the target: the target is either the old file or the whole new one. A writer destroyed
+// without Commit (a failure on the way) removes its temporary file. Errors are InOutError naming
+// the target.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const std::string& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void Write(std::string_view bytes);
+    void Commit();
+
+private:
+    void Flush();
+    [[noreturn]] void Fail(int err);
+
+    std::string path_, target_, temp_;
+    std::string buffer_;
+    int fd_ = -1;
+};
+
 // Reads a whole file as bytes; throws InOutError naming the file when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 

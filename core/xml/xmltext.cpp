@@ -191,6 +191,11 @@ std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view Text, std::size_t i
     return {cp, len};
 }
 
+bool CarriedByXml(char32_t cp) {
+    const bool carried = cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r';
+    return carried && cp != 0xFFFE && cp != 0xFFFF;
+}
+
 }  // namespace
 
 std::string Utf8ToXmlLatin1(std::string_view Text) {
@@ -199,8 +204,7 @@ std::string Utf8ToXmlLatin1(std::string_view Text) {
     for (std::size_t i = 0; i < Text.size();) {
         const auto [cp, len] = DecodeUtf8(Text, i);
         i += len;
-        const bool carried = cp >= 0x20 || cp == '\t' || cp == '\n' || cp == '\r';
-        if (!carried || cp == 0xFFFE || cp == 0xFFFF) continue;
+        if (!CarriedByXml(cp)) continue;
         if (cp <= 0xFF)
             out += static_cast<char>(cp);
         else
@@ -220,6 +224,22 @@ std::string Latin1ToUtf8(std::string_view Text) {
             out += static_cast<char>(0xC0 | (b >> 6));
             out += static_cast<char>(0x80 | (b & 0x3F));
         }
+    }
+    return out;
+}
+
+std::string Utf8ForXml(std::string_view Text) {
+    std::string out;
+    out.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size();) {
+        const auto [cp, len] = DecodeUtf8(Text, i);
+        if (CarriedByXml(cp)) {
+            if (cp == 0xFFFD && len == 1 && static_cast<unsigned char>(Text[i]) >= 0x80)
+                out += "\uFFFD";
+            else
+                out.append(Text, i, len);
+        }
+        i += len;
     }
     return out;
 }

@@ -53,5 +53,8 @@ std::vector<std::string> FromCommaText(std::string_view Text);
 std::string Utf8ToXmlLatin1(std::string_view Text);
 // ISO-8859-1 bytes as UTF-8.
 std::string Latin1ToUtf8(std::string_view Text);
+// UTF-8 text as a UTF-8 document can carry it: the characters XML 1.0 cannot carry dropped as
+// Utf8ToXmlLatin1 drops them, a byte that is not UTF-8 turned into U+FFFD.
+std::string Utf8ForXml(std::string_view Text);
 
 }  // namespace zor

@@ -79,3 +79,29 @@ TEST(Paths, AtomicWriteReplacesWholeOrNothing) {
     }
     EXPECT_EQ(count, 1);
 }
+
+// A file written piece by piece replaces the target only on Commit; abandoned, it leaves the old
+// file and no temporary one.
+TEST(Paths, StreamedAtomicWriteCommitsWholeOrLeavesTheOldFile) {
+    zortest::TempDir dir;
+    const std::string f = dir.file("out.xml", "old");
+    {
+        AtomicFileWriter file(f);
+        file.Write("line 1\r\n");
+        file.Write(std::string(70000, 'x'));  // past one block
+        EXPECT_EQ(ReadFileBytes(f), "old");
+    }
+    EXPECT_EQ(ReadFileBytes(f), "old");
+    {
+        AtomicFileWriter file(f);
+        file.Write("line 1\r\n");
+        file.Write("line 2\r\n");
+        file.Commit();
+        EXPECT_THROW(file.Write("late"), InOutError);
+    }
+    EXPECT_EQ(ReadFileBytes(f), "line 1\r\nline 2\r\n");
+    int count = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++count;
+    EXPECT_EQ(count, 1);
+    EXPECT_THROW(AtomicFileWriter(dir.path() + "nowhere/x.xml"), InOutError);
+}

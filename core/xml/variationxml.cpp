@@ -72,6 +72,18 @@ std::unique_ptr<T> NewListItem(TBunList& List) {
     return std::unique_ptr<T>(typed);
 }
 
+// Each element of that name among a wall's children: a new opening of the list, its published
+// properties, appended (which gives it the wall when it names none).
+template <class T>
+void ReadOpenings(TdmLibXML& Xml, const std::vector<XmlNode>& Children, const char* Name, TElements& List) {
+    for (const XmlNode& child : Children) {
+        if (child.Name() != Name) continue;
+        auto opening = NewListItem<T>(List);
+        Xml.ReadPublishedProperties(*opening, child);
+        List.Add(std::move(opening));
+    }
+}
+
 // The n-th (from 1) of up to Limit elements of one name; a further one is a range error naming it.
 void CheckCount(int N, int Limit, const XmlNode& Element) {
     if (N > Limit)
@@ -389,12 +401,7 @@ void TdmLibXML::ReadExternalWall(TZone& Zone, const XmlNode& Element) {
         else
             wall.SetewWingWallRight(std::move(wing));
     }
-    for (const XmlNode& child : children) {
-        if (child.Name() != "ElmWindow") continue;
-        auto window = NewListItem<TElmWindow>(*wall.Windows);
-        ReadPublishedProperties(*window, child);
-        wall.Windows->Add(std::move(window));
-    }
+    ReadOpenings<TElmWindow>(*this, children, "ElmWindow", *wall.Windows);
     for (const XmlNode& child : children) {
         if (child.Name() != "ElmExternalScreen") continue;
         auto screen = NewListItem<TExternalScreen>(*wall.Screens);
@@ -407,18 +414,8 @@ void TdmLibXML::ReadExternalWall(TZone& Zone, const XmlNode& Element) {
         }
         wall.Screens->Add(std::move(screen));
     }
-    for (const XmlNode& child : children) {
-        if (child.Name() != "ElmDoor") continue;
-        auto door = NewListItem<TElmDoor>(*wall.Doors);
-        ReadPublishedProperties(*door, child);
-        wall.Doors->Add(std::move(door));
-    }
-    for (const XmlNode& child : children) {
-        if (child.Name() != "ElmOpaqueLouvre") continue;
-        auto louvre = NewListItem<TElmOpaqueLouvre>(*wall.OpaqueLouvres);
-        ReadPublishedProperties(*louvre, child);
-        wall.OpaqueLouvres->Add(std::move(louvre));
-    }
+    ReadOpenings<TElmDoor>(*this, children, "ElmDoor", *wall.Doors);
+    ReadOpenings<TElmOpaqueLouvre>(*this, children, "ElmOpaqueLouvre", *wall.OpaqueLouvres);
 }
 
 void TdmLibXML::ReadRoof(TZone& Zone, const XmlNode& Element) {

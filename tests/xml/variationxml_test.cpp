@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "building/designvariation.h"
@@ -26,6 +27,7 @@
 #include "tempdir.h"
 #include "xml/runtimexml.h"
 #include "xml/xmltext.h"
+#include "xmlfiletest.h"
 
 using namespace zor;
 using namespace zortest;
@@ -281,26 +283,13 @@ std::vector<std::string> DifferingLines(const std::string& A, const std::string&
     return out;
 }
 
-class VariationXml : public HouseTest {
+class VariationXml : public XmlFileTest {
 protected:
     // The exported file's text (the whole document, two line ends at its end).
     std::string Export(TProject& p, const std::string& name = "house.xml") {
         const std::string path = folder.path() + name;
         ExportRuntimeXml(p, path);
         return ReadFileBytes(path);
-    }
-    std::unique_ptr<TProject> Import(const std::string& bytes, const std::string& name = "house.xml") {
-        return ImportRuntimeXml(folder.file(name, bytes));
-    }
-    std::string ImportError(const std::string& bytes) {
-        try {
-            Import(bytes);
-        } catch (const XmlError& e) {
-            return e.what();
-        } catch (const std::exception& e) {
-            return std::string("not an XmlError: ") + e.what();
-        }
-        return "no error";
     }
     // A document of one variation with the given children from line 4 on. (An element with a single
     // child element is read as a value and refused, so every container here holds two or more.)
@@ -348,8 +337,6 @@ protected:
         dv->Result = TResult::make(dv, true);
         dv->Result->reStarRating = 5.5f;
     }
-
-    TempDir folder;
 };
 
 // Replaces the program folder, wherever it is, in a written text.
@@ -891,6 +878,64 @@ TEST_F(VariationXml, SixteenZonesWriteAndReadInTime) {
     std::cout << "[ timing ] " << dv->Zones->GetCount() << " zones, " << text.size() << " bytes: written in "
               << ms(written - start) << " ms, read in " << ms(readBack - written) << " ms\n";
     EXPECT_EQ(back->Current()->Zones->GetCount(), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped example data/examples/house.xml (staged as PROJECTS/house.xml): one rated variation,
+// a conditioned living room under a roof space, four walls of one three-layer brick construction
+// with a window, a slab, a ceiling and a tiled roof, in Melbourne. With ZOR_UPDATE_GOLDEN set the
+// test writes the file afresh from the house below, as the program writes it back after reading.
+TEST_F(VariationXml, TheShippedExampleHouseReadsAndWritesBackAsItIs) {
+    project->FillTestData();
+    project->prProjectName = "House";
+    project->prClientPostcode = 3000;
+    project->SetprClimateZone(3);
+    project->SetWeatherFile();
+    dv->boName = "As designed";
+    dv->dvDescription = {"Example house for the batch modes"};
+    HouseBuilder b = Builder();
+    TZone& living = *b.Zone("Living", ztLiving, 80);
+    TZone& roofSpace = *b.Zone("Roof Space", ztRoofspace, 80, 1.2f, 2.4f);
+    roofSpace.znIFrsSurfaceType = infTiles;
+    roofSpace.znIFrsVentType = infStandard;
+    // Brick, batts and plasterboard: the shipped brick veneer without its cavity and studs.
+    TConstruction& wall = *b.Construction(ctExternalWall, "Brick veneer R2.0 batts");
+    wall.DeleteLayer(3);
+    wall.DeleteLayer(2);
+    wall.boName = "Brick, batts, plasterboard";
+    ASSERT_EQ(wall.coNumLayers, 3);
+    const struct {
+        const char* name;
+        float length;
+        int azimuth;
+    } walls[] = {{"North", 10, 0}, {"East", 8, 90}, {"South", 10, 180}, {"West", 8, 270}};
+    for (const auto& w : walls) b.Wall(living, w.name, w.length, 2.4f, w.azimuth, wall.boName);
+    b.Window(*static_cast<TElmExternalWall*>(living.ExternalWalls->GetItem(0)), "North window", 2.4f, 1.5f,
+             "Double low-e 4/12/4 uPVC frame", 1.2f);
+    b.FloorCeiling("Slab", living.boCode, pzGround, 80, "Concrete slab 100mm tiled");
+    b.FloorCeiling("Ceiling", roofSpace.boCode, living.boCode, 80, "Plasterboard ceiling R3.5 batts");
+    b.Roof(roofSpace, "Roof", 88, 0, 23, "Tiled roof terracotta");
+    dv->Ventilation->veFootprintWidth = 10;
+    dv->Ventilation->veFootprintHeight = 8;
+    dv->LoadOccupancyAndNeutralTemp(false);
+    dv->SetDefaultThermostat();
+
+    // The two files the program works out in its own folder are left to the reading program.
+    const auto withoutLocalFiles = [](std::string text) {
+        static const std::regex local("<(prRainFile|dvTemperatureFile)>[^<]*</");
+        return std::regex_replace(text, local, "<$1></");
+    };
+    const std::string text = withoutLocalFiles(Export(*Import(Export(*project))));
+    const std::string source = std::string(ZOR_TEST_SOURCE_DIR) + "/../../data/examples/house.xml";
+    if (std::getenv("ZOR_UPDATE_GOLDEN")) WriteFileAtomically(source, text);
+    const std::string shipped = ReadFileBytes(source);
+    EXPECT_EQ(shipped, text);
+    EXPECT_EQ(withoutLocalFiles(Export(*Import(shipped))), shipped);
+    EXPECT_EQ(ReadFileBytes(Program().ProgramDirectory + "PROJECTS/house.xml"), shipped);
+    EXPECT_EQ(shipped.find(Program().ProgramDirectory), std::string::npos) << "a path of this machine";
 }
 
 }  // namespace

@@ -24,15 +24,6 @@ const std::array<const char*, ModuleTypeCount> kModuleElementNames = {
 constexpr const char* kDeclaration = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
 constexpr const char* kLineEnd = "\r\n";
 
-// The value of a named element converted as an integer; the conversion error names the element.
-int IntValue(const XmlNode& Node, const std::string& Value) {
-    try {
-        return TextToInt(Value);
-    } catch (const ConversionError& e) {
-        throw XmlError(e.what() + Node.Where());
-    }
-}
-
 // The value of the first child of exactly that name, when it has one.
 std::optional<std::string> NamedValue(const XmlNode& Parent, std::string_view Name, XmlNode* Node = nullptr) {
     const XmlNode child = Parent.Child(Name);
@@ -59,7 +50,46 @@ private:
     std::vector<float> rainfall_ = Program().RainfallSeries;
 };
 
+// The highest integer held by an element named boCode (in any letter case) anywhere under Node;
+// 0 without one.
+int HighestCodeIn(const XmlNode& Node) {
+    int highest = 0;
+    for (const XmlNode& child : Node.Children()) {
+        if (SameText(child.Name(), "boCode")) {
+            try {
+                highest = std::max(highest, TextToInt(child.Value().value_or("")));
+            } catch (const std::exception&) {
+                // Not a code: the reading of the element reports it.
+            }
+        } else {
+            highest = std::max(highest, HighestCodeIn(child));
+        }
+    }
+    return highest;
+}
+
 }  // namespace
+
+int XmlIntValue(const XmlNode& Node) {
+    try {
+        return TextToInt(Node.Value().value_or(""));
+    } catch (const ConversionError& e) {
+        throw XmlError(e.what() + Node.Where());
+    }
+}
+
+double XmlFloatValue(const XmlNode& Node) {
+    const std::string text = Node.Value().value_or("");
+    double number = 0;
+    try {
+        number = TextToFloat(text);
+    } catch (const ConversionError& e) {
+        throw XmlError(e.what() + Node.Where());
+    }
+    // The model never holds infinities or NaN; a file must not bring them in.
+    if (!std::isfinite(number)) throw XmlError("'" + text + "' is not a valid floating point value" + Node.Where());
+    return number;
+}
 
 const char* ModuleElementName(TModuleTypes Type) {
     const auto i = static_cast<std::size_t>(Type);
@@ -128,8 +158,8 @@ std::string TdmLibXML::WriteRuntimeXml(const TProject* Project) {
     // Module names are plain words, but a damaged project file may carry anything.
     text += ValueElement("prModules", EscapeXmlText(CommaText(Project->prModules)));
     text += ValueElement("gbLastCode", std::to_string(Program().gbLastCode));
-    // The DesignVariation elements have no writer yet; the document ends with the project's own
-    // elements.
+    const TDesignVariations& variations = *Project->DesignVariations;
+    for (int i = 0; i < variations.GetCount(); ++i) text += WriteDesignVariation(variations.GetItem(i));
     IndentLevel = 0;
     text += CloseTag("Project");
     return Utf8ToXmlLatin1(text);
@@ -161,14 +191,7 @@ void TdmLibXML::ReadPublishedProperties(Component& Object, const XmlNode& Elemen
                     if (prop->name == "boCode") highestCodeRead_ = std::max(highestCodeRead_, number);
                     break;
                 }
-                case PropKind::Float: {
-                    const double number = TextToFloat(*value);
-                    // The model never holds infinities or NaN; a file must not bring them in.
-                    if (!std::isfinite(number))
-                        throw ConversionError("'" + *value + "' is not a valid floating point value");
-                    SetFloatProp(Object, *prop, number);
-                    break;
-                }
+                case PropKind::Float: SetFloatProp(Object, *prop, XmlFloatValue(child)); break;
                 default: break;  // objects and string lists: their owners' explicit elements
             }
         } catch (const XmlError&) {
@@ -189,27 +212,11 @@ void TdmLibXML::AddModulesFromXml(TDesignVariation& Variation, const std::vector
         if (HasModuleElement(type, Children)) Variation.AddModule(TConfigModules::ModuleName(type), true);
 }
 
-void TdmLibXML::ReadDesignVariation(TDesignVariation* Variation, const XmlNode& Element) {
-    if (!Variation) return;
-    CurrentDV() = Variation;
-    // The file's boExtCode is the version of its data; the object keeps its own.
-    const int ownVersion = Variation->boExtCode;
-    ReadPublishedProperties(*Variation, Element);
-    Variation->StreamVersion = Variation->boExtCode;
-    Variation->boExtCode = ownVersion;
-    if (const auto modules = NamedValue(Element, "dvModules")) SetCommaText(Variation->dvModules, *modules);
-    auto* project = dynamic_cast<TProject*>(Variation->GetProject());
-    ModuleList scratch;
-    ConfigModules().AddModulesForVersion(Variation->StreamVersion, project ? project->StoredModules : scratch);
-    if (const auto description = NamedValue(Element, "dvDescription"))
-        SetCommaText(Variation->dvDescription, *description);
-}
-
 void TdmLibXML::ChooseCurrentVariation(TProject& Project, const XmlNode& Root) {
     const TDesignVariations& variations = *Project.DesignVariations;
     XmlNode node;
     if (const auto code = NamedValue(Root, "prCurrentDesVariationCode", &node)) {
-        const int wanted = IntValue(node, *code);
+        const int wanted = XmlIntValue(node);
         for (int i = 0; i < variations.GetCount(); ++i) {
             if (variations.GetItem(i)->boCode == wanted) {
                 Project.SetCurrentDV(i);
@@ -218,7 +225,7 @@ void TdmLibXML::ChooseCurrentVariation(TProject& Project, const XmlNode& Root) {
         }
     }
     if (const auto index = NamedValue(Root, "prDesVariationIndex", &node)) {
-        const int i = IntValue(node, *index);
+        const int i = XmlIntValue(node);
         if (i < 0 || i >= variations.GetCount())
             throw XmlError("List index out of bounds (" + std::to_string(i) + ")" + node.Where());
         Project.SetCurrentDV(i);
@@ -235,7 +242,13 @@ void TdmLibXML::ReadDocument(TProject& Project, const XmlDocument& Document) {
     }
     highestCodeRead_ = 0;
     XmlNode node;
-    if (const auto lastCode = NamedValue(root, "gbLastCode", &node)) Program().gbLastCode = IntValue(node, *lastCode);
+    int fileCounter = Program().gbLastCode;
+    if (NamedValue(root, "gbLastCode", &node)) fileCounter = XmlIntValue(node);
+    // Objects are made with fresh codes that the file's own then replace. Drawn above the highest
+    // code the file holds rather than above its counter, the codes of what the file does not
+    // describe come out the same on every import of the same text, so that a project read and
+    // written again gives the same text again.
+    Program().gbLastCode = HighestCodeIn(root);
     ReadPublishedProperties(Project, root);
     if (const auto modules = NamedValue(root, "prModules")) SetCommaText(Project.prModules, *modules);
     ConfigModules().AddModules(Project.prModules, Project.StoredModules);
@@ -247,7 +260,7 @@ void TdmLibXML::ReadDocument(TProject& Project, const XmlDocument& Document) {
     }
     ChooseCurrentVariation(Project, root);
     // A counter below the codes the file holds would hand them out again to new objects.
-    Program().gbLastCode = std::max(Program().gbLastCode, highestCodeRead_);
+    Program().gbLastCode = std::max({Program().gbLastCode, fileCounter, highestCodeRead_});
 }
 
 void TdmLibXML::ReadRuntimeXml(TProject& Project, std::string Text) {

@@ -17,8 +17,14 @@
 namespace zor {
 
 class Component;
+class TBunList;
+class TBunObject;
 class TProject;
 class TDesignVariation;
+class TConstruction;
+class TZone;
+class TElmExternalWall;
+class TElmRoof;
 
 // The element of a module inside a DesignVariation element ("Lighting", "HotwaterSystem", ...).
 const char* ModuleElementName(TModuleTypes Type);
@@ -44,9 +50,26 @@ public:
     void ReadRuntimeXml(TProject& Project, std::string Text);
     void ReadRuntimeXml(TProject& Project, XmlText Text);
 
-    // The DesignVariation element's own values: the variation becomes current, takes its published
-    // properties (the boExtCode read becoming its stored version), its module list and description.
+    // The DesignVariation element of the variation with everything it owns (core/xml/variationxml.cpp);
+    // nothing for an absent variation. The variation is current while it is written, and the one
+    // current before is current again afterwards, also when the writing fails. Opaque constructions
+    // recalculate their layer properties first; one with more than 10 layers raises RangeError.
+    std::string WriteDesignVariation(TDesignVariation* Variation);
+    // Fills a variation just added to its project from its DesignVariation element: the variation
+    // becomes current and stays so, takes its published properties (the boExtCode read becoming its
+    // stored version), module list and description, then the objects of the element in document
+    // order, the partitions after the zones. Derived values are passed over. A value that does not
+    // fit its element raises XmlError naming the element and its line.
     void ReadDesignVariation(TDesignVariation* Variation, const XmlNode& Element);
+
+    // The module sections of a variation (core/xml/modulesections.cpp): a zone lighting object's
+    // Lighting element, the variation's HotwaterSystem and WaterSystem elements, and their readers.
+    // The variation's writer and reader call them under their conditions.
+    std::string WriteLighting(const TBunObject& Lighting);
+    std::string WriteHotwaterSystem(const TBunList* Hotwaters);
+    std::string WriteWaterSystem(const TBunObject* WaterSystem);
+    void ReadHotwaterSystem(TBunList* Hotwaters, const XmlNode& Element);
+    void ReadWaterSystem(TBunObject* WaterSystem, const XmlNode& Element);
 
     // The value elements of the object's published properties at the current level, but the
     // component's Name and Tag and the object-valued ones; nothing for an absent object.
@@ -74,6 +97,15 @@ public:
 
 private:
     void ReadDocument(TProject& Project, const XmlDocument& Document);
+    // The parts of a DesignVariation element (core/xml/variationxml.cpp).
+    std::string WriteConstruction(const char* ElementName, TConstruction& Construction, bool Opaque);
+    std::string WriteZone(TZone& Zone, const ModuleList* Dropped);
+    std::string WriteExternalWall(TElmExternalWall& Wall);
+    std::string WriteRoof(TElmRoof& Roof);
+    void ReadConstruction(TConstruction& Construction, const XmlNode& Element, bool Opaque);
+    void ReadZone(TZone& Zone, const XmlNode& Element);
+    void ReadExternalWall(TZone& Zone, const XmlNode& Element);
+    void ReadRoof(TZone& Zone, const XmlNode& Element);
     void ChooseCurrentVariation(TProject& Project, const XmlNode& Root);
 
     // The highest boCode the reader has set.
@@ -89,6 +121,12 @@ void ExportRuntimeXml(TProject& Project, const std::string& FileName, bool Feedb
 // taken as the project's. The project is handed over only once the whole file has been read: on
 // failure the open project, the object-code counter and CurrentDV stay as they were.
 std::unique_ptr<TProject> ImportRuntimeXml(const std::string& FileName);
+// The integer and the floating-point value of an element's text (an empty element counting as the
+// empty text); a text that is no such number raises XmlError with the conversion's message and
+// where the element stands.
+int XmlIntValue(const XmlNode& Node);
+double XmlFloatValue(const XmlNode& Node);
+
 // The joined lines of a runtime XML file's bytes with where each started.
 XmlText JoinRuntimeXmlLines(std::string_view Bytes, std::string SourceName);
 

@@ -17,6 +17,7 @@
 #include "platform/process.h"
 #include "tempdir.h"
 #include "water/watermodule.h"
+#include "xmlfiletest.h"
 #include "xml/runtimexml.h"
 #include "xml/xmltext.h"
 
@@ -35,27 +36,11 @@ std::string Doc(const std::string& children, const std::string& variations = kVa
     return kDeclaration + "<Project>\r\n" + children + variations + "</Project>\r\n";
 }
 
-class RuntimeXml : public HouseTest {
+class RuntimeXml : public XmlFileTest {
 protected:
     std::string Write(const TProject* p) { return TdmLibXML().WriteRuntimeXml(p); }
-    // The bytes as the file house.xml, imported.
-    std::unique_ptr<TProject> Import(const std::string& bytes) {
-        return ImportRuntimeXml(folder.file("house.xml", bytes));
-    }
-    std::string ImportError(const std::string& bytes) {
-        try {
-            Import(bytes);
-        } catch (const XmlError& e) {
-            return e.what();
-        } catch (const std::exception& e) {
-            return std::string("not an XmlError: ") + e.what();
-        }
-        return "no error";
-    }
     // The project's published properties as the writer gives them.
     static std::string Properties(const TProject& p) { return TdmLibXML().WritePublishedProperties(&p); }
-
-    TempDir folder;
 };
 
 TEST_F(RuntimeXml, WithoutAProjectOnlyTheDeclaration) { EXPECT_EQ(Write(nullptr), kDeclaration); }

@@ -108,17 +108,26 @@ std::vector<std::string> ReadTextLines(const std::string& Path) {
     return lines;
 }
 
-TfrmReportFull::TfrmReportFull(ReportContext ctx) : Context(std::move(ctx)), Sections(RegisteredFullReportSections()) {
+TReportForm::TReportForm(ReportContext ctx) : Context(std::move(ctx)) {
     Report.OnNewPage = [this] { RvSystem1NewPage(); };
     Report.OnPrintHeader = [this] { RvSystem1PrintHeader(); };
     Report.OnPrintFooter = [this] { RvSystem1PrintFooter(); };
 }
 
-const ReportDocument& TfrmReportFull::Execute() {
+const ReportDocument& TReportForm::Execute() {
     HeaderWrapCount = 0;
     Report.Execute([this] { RvSystem1Print(); });
     return Report.Document();
 }
+
+void TReportForm::WrapHeaderField(std::string_view Label, std::string_view Value) {
+    if (PrintWrappedHeaderField(Report, Label, Value)) ++HeaderWrapCount;
+}
+
+void TReportForm::RvSystem1PrintFooter() { PrintReportFooter(Report, Context); }
+
+TfrmReportFull::TfrmReportFull(ReportContext ctx)
+    : TReportForm(std::move(ctx)), Sections(RegisteredFullReportSections()) {}
 
 void TfrmReportFull::RvSystem1NewPage() { Report.SetBottomMargin(17); }
 
@@ -217,12 +226,6 @@ bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::strin
     r.NewLine();
     return true;
 }
-
-void TfrmReportFull::WrapHeaderField(std::string_view Label, std::string_view Value) {
-    if (PrintWrappedHeaderField(Report, Label, Value)) ++HeaderWrapCount;
-}
-
-void TfrmReportFull::RvSystem1PrintFooter() { PrintReportFooter(Report, Context); }
 
 void PrintReportFooter(ReportCanvas& r, const ReportContext& Context) {
     r.SetFont(kTimes, 8);

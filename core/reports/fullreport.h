@@ -72,24 +72,44 @@ struct FullReportSections {
 // The writers every new report starts with; each section registers its own here.
 FullReportSections& RegisteredFullReportSections();
 
-class TfrmReportFull {
+// A report's form: what it reads, the canvas it draws on and the page events the canvas calls.
+class TReportForm {
 public:
-    explicit TfrmReportFull(ReportContext Context);
+    explicit TReportForm(ReportContext Context);
+    virtual ~TReportForm() = default;
+    TReportForm(const TReportForm&) = delete;
+    TReportForm& operator=(const TReportForm&) = delete;
 
     ReportContext Context;
-    FullReportSections Sections;
     ReportCanvas Report;
-    // Header fields wrapped onto a second line, over all pages; page 1's body starts lower by them.
+    // Header fields wrapped onto a second line (each report says over which pages it counts).
     int HeaderWrapCount = 0;
 
     // Lays out the whole report.
     const ReportDocument& Execute();
 
     // ---- page events ----
-    void RvSystem1NewPage();
-    void RvSystem1PrintHeader();
+    virtual void RvSystem1NewPage() = 0;
+    virtual void RvSystem1PrintHeader() = 0;
+    // Both reports' footer.
     void RvSystem1PrintFooter();
-    void RvSystem1Print();
+    virtual void RvSystem1Print() = 0;
+
+    // A header field through PrintWrappedHeaderField, counted when it wraps.
+    void WrapHeaderField(std::string_view Label, std::string_view Value);
+};
+
+class TfrmReportFull : public TReportForm {
+public:
+    explicit TfrmReportFull(ReportContext Context);
+
+    FullReportSections Sections;
+    // HeaderWrapCount counts over all pages; page 1's body starts lower by it.
+
+    // ---- page events ----
+    void RvSystem1NewPage() override;
+    void RvSystem1PrintHeader() override;
+    void RvSystem1Print() override;
 
     // ---- helpers of the sections ----
     void PrintSectionHeading(std::string_view Title, std::string_view Suffix, bool NewLine);
@@ -100,7 +120,6 @@ public:
     bool CheckLinesLeft(int Needed, bool BreakPage);
     void PrintContinuedHeading(int Kind, int RowNumber, int RowCount, const std::string& ZonePrefix,
                                const std::string& Title);
-    void WrapHeaderField(std::string_view Label, std::string_view Value);
 
     // ---- sections ----
     void PrintSimulationReport();

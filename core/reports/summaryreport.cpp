@@ -44,18 +44,9 @@ std::string StarImageName(double Stars) {
 }
 
 TfrmReportSummary::TfrmReportSummary(ReportContext ctx)
-    : Context(std::move(ctx)), Sections(RegisteredSummaryReportSections()) {
+    : TReportForm(std::move(ctx)), Sections(RegisteredSummaryReportSections()) {
     Context.SchemeTitle[1] = "Summary Report";
     if (Context.DV) Result = Context.DV->Result.get();
-    Report.OnNewPage = [this] { RvSystem1NewPage(); };
-    Report.OnPrintHeader = [this] { RvSystem1PrintHeader(); };
-    Report.OnPrintFooter = [this] { RvSystem1PrintFooter(); };
-}
-
-const ReportDocument& TfrmReportSummary::Execute() {
-    HeaderWrapCount = 0;
-    Report.Execute([this] { RvSystem1Print(); });
-    return Report.Document();
 }
 
 // Every page's body ends at Y 280, the first one too, so a long page goes on on the next.
@@ -110,12 +101,6 @@ void TfrmReportSummary::RvSystem1PrintHeader() {
         r.PrintLn("\t\t" + (description && i < description->size() ? (*description)[i] : std::string()));
     }
     r.SetFont(kTimes, 10);
-}
-
-void TfrmReportSummary::RvSystem1PrintFooter() { PrintReportFooter(Report, Context); }
-
-void TfrmReportSummary::WrapHeaderField(std::string_view Label, std::string_view Value) {
-    if (PrintWrappedHeaderField(Report, Label, Value)) ++HeaderWrapCount;
 }
 
 void TfrmReportSummary::RvSystem1Print() {
@@ -227,22 +212,31 @@ void TfrmReportSummary::PrintAssessorDetails() {
 
 namespace {
 
-// The four energies of a requirements block under their headings, in five boxed columns.
-void energyBlock(TfrmReportSummary& s, std::string_view Title, const std::array<float, 4>& values) {
-    ReportCanvas& r = s.Report;
-    s.PrintSectionHeading(Title, true);
-    r.SetFontSize(10);
-    auto columns = [&r] {
+// A row of bold headings over a row of values, in Count boxed, centred columns of Width from
+// X 25; Last ends the values' line.
+void columnTable(ReportCanvas& r, int Count, double Width, std::string_view Headings,
+                 const std::vector<std::string>& Values, std::string_view Last) {
+    auto columns = [&] {
         r.ClearTabs();
-        for (int i = 0; i < 5; ++i) r.SetTab(25 + 32 * i, pjCenter, 32, 2, BOXLINEALL, 0);
+        for (int i = 0; i < Count; ++i) r.SetTab(25 + Width * i, pjCenter, Width, 2, BOXLINEALL, 0);
     };
     columns();
     r.SetBold(true);
-    r.PrintLn("\tHeating\tCooling (sensible)\tCooling (latent)\tTotal Energy\tUnits");
+    r.PrintLn(Headings);
     columns();
     r.SetBold(false);
-    for (const float v : values) r.Print("\t" + FormatFloatFixed(v, 6, 1));
-    r.PrintLn("\tMJ/m².annum");
+    for (const std::string& v : Values) r.Print("\t" + v);
+    r.PrintLn(Last);
+}
+
+// The four energies of a requirements block under their headings, in five boxed columns.
+void energyBlock(TfrmReportSummary& s, std::string_view Title, const std::array<float, 4>& values) {
+    s.PrintSectionHeading(Title, true);
+    s.Report.SetFontSize(10);
+    std::vector<std::string> texts;
+    for (const float v : values) texts.push_back(FormatFloatFixed(v, 6, 1));
+    columnTable(s.Report, 5, 32, "\tHeating\tCooling (sensible)\tCooling (latent)\tTotal Energy\tUnits", texts,
+                "\tMJ/m².annum");
 }
 
 }  // namespace
@@ -341,19 +335,12 @@ void TfrmReportSummary::PrintStarBands() {
     PrintSectionHeading("Area-adjusted star band score thresholds", false);
     r.SetFontSize(10);
     r.NewLine();
-    auto columns = [&r] {
-        r.ClearTabs();
-        for (int i = 0; i < 10; ++i) r.SetTab(25 + 16 * i, pjCenter, 16, 2, BOXLINEALL, 0);
-    };
-    columns();
-    r.SetBold(true);
-    r.PrintLn("\t1 Star\t2 Stars\t3 Stars\t4 Stars\t5 Stars\t6 Stars\t7 Stars\t8 Stars\t9 Stars\t10 Stars");
-    columns();
-    r.SetBold(false);
     // The whole-star thresholds are the even half-star ones.
+    std::vector<std::string> thresholds;
     for (int n = 1; n <= 10; ++n)
-        r.Print("\t" + (Result && Result->StarBands ? std::to_string(Result->StarBands->T(2 * n)) : std::string()));
-    r.PrintLn("\t");
+        thresholds.push_back(Result && Result->StarBands ? std::to_string(Result->StarBands->T(2 * n)) : std::string());
+    columnTable(r, 10, 16, "\t1 Star\t2 Stars\t3 Stars\t4 Stars\t5 Stars\t6 Stars\t7 Stars\t8 Stars\t9 Stars\t10 Stars",
+                thresholds, "\t");
     r.SetFontSize(10);
     r.NewLine();
 }

@@ -33,30 +33,22 @@ std::string StarText(double Stars);
 // 3.5); a rating outside 0 .. 10 names the empty or the full strip.
 std::string StarImageName(double Stars);
 
-class TfrmReportSummary {
+class TfrmReportSummary : public TReportForm {
 public:
     // Takes the result of the context's variation; the caller makes sure it holds a rating.
     explicit TfrmReportSummary(ReportContext Context);
 
-    ReportContext Context;
     SummaryReportSections Sections;
-    ReportCanvas Report;
     const TResult* Result = nullptr;
-    // Header fields wrapped onto a second line on the page being drawn: its body and its star
-    // picture move down 4 mm for each.
-    int HeaderWrapCount = 0;
-
-    // Lays out the whole report.
-    const ReportDocument& Execute();
+    // HeaderWrapCount counts the page being drawn: its body and its star picture move down 4 mm
+    // for each wrapped field.
 
     // ---- page events ----
-    void RvSystem1NewPage();
-    void RvSystem1PrintHeader();
-    void RvSystem1PrintFooter();
-    void RvSystem1Print();
+    void RvSystem1NewPage() override;
+    void RvSystem1PrintHeader() override;
+    void RvSystem1Print() override;
 
     // ---- helpers, also of the module pages ----
-    void WrapHeaderField(std::string_view Label, std::string_view Value);
     void PrintSectionHeading(std::string_view Title, bool NewLine);
     // Bold "\t" + Label, then the regular Value right behind it.
     void PrintLabelValue(std::string_view Label, bool NewLine, std::string_view Value);

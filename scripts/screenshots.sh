@@ -30,3 +30,6 @@ build/release/app/grid/zorgridshots "$out"
 # a sample project.
 cmake --build --preset release --target zorshots
 build/release/app/zorshots "$out"
+# zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
+# of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview
+# window in the main window's MDI area (report_summary_preview).

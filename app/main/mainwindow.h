@@ -135,7 +135,7 @@ public:
     virtual void mnuMirrorBuildingClick(QObject*) {}
     virtual void mnuCheckDataClick(QObject*) {}
     virtual void mnuRunSimulationClick(QObject*) {}
-    virtual void mnuReportSummaryClick(QObject*) {}
+    virtual void mnuReportSummaryClick(QObject* sender);
     virtual void mnuReportBuildingDataClick(QObject* sender);
     virtual void mnuCompareRunsClick(QObject*) {}
     virtual void mnuRatingModeClick(QObject* sender);
@@ -161,6 +161,16 @@ public:
     virtual void mnuDebugCalculateStarRatingClick(QObject*) {}
     virtual void mnuDebugZonesClick(QObject*) {}
     virtual void mnuDebugVentilationClick(QObject*) {}
+
+    // ---- the summary report (main/reportcommands.cpp) ----
+    // Closes the first MDI child whose caption holds "Preview - Summary".
+    void ClosePreviewSummary();
+    // The summary as a PDF file named by OutputFileName(".PDF"), without any dialog; true when it
+    // was written. A failure is shown as "Invalid file - " with the name.
+    bool PrintSummaryToPdf(QObject* sender = nullptr);
+    // The batch modes' output file for an extension; empty when there is none. The command-line
+    // component fills it.
+    virtual std::string OutputFileName(const std::string& /*Extension*/) { return {}; }
 
     // ---- change notifications, command states and rating mode (commandstates.cpp, ratingmode.cpp) ----
     // A change that affects the thermal calculation: the result goes, the run, report, feedback

@@ -1,7 +1,9 @@
 #pragma once
-// The modal "Report Preview" window of the reports: the laid-out pages at 50 %, then a whole
-// page fitted to the window once it shows, with Print (A4 portrait, full page) and "Save PDF…".
+// The previews of the reports: the laid-out pages with Print (A4 portrait, full page), "Save PDF…"
+// and Close. The full report shows them in the modal "Report Preview" (at 50 %, then a whole page
+// fitted to the window once it shows); the summary in a window of the main window's MDI area.
 #include <QDialog>
+#include <QWidget>
 #include <string>
 
 #include "reports/canvas.h"
@@ -14,25 +16,25 @@ namespace zor {
 
 struct ReportContext;
 
-class TReportPreview : public QDialog {
+// The buttons and the pages of a preview.
+class TReportPreviewPanel : public QWidget {
     Q_OBJECT
 public:
-    // Title names the document in print jobs and PDF files.
-    TReportPreview(ReportDocument Document, std::string Title, std::string SaveFolder, QWidget* parent = nullptr);
-    ~TReportPreview() override;
+    // Title names the document in print jobs and PDF files; Zoom is the pages' first zoom factor.
+    TReportPreviewPanel(ReportDocument Document, std::string Title, std::string SaveFolder, double Zoom,
+                        QWidget* parent = nullptr);
+    ~TReportPreviewPanel() override;
 
     QPrintPreviewWidget* Preview() const { return preview_; }
     QPushButton* PrintButton() const { return print_; }
     QPushButton* SavePdfButton() const { return savePdf_; }
+    QPushButton* CloseButton() const { return close_; }
     const ReportDocument& Document() const { return document_; }
 
     // Prints through the printer dialog.
     void PrintReport();
     // Asks for a file name and writes the PDF; a failure shows its message.
     void SavePdf();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     ReportDocument document_;
@@ -42,6 +44,28 @@ private:
     QPrintPreviewWidget* preview_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* savePdf_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+// The modal "Report Preview", maximised.
+class TReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    TReportPreview(ReportDocument Document, std::string Title, std::string SaveFolder, QWidget* parent = nullptr);
+
+    TReportPreviewPanel* Panel() const { return panel_; }
+    QPrintPreviewWidget* Preview() const { return panel_->Preview(); }
+    QPushButton* PrintButton() const { return panel_->PrintButton(); }
+    QPushButton* SavePdfButton() const { return panel_->SavePdfButton(); }
+    const ReportDocument& Document() const { return panel_->Document(); }
+    void PrintReport() { panel_->PrintReport(); }
+    void SavePdf() { panel_->SavePdf(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TReportPreviewPanel* panel_ = nullptr;
     bool fitted_ = false;
 };
 

@@ -1,27 +1,41 @@
 #include "report/reportshots.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QPixmap>
 #include <memory>
 
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
+#include "report/summarypreview.h"
 #include "shots/shots.h"
 
 namespace zor {
 
-std::shared_ptr<const ReportDocument> RegisterReportPageShots(const std::string& NamePrefix, const ReportContext& Context) {
-    InstallReportFonts();
-    TfrmReportFull report(Context);
-    const auto document = std::make_shared<const ReportDocument>(report.Execute());
-    for (size_t i = 0; i < document->Pages.size(); ++i) {
-        RegisterShot(NamePrefix + std::to_string(i + 1), [document, i]() -> std::unique_ptr<QWidget> {
+namespace {
+
+// Registers Prefix + N for pages N = First + 1 ... of the document.
+void registerPages(const std::string& Prefix, const std::shared_ptr<const ReportDocument>& Document, size_t First) {
+    for (size_t i = First; i < Document->Pages.size(); ++i)
+        RegisterShot(Prefix + std::to_string(i + 1), [Document, i]() -> std::unique_ptr<QWidget> {
             auto label = std::make_unique<QLabel>();
-            label->setPixmap(QPixmap::fromImage(RenderReportPageImage(document->Pages[i], 100)));
+            label->setPixmap(QPixmap::fromImage(RenderReportPageImage(Document->Pages[i], 100)));
             label->adjustSize();
             return label;
         });
-    }
+}
+
+std::shared_ptr<const ReportDocument> fullReport(const ReportContext& Context) {
+    InstallReportFonts();
+    TfrmReportFull report(Context);
+    return std::make_shared<const ReportDocument>(report.Execute());
+}
+
+}  // namespace
+
+std::shared_ptr<const ReportDocument> RegisterReportPageShots(const std::string& NamePrefix, const ReportContext& Context) {
+    const auto document = fullReport(Context);
+    registerPages(NamePrefix, document, 0);
     return document;
 }
 
@@ -36,9 +50,7 @@ void RegisterReportShots(const std::function<ReportContext()>& MakeContext) {
 }
 
 void RegisterReportPageShots(const std::string& Prefix, const ReportContext& Context, const std::string& From) {
-    InstallReportFonts();
-    TfrmReportFull report(Context);
-    const auto document = std::make_shared<ReportDocument>(report.Execute());
+    const auto document = fullReport(Context);
     size_t first = 0;
     for (size_t i = 0; i < document->Pages.size() && first == 0; ++i)
         for (const DrawOp& op : document->Pages[i].Ops)
@@ -46,13 +58,24 @@ void RegisterReportPageShots(const std::string& Prefix, const ReportContext& Con
                 first = i + 1;
                 break;
             }
-    for (size_t i = first == 0 ? 0 : first - 1; i < document->Pages.size(); ++i)
-        RegisterShot(Prefix + std::to_string(i + 1), [document, i]() -> std::unique_ptr<QWidget> {
-            auto label = std::make_unique<QLabel>();
-            label->setPixmap(QPixmap::fromImage(RenderReportPageImage(document->Pages[i], 100)));
-            label->adjustSize();
-            return label;
-        });
+    registerPages(Prefix, document, first == 0 ? 0 : first - 1);
+}
+
+void RegisterSummaryReportShots(const std::string& Prefix, const ReportContext& Context, bool WithPreview) {
+    InstallReportFonts();
+    TfrmReportSummary report(Context);
+    const auto document = std::make_shared<const ReportDocument>(report.Execute());
+    registerPages(Prefix, document, 0);
+    if (!WithPreview) return;
+    RegisterShot("report_summary_preview", [document]() -> std::unique_ptr<QWidget> {
+        // The preview as the main window's MDI area shows it.
+        auto area = std::make_unique<QMdiArea>();
+        area->resize(900, 700);
+        auto* preview = new TSummaryPreview(*document, std::string());
+        area->addSubWindow(preview);
+        preview->showMaximized();
+        return area;
+    });
 }
 
 }  // namespace zor

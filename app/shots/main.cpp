@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
     // The zone, element, shading-scheme and ventilation pages, from the fixture that holds every kind.
     static zortest::ReportFixture elements = zortest::MakeReportFixture("elements");
     zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    // The summary report of a rated house, and of a house in non-rating mode with every module's page.
+    static zortest::ReportFixture rated = zortest::MakeReportFixture("rated");
+    zor::RegisterSummaryReportShots("report_summary_rated_page", rated.Context, true);
+    static zortest::ReportFixture nonRating = zortest::MakeReportFixture("nonrating");
+    zor::RegisterSummaryReportShots("report_summary_nonrating_page", nonRating.Context, false);
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -61,6 +61,7 @@ ReportContext MakeReportContext(const TProject* Project, bool NonRating, std::st
     c.UsingHotwater = program.UsingHotwater;
     c.UsingWater = program.UsingWater;
     c.ProjectHevzo = program.ProjectHevzo;
+    c.UsingHeating = program.UsingHeating;
     c.ProgramDirectory = program.ProgramDirectory;
     if (Project) {
         c.Header.ProjectName = Project->prProjectName;
@@ -107,22 +108,30 @@ std::vector<std::string> ReadTextLines(const std::string& Path) {
     return lines;
 }
 
-TfrmReportFull::TfrmReportFull(ReportContext ctx) : Context(std::move(ctx)), Sections(RegisteredFullReportSections()) {
+TReportForm::TReportForm(ReportContext ctx) : Context(std::move(ctx)) {
     Report.OnNewPage = [this] { RvSystem1NewPage(); };
     Report.OnPrintHeader = [this] { RvSystem1PrintHeader(); };
     Report.OnPrintFooter = [this] { RvSystem1PrintFooter(); };
 }
 
-const ReportDocument& TfrmReportFull::Execute() {
+const ReportDocument& TReportForm::Execute() {
     HeaderWrapCount = 0;
     Report.Execute([this] { RvSystem1Print(); });
     return Report.Document();
 }
 
+void TReportForm::WrapHeaderField(std::string_view Label, std::string_view Value) {
+    if (PrintWrappedHeaderField(Report, Label, Value)) ++HeaderWrapCount;
+}
+
+void TReportForm::RvSystem1PrintFooter() { PrintReportFooter(Report, Context); }
+
+TfrmReportFull::TfrmReportFull(ReportContext ctx)
+    : TReportForm(std::move(ctx)), Sections(RegisteredFullReportSections()) {}
+
 void TfrmReportFull::RvSystem1NewPage() { Report.SetBottomMargin(17); }
 
-void TfrmReportFull::RvSystem1PrintHeader() {
-    ReportCanvas& r = Report;
+void PrintReportBanner(ReportCanvas& r, const ReportContext& Context) {
     r.Rectangle(25, 20, 60, 60);
     r.Rectangle(60, 20, 150, 60);
     r.Rectangle(150, 20, 185, 60);
@@ -145,6 +154,11 @@ void TfrmReportFull::RvSystem1PrintHeader() {
     r.SetFont(kTimes, 10);
     r.TopOfPage();
     r.Home();
+}
+
+void TfrmReportFull::RvSystem1PrintHeader() {
+    ReportCanvas& r = Report;
+    PrintReportBanner(r, Context);
 
     const ReportHeaderFields& h = Context.Header;
     WrapHeaderField("Project Name", h.ProjectName);
@@ -186,8 +200,7 @@ void TfrmReportFull::RvSystem1PrintHeader() {
     r.Home();
 }
 
-void TfrmReportFull::WrapHeaderField(std::string_view Label, std::string_view Value) {
-    ReportCanvas& r = Report;
+bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::string_view Value) {
     r.ClearTabs();
     r.SetTab(25, pjLeft, 160, 2, BOXLINEALL, 0);
     const std::vector<std::string> chars = characters(Value);
@@ -197,7 +210,7 @@ void TfrmReportFull::WrapHeaderField(std::string_view Label, std::string_view Va
     if (chars.size() <= 60) {
         r.Print(Value);
         r.NewLine();
-        return;
+        return false;
     }
     // The last blank among characters 60 down to 2; without one the cut is after character 60.
     size_t cut = 60;
@@ -211,11 +224,10 @@ void TfrmReportFull::WrapHeaderField(std::string_view Label, std::string_view Va
     r.NewLine();
     r.Print("\t" + join(chars, cut, chars.size()));
     r.NewLine();
-    ++HeaderWrapCount;
+    return true;
 }
 
-void TfrmReportFull::RvSystem1PrintFooter() {
-    ReportCanvas& r = Report;
+void PrintReportFooter(ReportCanvas& r, const ReportContext& Context) {
     r.SetFont(kTimes, 8);
     r.SetItalic(true);
     r.SectionLeft = 25;
@@ -251,13 +263,16 @@ void TfrmReportFull::RvSystem1Print() {
 }
 
 void TfrmReportFull::PrintSectionHeading(std::string_view Title, std::string_view Suffix, bool NewLine) {
-    ReportCanvas& r = Report;
+    PrintTitleBar(Report, std::string(Title) + std::string(Suffix), NewLine);
+}
+
+void PrintTitleBar(ReportCanvas& r, std::string_view Title, bool NewLine) {
     r.SetFont(kTimes, 10);
     r.ClearTabs();
     r.SetTab(25, pjCenter, 160, 0, BOXLINEALL, 10);
     r.SetTabLineWidths(kHeadingLine, 0, kHeadingLine, kHeadingLine);
     r.SetBold(true);
-    r.Print("\t" + std::string(Title) + std::string(Suffix));
+    r.Print("\t" + std::string(Title));
     if (NewLine) r.NewLine();
 }
 
@@ -283,10 +298,19 @@ void TfrmReportFull::PrintContinuedHeading(int Kind, int RowNumber, int RowCount
 }
 
 void TfrmReportFull::PrintSimulationReport() {
-    ReportCanvas& r = Report;
-    const std::string path = ResolvePath(Context.ProgramDirectory + "errorrpt.txt");
+    PrintEngineMessages(
+        Report, Context.ProgramDirectory, [this] { PrintSectionHeading("Simulation Report", "", true); },
+        [this] {
+            Report.NewPage();
+            Report.SetFont(kTimes, 10);
+        });
+}
+
+void PrintEngineMessages(ReportCanvas& r, const std::string& Folder, const std::function<void()>& Heading,
+                         const std::function<void()>& ContinueOnNewPage) {
+    const std::string path = ResolvePath(Folder + "errorrpt.txt");
     if (!FileExists(path)) return;
-    PrintSectionHeading("Simulation Report", "", true);
+    Heading();
     std::vector<std::string> lines;
     for (std::string& line : ReadTextLines(path))
         if (!line.empty()) lines.push_back(std::move(line));
@@ -304,8 +328,8 @@ void TfrmReportFull::PrintSimulationReport() {
         // A group does not start on the page's last line: a long report goes on on the next page
         // instead of running off the sheet.
         if (r.LinesLeft() < 2) {
-            r.NewPage();
-            r.SetFont(kTimes, 10);
+            ContinueOnNewPage();
+            r.SetBold(false);
             reopen = true;
         }
         const std::string& message = lines[3 * g];

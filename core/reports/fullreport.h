@@ -44,6 +44,7 @@ struct ReportContext {
     std::array<std::string, 2> SchemeTitle{"House Thermal Performance Rating", "Building Data Report"};
     bool NonRating = false;  // the check state of the "Non-Rating Mode" menu item
     bool UsingLighting = false, UsingHotwater = false, UsingWater = false, ProjectHevzo = false;
+    bool UsingHeating = false;
     std::string ProgramDirectory;  // with its trailing "/"
     std::function<DateTimeParts()> Now = [] { return Clock::now(); };
 };
@@ -71,24 +72,44 @@ struct FullReportSections {
 // The writers every new report starts with; each section registers its own here.
 FullReportSections& RegisteredFullReportSections();
 
-class TfrmReportFull {
+// A report's form: what it reads, the canvas it draws on and the page events the canvas calls.
+class TReportForm {
 public:
-    explicit TfrmReportFull(ReportContext Context);
+    explicit TReportForm(ReportContext Context);
+    virtual ~TReportForm() = default;
+    TReportForm(const TReportForm&) = delete;
+    TReportForm& operator=(const TReportForm&) = delete;
 
     ReportContext Context;
-    FullReportSections Sections;
     ReportCanvas Report;
-    // Header fields wrapped onto a second line, over all pages; page 1's body starts lower by them.
+    // Header fields wrapped onto a second line (each report says over which pages it counts).
     int HeaderWrapCount = 0;
 
     // Lays out the whole report.
     const ReportDocument& Execute();
 
     // ---- page events ----
-    void RvSystem1NewPage();
-    void RvSystem1PrintHeader();
+    virtual void RvSystem1NewPage() = 0;
+    virtual void RvSystem1PrintHeader() = 0;
+    // Both reports' footer.
     void RvSystem1PrintFooter();
-    void RvSystem1Print();
+    virtual void RvSystem1Print() = 0;
+
+    // A header field through PrintWrappedHeaderField, counted when it wraps.
+    void WrapHeaderField(std::string_view Label, std::string_view Value);
+};
+
+class TfrmReportFull : public TReportForm {
+public:
+    explicit TfrmReportFull(ReportContext Context);
+
+    FullReportSections Sections;
+    // HeaderWrapCount counts over all pages; page 1's body starts lower by it.
+
+    // ---- page events ----
+    void RvSystem1NewPage() override;
+    void RvSystem1PrintHeader() override;
+    void RvSystem1Print() override;
 
     // ---- helpers of the sections ----
     void PrintSectionHeading(std::string_view Title, std::string_view Suffix, bool NewLine);
@@ -99,11 +120,29 @@ public:
     bool CheckLinesLeft(int Needed, bool BreakPage);
     void PrintContinuedHeading(int Kind, int RowNumber, int RowCount, const std::string& ZonePrefix,
                                const std::string& Title);
-    void WrapHeaderField(std::string_view Label, std::string_view Value);
 
     // ---- sections ----
     void PrintSimulationReport();
 };
+
+// ---- the page frame both reports share ----
+
+// The three boxes with the emblem twice, the program title between them and the rating scheme's
+// two lines; leaves the position at the top of the project details (Y 59, 10 pt).
+void PrintReportBanner(ReportCanvas& Report, const ReportContext& Context);
+// The shaded title bar of a section: Title in bold 10 pt, centred across X 25 to 185; bold stays on.
+void PrintTitleBar(ReportCanvas& Report, std::string_view Title, bool NewLine);
+// "Label: " and Value in one box across X 25 to 185; a value of more than 60 characters is cut at
+// its last blank among characters 60 down to 2 (else after character 60) and goes on on a second
+// line. True when it did.
+bool PrintWrappedHeaderField(ReportCanvas& Report, std::string_view Label, std::string_view Value);
+// "Page N of T" and the print time on the section's bottom line; the body's bottom is then Y 280.
+void PrintReportFooter(ReportCanvas& Report, const ReportContext& Context);
+// The engine's error report, when Folder holds one, in boxed groups of message, file and text:
+// Heading prints the section's title bar; ContinueOnNewPage starts a new page and sets the body's
+// position and font there, when a group no longer fits.
+void PrintEngineMessages(ReportCanvas& Report, const std::string& Folder, const std::function<void()>& Heading,
+                         const std::function<void()>& ContinueOnNewPage);
 
 // The lines of a text file: UTF-8 when the bytes are valid UTF-8, else Latin-1; "\r\n", "\n" and
 // "\r" end lines.

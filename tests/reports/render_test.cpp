@@ -1,19 +1,25 @@
-// The report renderer: fonts, the pictures drawn in code, the PDF file and the preview window.
+// The report renderer: fonts, the pictures drawn in code, the PDF files and the preview windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
 #include <QDir>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <csignal>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 #include "platform/dialogrunner.h"
+#include "platform/errors.h"
 #include "platform/filechooser.h"
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
+#include "report/summarypreview.h"
 #include "goldenfile.h"
 #include "reportfixtures.h"
 #include "uifixture.h"
@@ -39,6 +45,45 @@ std::string run(const QString& program, const QStringList& args) {
 void expectSampleText(const QString& pdf) {
     const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     zortest::ExpectGolden(text, kSource + "/golden/sample_full_text.txt", "the sample report's text");
+}
+
+void expectA4Pages(const QString& pdf, int pages) {
+    const std::string info = run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+}
+
+// Every font of the PDF is the report's serif face, embedded.
+void expectEmbeddedLiberationSerif(const QString& pdf) {
+    std::istringstream fonts(run(QStringLiteral("pdffonts"), {pdf}));
+    std::string line;
+    int listed = 0;
+    for (int i = 0; std::getline(fonts, line); ++i) {
+        if (i < 2 || line.empty()) continue;  // the heading rows
+        ++listed;
+        EXPECT_EQ(line.rfind("LiberationSerif", 0), 0u) << line;
+        std::istringstream fields(line.substr(37));
+        std::string type1, type2, encoding, emb;
+        fields >> type1 >> type2 >> encoding >> emb;
+        EXPECT_EQ(emb, "yes") << line;
+    }
+    EXPECT_GT(listed, 0);
+}
+
+// report-dump's dump of a fixture's report and the text of its PDF against golden/<Golden>_dump.txt
+// and golden/<Golden>_text.txt; the PDF's path in Dir.
+QString expectDumpAndTextGoldens(const QTemporaryDir& dir, const char* report, const char* fixture,
+                                 const std::string& golden) {
+    const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(fixture)));
+    const QString dump = dir.filePath(QStringLiteral("%1.txt").arg(QLatin1String(fixture)));
+    run(QStringLiteral(REPORT_DUMP), {QLatin1String(report), QStringLiteral("--fixture"), QLatin1String(fixture),
+                                      QStringLiteral("--pdf"), pdf, QStringLiteral("--dump"), dump});
+    zortest::ExpectGolden(zortest::ReadWholeFile(dump.toStdString()), kSource + "/golden/" + golden + "_dump.txt",
+                          std::string("report-dump's dump of ") + fixture + " " + report);
+    const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    zortest::ExpectGolden(text, kSource + "/golden/" + golden + "_text.txt",
+                          std::string("the text of ") + fixture + " " + report);
+    return pdf;
 }
 
 int redPixels(const QImage& image) {
@@ -102,23 +147,8 @@ TEST(ReportRenderer, SamplePdfIsA4WithEmbeddedLiberationSerif) {
         if (at == 0 || dumped[at - 1] == '\n') ++pages;
     ASSERT_GT(pages, 0);
 
-    const std::string info = run(QStringLiteral("pdfinfo"), {pdf});
-    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
-
-    std::istringstream fonts(run(QStringLiteral("pdffonts"), {pdf}));
-    std::string line;
-    int listed = 0;
-    for (int i = 0; std::getline(fonts, line); ++i) {
-        if (i < 2 || line.empty()) continue;  // the heading rows
-        ++listed;
-        EXPECT_EQ(line.rfind("LiberationSerif", 0), 0u) << line;
-        std::istringstream fields(line.substr(37));
-        std::string type1, type2, encoding, emb;
-        fields >> type1 >> type2 >> encoding >> emb;
-        EXPECT_EQ(emb, "yes") << line;
-    }
-    EXPECT_GT(listed, 0);
+    expectA4Pages(pdf, pages);
+    expectEmbeddedLiberationSerif(pdf);
     expectSampleText(pdf);
 }
 
@@ -169,12 +199,122 @@ TEST(ReportRenderer, WaterReportDumpAndPdfTextMatchTheirGoldens) {
     app();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("water.pdf"));
-    const QString dump = dir.filePath(QStringLiteral("water.txt"));
-    run(QStringLiteral(REPORT_DUMP), {QStringLiteral("--full"), QStringLiteral("--fixture"), QStringLiteral("water"),
-                                      QStringLiteral("--pdf"), pdf, QStringLiteral("--dump"), dump});
-    zortest::ExpectGolden(zortest::ReadWholeFile(dump.toStdString()), kSource + "/golden/water_full_dump.txt",
-                          "report-dump's dump of the water report");
-    const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    zortest::ExpectGolden(text, kSource + "/golden/water_full_text.txt", "the water report's text");
+    expectDumpAndTextGoldens(dir, "--full", "water", "water_full");
+}
+
+// ---- the summary report ----
+
+TEST(SummaryReportPdf, RatedHouseDumpAndPdfTextMatchTheirGoldens) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = expectDumpAndTextGoldens(dir, "--summary", "rated", "summary_rated");
+    expectA4Pages(pdf, 1);
+    expectEmbeddedLiberationSerif(pdf);
+}
+
+TEST(SummaryReportPdf, NonRatingHouseWithEveryModuleHasFivePages) {
+    app();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("nonrating.pdf"));
+    zortest::ReportFixture f = zortest::MakeReportFixture("nonrating");
+    TfrmReportSummary report(f.Context);
+    PrintToPdf(report, pdf.toStdString());
+    expectA4Pages(pdf, 5);
+    // The heating page: the header and the client and assessor details, nothing after them.
+    const std::string fifth = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("5"),
+                                                                QStringLiteral("-l"), QStringLiteral("5"), pdf,
+                                                                QStringLiteral("-")});
+    EXPECT_NE(fifth.find("Client Details"), std::string::npos) << fifth;
+    EXPECT_NE(fifth.find("Assessor Signature:"), std::string::npos) << fifth;
+    EXPECT_EQ(fifth.find("ENERGY"), std::string::npos) << fifth;
+    EXPECT_EQ(fifth.find("Star"), std::string::npos) << fifth;
+    EXPECT_NE(fifth.find("Page 5 of 5"), std::string::npos) << fifth;
+}
+
+TEST(SummaryReportPdf, WritingOverAFileReplacesItWhole) {
+    app();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("summary.pdf")).toStdString();
+    // An old file far longer than the new PDF: nothing of its tail may stay behind.
+    const std::string old(4 << 20, 'x');
+    std::ofstream(path, std::ios::binary) << old;
+    zortest::ReportFixture f = zortest::MakeReportFixture("rated");
+    TfrmReportSummary report(f.Context);
+    PrintToPdf(report, path);
+    const std::string written = zortest::ReadWholeFile(path);
+    ASSERT_LT(written.size(), old.size());
+    EXPECT_EQ(written.rfind("%PDF-", 0), 0u);
+    EXPECT_EQ(written.find("xxxxxxxx"), std::string::npos);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+}
+
+TEST(SummaryReportPdf, AFailedWriteRaisesAnErrorNamingTheFileAndKeepsTheOldOne) {
+    app();
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("summary.pdf")).toStdString();
+    std::ofstream(path, std::ios::binary) << "the old summary";
+    zortest::ReportFixture f = zortest::MakeReportFixture("rated");
+    // A folder that takes no file of a PDF's size, for root too: the files of this process may not
+    // grow beyond 4 KiB.
+    struct FileSizeLimit {
+        FileSizeLimit() {
+            getrlimit(RLIMIT_FSIZE, &saved);
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        ~FileSizeLimit() {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        rlimit saved{};
+        void (*oldHandler)(int) = nullptr;
+    };
+    std::string error;
+    {
+        FileSizeLimit limit;
+        TfrmReportSummary report(f.Context);
+        try {
+            PrintToPdf(report, path);
+        } catch (const InOutError& e) {
+            error = e.what();
+        }
+    }
+    EXPECT_NE(error.find(path), std::string::npos) << "the error names the file: " << error;
+    EXPECT_EQ(zortest::ReadWholeFile(path), "the old summary");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left";
+
+    // A folder that does not exist.
+    const std::string missing = dir.filePath(QStringLiteral("no such folder/summary.pdf")).toStdString();
+    TfrmReportSummary report(f.Context);
+    try {
+        PrintToPdf(report, missing);
+        ADD_FAILURE() << "no error for " << missing;
+    } catch (const InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find(missing), std::string::npos) << e.what();
+    }
+}
+
+TEST(SummaryPreview, ShowsThePagesAt76PercentInAMaximisedWindowOfTheArea) {
+    app();
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    zortest::ReportFixture f = zortest::MakeReportFixture("nonrating");
+    QPointer<TSummaryPreview> preview = ShowSummaryReport(f.Context, &area);
+    ASSERT_TRUE(preview);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    EXPECT_EQ(area.subWindowList()[0], preview.data());
+    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Report Preview - Summary"));
+    EXPECT_TRUE(preview->isMaximized());
+    EXPECT_DOUBLE_EQ(preview->Panel()->Preview()->zoomFactor(), 0.76);
+    QApplication::processEvents();
+    EXPECT_EQ(preview->Panel()->Preview()->pageCount(), 5);
+    // Close closes the window and lets it go.
+    preview->Panel()->CloseButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(preview);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
 }

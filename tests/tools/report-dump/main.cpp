@@ -1,6 +1,7 @@
-// report-dump --full --fixture NAME [--dump FILE] [--pdf FILE] [--png FOLDER]
-// Lays out a fixture's full building data report and writes it as a dump of its drawing
-// operations (to standard output without --dump), as a PDF file, and as one PNG per page.
+// report-dump --full|--summary --fixture NAME [--dump FILE] [--pdf FILE] [--png FOLDER]
+// Lays out a fixture's full building data report or its summary report and writes it as a dump
+// of its drawing operations (to standard output without --dump), as a PDF file, and as one PNG
+// per page.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -11,11 +12,12 @@
 #include "report/reportrenderer.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
+#include "reports/summaryreport.h"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: report-dump --full --fixture NAME [--dump FILE] [--pdf FILE] [--png FOLDER]\n";
+    std::cerr << "usage: report-dump --full|--summary --fixture NAME [--dump FILE] [--pdf FILE] [--png FOLDER]\n";
     return 2;
 }
 
@@ -23,7 +25,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    bool full = false;
+    bool full = false, summary = false;
     std::string fixture, dump, pdf, png;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -33,17 +35,20 @@ int main(int argc, char** argv) {
             return true;
         };
         if (arg == "--full") full = true;
+        else if (arg == "--summary") summary = true;
         else if (arg == "--fixture") { if (!value(fixture)) return usage(); }
         else if (arg == "--dump") { if (!value(dump)) return usage(); }
         else if (arg == "--pdf") { if (!value(pdf)) return usage(); }
         else if (arg == "--png") { if (!value(png)) return usage(); }
         else return usage();
     }
-    if (!full || fixture.empty()) return usage();
+    if (full == summary || fixture.empty()) return usage();
     try {
         zortest::ReportFixture f = zortest::MakeReportFixture(fixture);
-        zor::TfrmReportFull report(f.Context);
-        const zor::ReportDocument& document = report.Execute();
+        zor::TfrmReportFull fullReport(f.Context);
+        zor::TfrmReportSummary summaryReport(f.Context);
+        const zor::ReportDocument& document = full ? fullReport.Execute() : summaryReport.Execute();
+        const std::string title = full ? "Kelvra Full Building Report" : "Kelvra Summary Report";
         const std::string text = zor::DumpDocument(document);
         if (dump.empty() && pdf.empty() && png.empty()) std::cout << text;
         if (!dump.empty()) {
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
             std::cerr << "report-dump: \"Times New Roman\" does not resolve to " << zor::ReportSerifFamily << "\n";
         if (!pdf.empty()) {
             std::string error;
-            if (!zor::WriteReportPdf(document, pdf, "Kelvra Full Building Report", error)) {
+            if (!zor::WriteReportPdf(document, pdf, title, error)) {
                 std::cerr << "report-dump: " << error << "\n";
                 return 1;
             }

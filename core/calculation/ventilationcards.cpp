@@ -205,14 +205,10 @@ public:
         if (C_ <= 0) {
             s = ZeroCeiling();
         } else if (w <= C_ && h <= C_) {
-            if (h - w >= 0) {
-                s.Low = h - w;
-                s.High = h;
-            } else {
-                AddWarning(where + ": Window head height too low, window height OK");
-                s.Low = 0;
-                s.High = w;
-            }
+            const bool belowFloor = h - w < 0;
+            if (belowFloor) AddWarning(where + ": Window head height too low, window height OK");
+            s.Low = belowFloor ? 0 : h - w;
+            s.High = belowFloor ? w : h;
         } else if (w <= C_) {
             AddWarning(where + (h - w <= C_ ? ": Window head height too high, window height OK, window bottom OK"
                                             : ": Window head height too high, window height OK, window bottom too high"));

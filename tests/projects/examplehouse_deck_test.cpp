@@ -66,6 +66,12 @@ TEST_F(ExampleHouseDeck, MatchesItsGoldenDeck) {
     });
     for (const std::string& message : Program().DataCheckMessages) ADD_FAILURE() << message;
     EXPECT_EQ(deck, Golden("ExampleHouse.scratch", deck));
+    // The network ventilation model's cards: the pressure-coefficient sets and Living/Kitchen's
+    // general card with its first opening.
+    EXPECT_TRUE(HasCard(deck, " 1 13  1"));
+    EXPECT_TRUE(HasCard(deck, " 1 13999"));
+    EXPECT_TRUE(HasCard(deck, " 3  1300"));
+    EXPECT_TRUE(HasCard(deck, " 3  1301"));
 }
 
 // The pressure-coefficient sets (set number to its eight values) and the ventilation openings per
@@ -109,6 +115,8 @@ TEST_F(ExampleHouseDeck, TheEngineRunsItOnTwoDays) {
     Prepared([&] { project->WriteScratch(); });
     const std::string deck = ReadFile(folder.path() + "scratch");
     const Ventilation written = Written(deck);
+    ASSERT_FALSE(written.sets.empty());
+    ASSERT_FALSE(written.openings.empty());
 
     kelvra::EngineState s(folder.path());
     kelvra::runEngine(s);

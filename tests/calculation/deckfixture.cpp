@@ -1,11 +1,16 @@
 #include "deckfixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "building/designvariation.h"
 #include "building/element.h"
 #include "config/globals.h"
 #include "platform/clock.h"
+#include "platform/paths.h"
+#include "reference/climatezones.h"
+#include "reference/referencetables.h"
 
 using namespace zor;
 
@@ -30,6 +35,22 @@ void DeckWriterTest::FixedFolders() {
     p.WindowLibDirectory = root + "LIB/WINDOWS/";
     p.WeatherDirectory = root + "LIB/WEATHER/";
     p.TemperatureDirectory = root + "Temperatures/";
+}
+
+void DeckWriterTest::TwoDayProgramFolder(const std::string& Folder) {
+    std::filesystem::copy(ZOR_PROGRAM_DIR "/LIB", Folder + "LIB", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(Folder + "Temperatures");
+    ProgramContext& p = Program();
+    p.ProgramDirectory = Folder;
+    p.LibraryDirectory = Folder + "LIB/";
+    p.WindowLibDirectory = Folder + "LIB/WINDOWS/";
+    p.WeatherDirectory = Folder + "LIB/WEATHER/";
+    p.TemperatureDirectory = Folder + "Temperatures/";
+    const std::string weather = Reference().ClimateZones->GetWeatherFileName(1);
+    std::istringstream all(ReadFileBytes(weather));
+    std::string two, line;
+    for (int n = 0; n < 48 && std::getline(all, line); ++n) two += line + "\n";
+    std::ofstream(weather, std::ios::binary | std::ios::trunc) << two;
 }
 
 std::unique_ptr<TOccupancy> DeckWriterTest::SampleOccupancy(Component* Owner) {

@@ -33,6 +33,9 @@ protected:
     std::string Write();
     // The program folders on "/kelvra/", as in the golden decks.
     static void FixedFolders();
+    // The program folders on Folder, which gets a copy of the staged library folder with two days of
+    // the climate of zone 1 (the climate-zone library loaded), so that the engine runs there briefly.
+    static void TwoDayProgramFolder(const std::string& Folder);
 
     std::string Second;
 };

@@ -178,21 +178,7 @@ DeckCounts Count(const std::string& deck) {
 
 TEST_P(PreparedDecks, TheEngineReadsThemAsWritten) {
     TempDir folder;
-    const std::string staged = ZOR_PROGRAM_DIR "/";
-    fs::copy(staged + "LIB", folder.path() + "LIB", fs::copy_options::recursive);
-    fs::create_directories(folder.path() + "Temperatures");
-    ProgramContext& p = Program();
-    p.ProgramDirectory = folder.path();
-    p.LibraryDirectory = folder.path() + "LIB/";
-    p.WindowLibDirectory = folder.path() + "LIB/WINDOWS/";
-    p.WeatherDirectory = folder.path() + "LIB/WEATHER/";
-    p.TemperatureDirectory = folder.path() + "Temperatures/";
-    // Two days of climate keep the run short.
-    const std::string weather = Reference().ClimateZones->GetWeatherFileName(1);
-    std::istringstream all(ReadFile(weather));
-    std::string two, line;
-    for (int n = 0; n < 48 && std::getline(all, line); ++n) two += line + "\n";
-    std::ofstream(weather, std::ios::binary | std::ios::trunc) << two;
+    TwoDayProgramFolder(folder.path());
 
     bool groundZone = false;
     Prepared([&] {

@@ -250,8 +250,8 @@ void TDesignVariation::WriteScratchDV(float WallThickness, float SoilConductivit
     DeckContext& deck = Deck();
     const TProject* project = &OwningProject(*this, "TDesignVariation.WriteScratchDV");
 
-    // The network model's wind-pressure cards come with its ventilation openings.
     Line("C Cp data");
+    if (dvVentilationModel == vmNetwork) Zones->WriteScratchCp();
     Line("C Shielding factor");
     Line(DeckCard("Card 1 14", " 1 14   ").Real(project->ShieldingFactor(), 6, 2).Line());
     Lines({Separator(89),

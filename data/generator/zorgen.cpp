@@ -22,6 +22,7 @@
 #include "gen_embodied.h"
 #include "gen_hotwater.h"
 #include "gen_occupancy.h"
+#include "gen_project.h"
 #include "zorgen.h"
 
 using namespace zor;
@@ -130,6 +131,7 @@ const std::map<std::string, zorgen::Generator>& kinds() {
         {"hotwater-ambient", zorgen::hotwaterAmbient},
         {"hotwater-heat-pump-maintenance", zorgen::hotwaterHeatPumpMaintenance},
         {"hotwater-heat-pump-heating", zorgen::hotwaterHeatPumpHeating},
+        {"project", zorgen::project},
     };
     return all;
 }

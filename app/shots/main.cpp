@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     // The zone, element, shading-scheme and ventilation pages, from the fixture that holds every kind.
     static zortest::ReportFixture elements = zortest::MakeReportFixture("elements");
     zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    // Last: it configures the program on the staged program folder.
+    zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -3,6 +3,7 @@
 // construction lists (numbered in the engine's bands), the element lists shared by its zones and
 // the shading schemes; the project owns the variations and keeps one current (CurrentDV).
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -231,6 +232,15 @@ public:
     void WriteScratchHShading();
     void WriteScratchVShading();
     void WriteScratchScreens();
+
+    // ---- The engine run (calculation/enginerun.cpp) ----
+    // Starts the engine program the switches choose in the program folder and waits for it: its
+    // exit code, -1 when it is missing (with path + " is missing!") or cannot start.
+    int64_t ExecuteEngine(int ShowMode);
+    // Runs the engine on the deck written for this (current) variation and replaces its result;
+    // true when the run succeeded and its result is usable. Why it failed: EngineRunFailure.
+    bool RunEngine();
+    std::string EngineRunFailure;
 
     // ---- The data check (calculation/datacheck.cpp) ----
     // The variation's checks into the data-check lists.

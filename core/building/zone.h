@@ -214,7 +214,8 @@ public:
     void WriteScratchInfiltration();
     // The element cards, with the zone as the deck's current zone.
     virtual void WriteScratchElements();
-    // The ventilation-opening cards of the network model (none yet).
+    // With the network model, an occupied zone's general ventilation card 300 and its opening
+    // cards from 301, when the zone or the variation has an opening (calculation/ventilationcards.cpp).
     void WriteScratchVentilation();
     // Gains, thermostat, covering, ventilation and fan cards of an occupied zone with an occupancy.
     void WriteScratchSchedules();
@@ -273,6 +274,10 @@ public:
     void WriteScratch();
     // Card 1 15, the ground model (calculation/zonecards.cpp).
     void WriteScratchGround(float WallThickness, float SoilConductivity, float SoilDiffusivity);
+    // The network model's wind-pressure sets (cards 1 13): one per roof with an opening roof window
+    // and per external wall with an opening, numbered into roCPindex and ewCPindex, then the closing
+    // set 999 (calculation/ventilationcards.cpp).
+    void WriteScratchCp();
     // The zones' data check: floor areas recomputed, every zone's check, the Living/Kitchen count
     // of rating mode (calculation/datacheck.cpp).
     void Check();

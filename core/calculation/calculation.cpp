@@ -1,31 +1,145 @@
+// The headless road of a calculation: check, preparation and deck; the engine run; a project file
+// rated as a whole.
 #include "calculation/calculation.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "building/designvariation.h"
 #include "building/project.h"
+#include "calculation/enginerun.h"
+#include "calculation/prepare.h"
+#include "config/globals.h"
+#include "platform/paths.h"
+#include "platform/toolkit.h"
 
 namespace zor {
 
 namespace {
-CalculationOutcome NotBuilt() {
-    CalculationOutcome outcome;
-    outcome.Failure = "not built";
-    return outcome;
+
+void TakeLists(CalculationOutcome& Outcome) {
+    Outcome.Errors = Program().DataCheckMessages;
+    Outcome.Warnings = Program().DataCheckWarnings;
+    if (Outcome.Failure.empty() && !Outcome.Errors.empty()) Outcome.Failure = Outcome.Errors.front();
 }
+
+void TakeResult(CalculationOutcome& Outcome, const TDesignVariation& Variation) {
+    Outcome.ConditionedFloorArea = Variation.ConditionedFloorArea;
+    const TResult* r = Variation.Result.get();
+    if (!r) return;
+    Outcome.HeatEnergy = r->reHeatEnergy;
+    Outcome.SenCoolEnergy = r->reSenCoolEnergy;
+    Outcome.LatCoolEnergy = r->reLatCoolEnergy;
+    Outcome.TotalEnergy = r->reTotalEnergy;
+    Outcome.HeatperM2 = r->reHeatperM2;
+    Outcome.SenCoolperM2 = r->reSenCoolperM2;
+    Outcome.LatCoolperM2 = r->reLatCoolperM2;
+    Outcome.TotalperM2 = r->reTotalperM2;
+    Outcome.HeatperM2Adjusted = r->reHeatperM2Adjusted;
+    Outcome.SenCoolperM2Adjusted = r->reSenCoolperM2Adjusted;
+    Outcome.LatCoolperM2Adjusted = r->reLatCoolperM2Adjusted;
+    Outcome.TotalperM2Adjusted = r->reTotalperM2Adjusted;
+    Outcome.StarRating = r->reStarRating < 0 ? -1 : r->reStarRating;
+}
+
+// Keeps the program's current variation as it was when the road began, also when the project that
+// a file was opened into is gone again.
+class CurrentVariationKept {
+public:
+    CurrentVariationKept() : kept_(CurrentDV()) {}
+    ~CurrentVariationKept() { CurrentDV() = kept_; }
+    CurrentVariationKept(const CurrentVariationKept&) = delete;
+    CurrentVariationKept& operator=(const CurrentVariationKept&) = delete;
+
+private:
+    TDesignVariation* kept_;
+};
+
 }  // namespace
 
 CalculationOutcome CheckData(TProject& Project) {
-    (void)Project;
-    return NotBuilt();
+    CalculationOutcome outcome;
+    TDesignVariation* dv = Project.Current();
+    if (!dv) {
+        outcome.Failure = "The project has no design variation.";
+        return outcome;
+    }
+    ProgramContext& program = Program();
+    FreeDataCheckLists();
+    dv->dvCheckedOK = false;
+    try {
+        Project.CheckProject();
+        if (program.DataCheckMessages.empty()) {
+            // A report left by an earlier run must not be taken for this calculation's.
+            std::error_code error;
+            const std::string report = ResolvePath(program.ProgramDirectory + "errorrpt.txt");
+            if (FileExists(report)) std::filesystem::remove(report, error);
+            CalculationCleanup cleanup(*dv);
+            dv->PrepareCalculation();
+            if (program.DataCheckMessages.empty()) {
+                dv->dvCheckedOK = true;
+                Project.WriteScratch();
+            }
+        }
+    } catch (const std::exception& e) {
+        outcome.Failure = e.what();
+    }
+    // The deck writer adds the fields and counts the engine cannot take to the errors.
+    dv->dvCheckedOK = dv->dvCheckedOK && program.DataCheckMessages.empty() && outcome.Failure.empty();
+    outcome.DeckWritten = dv->dvCheckedOK;
+    TakeLists(outcome);
+    return outcome;
 }
 
 CalculationOutcome RunSimulation(TProject& Project) {
-    (void)Project;
-    return NotBuilt();
+    TDesignVariation* dv = Project.Current();
+    if (dv) dv->Result.reset();
+    CalculationOutcome outcome = CheckData(Project);
+    if (!outcome.Succeeded() || !outcome.DeckWritten) return outcome;
+
+    const std::string& folder = Program().TemperatureDirectory;
+    if (!DirectoryExists(folder) && !ForceFolder(folder)) {
+        outcome.Failure = "Cannot create " + folder;
+        return outcome;
+    }
+    outcome.EngineRun = dv->RunEngine();
+    if (!outcome.EngineRun) outcome.Failure = dv->EngineRunFailure;
+    outcome.ErrorReport = EngineErrorReport();
+    TakeResult(outcome, *dv);
+    return outcome;
 }
 
 CalculationOutcome RateProjectFile(const std::filesystem::path& ProjectFile, const std::string& Variation) {
-    (void)ProjectFile;
-    (void)Variation;
-    return NotBuilt();
+    CalculationOutcome outcome;
+    CurrentVariationKept kept;
+    std::unique_ptr<TProject> project;
+    try {
+        project = OpenProjectFile(ProjectFile.string());
+    } catch (const std::exception& e) {
+        outcome.Failure = e.what();
+        return outcome;
+    }
+    if (!Variation.empty()) {
+        int index = -1;
+        for (int i = 0; i < project->DesignVariations->GetCount(); ++i)
+            if (project->DesignVariations->GetItem(i)->boName == Variation) index = i;
+        if (index < 0) {
+            outcome.Failure = "The project " + ProjectFile.string() + " has no design variation \"" + Variation + "\".";
+            return outcome;
+        }
+        project->SetCurrentDV(index);
+    }
+    TDesignVariation* dv = project->Current();
+    if (!dv) {
+        outcome.Failure = "The project " + ProjectFile.string() + " has no design variation.";
+        return outcome;
+    }
+    // As the rating program does after opening a file: the partitions numbered for the current
+    // variation's zones and the climate zone handed to every variation again.
+    dv->InternalWalls->NumberPartitions();
+    dv->FloorCeilings->NumberPartitions();
+    project->SetprClimateZone(project->prClimateZone);
+    return RunSimulation(*project);
 }
 
 }  // namespace zor

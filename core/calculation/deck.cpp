@@ -1,5 +1,6 @@
 // The driver of the engine's input deck, the project cards and the design variation's cards.
 #include "calculation/deck.h"
+#include "calculation/enginerun.h"
 
 #include <algorithm>
 #include <array>
@@ -158,10 +159,7 @@ void TProject::WriteScratchCards() {
     GlassFileCards(5, dv->RoofWindowGlassFiles, "roof-window glass data files");
     GlassFileCards(6, dv->SkylightGlassFiles, "skylight glass data files");
     Line(DeckCard("Card 1 7", " 1  7   ").File(prOutputFile).Line());
-    const bool temperatures = !program.Configuration || program.Configuration->WriteTemperatureFile;
-    Line(DeckCard("Card 1 9", " 1  9   ")
-             .File(temperatures ? prTemperatureFile : program.TemperatureDirectory + "temps.tem")
-             .Line());
+    Line(DeckCard("Card 1 9", " 1  9   ").File(EngineTemperatureFile(UserTemperatureFile(*this))).Line());
     Line(DeckCard("Card 1 10", " 1 10   ").File(prEnergyFile).Line());
     Line(DeckCard("Card 1 11", SpecialSettings().WriteFlowFile ? " 1 11  1" : " 1 11   ").File(prAirFlowFile).Line());
     Lines({"C", Separator(89), "C Basic data for ventilation modelling and numerics", "C",
@@ -252,8 +250,8 @@ void TDesignVariation::WriteScratchDV(float WallThickness, float SoilConductivit
     DeckContext& deck = Deck();
     const TProject* project = &OwningProject(*this, "TDesignVariation.WriteScratchDV");
 
-    // The network model's wind-pressure cards come with its ventilation openings.
     Line("C Cp data");
+    if (dvVentilationModel == vmNetwork) Zones->WriteScratchCp();
     Line("C Shielding factor");
     Line(DeckCard("Card 1 14", " 1 14   ").Real(project->ShieldingFactor(), 6, 2).Line());
     Lines({Separator(89),

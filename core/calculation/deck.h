@@ -14,9 +14,12 @@ namespace zor {
 
 class TDesignVariation;
 class TProject;
+class TZone;
 
 // The project that owns the variation (up its owners); InternalError naming Caller when none does.
 const TProject& OwningProject(const TDesignVariation& Variation, const char* Caller);
+// The zone's design variation, else the current one; InternalError naming Caller when there is none.
+TDesignVariation& ZoneVariation(const TZone& Zone, const char* Caller);
 
 // One line into the installed deck, or into its second deck.
 void DeckLine(std::string_view Text);
@@ -34,6 +37,7 @@ struct EngineDeckLimits {
     static constexpr int Skylights = 10;      // skylights and roof windows of one zone
     static constexpr int GlassFiles = 20;     // of one kind
     static constexpr int Schemes = 999;       // shading schemes of one card type
+    static constexpr int Openings = 50;       // ventilation openings of one zone
 };
 
 // A data-check error of a count beyond an engine limit: Subject + ": " + count + " " + What +

@@ -32,12 +32,7 @@ void Line2(std::string_view Text) { SecondDeckLine(Text); }
 bool IsOccupied(TZoneTypes Type) { return Type >= ztLiving && Type <= ztGarage; }
 bool IsTemporary(const TZone& Zone) { return Zone.Temporary || Zone.znType == ztTemporary; }
 
-TDesignVariation& VariationOf(const TZone& Zone) {
-    TDesignVariation* dv = Zone.OwningVariation();
-    if (!dv) dv = CurrentDV();
-    if (!dv) throw InternalError("Internal error: TZone.WriteScratch - the zone has no design variation");
-    return *dv;
-}
+TDesignVariation& VariationOf(const TZone& Zone) { return ZoneVariation(Zone, "TZone.WriteScratch"); }
 
 const TProject& ProjectOf(const TDesignVariation& Variation) { return OwningProject(Variation, "TZone.WriteScratch"); }
 
@@ -131,6 +126,13 @@ void HourlyCards(const TZone& Zone, int First, const std::string& Title, int Dec
 }
 
 }  // namespace
+
+TDesignVariation& ZoneVariation(const TZone& Zone, const char* Caller) {
+    TDesignVariation* dv = Zone.OwningVariation();
+    if (!dv) dv = CurrentDV();
+    if (!dv) throw InternalError(std::string("Internal error: ") + Caller + " - the zone has no design variation");
+    return *dv;
+}
 
 // ---- The zones ----
 
@@ -374,10 +376,6 @@ void TZone::WriteScratchElements() {
     CheckEngineLimit(subject, counter.Cards, EngineDeckLimits::ElementCards, "element cards");
     CheckEngineLimit(subject, counter.Windows, EngineDeckLimits::Windows, "windows");
     CheckEngineLimit(subject, counter.Skylights, EngineDeckLimits::Skylights, "skylights and roof windows");
-}
-
-void TZone::WriteScratchVentilation() {
-    // The network model's opening cards are not written yet: its decks carry no openings.
 }
 
 void TZone::SetVentilationDefaults() {

@@ -32,6 +32,11 @@ std::string DeckInteger(long long Value, int Width, std::string_view Card) {
 }
 
 std::string DeckReal(double Value, int Width, int Decimals, std::string_view Card) {
+    // "NAN" and "INF" fit most fields, but the engine reads no number from them.
+    if (!std::isfinite(Value)) {
+        AddError(std::string(Card) + ": the value " + FormatFixed(Value, Decimals) + " is not a number");
+        return std::string(Width > 0 ? static_cast<std::size_t>(Width) : 0, '*');
+    }
     return Fit(FormatFixed(Value, Decimals), Width, Card);
 }
 

@@ -12,7 +12,8 @@ namespace zor {
 // An integer right-justified in Width columns.
 std::string DeckInteger(long long Value, int Width, std::string_view Card);
 // A real in fixed notation rounded half away from zero to Decimals, right-justified in Width
-// columns, without a decimal point at 0 decimals.
+// columns, without a decimal point at 0 decimals. A value that is not finite is refused like one
+// too wide.
 std::string DeckReal(double Value, int Width, int Decimals, std::string_view Card);
 // A text right-justified in Width columns; control characters become blanks.
 std::string DeckText(std::string_view Text, int Width, std::string_view Card);

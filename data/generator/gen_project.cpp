@@ -393,7 +393,6 @@ std::string ProjectFileBytes(const std::string& Text, const std::string& Source,
         project->FileName = FileName;
         project->WriteToStream(built, true);
     }
-    Program().CurrentDV = nullptr;
     // Reading gives the file what the program works out on opening it (thermostat, occupants,
     // neutral temperature), so the shipped file is the one the program saves back.
     QuietInterface quiet;
@@ -405,8 +404,6 @@ std::string ProjectFileBytes(const std::string& Text, const std::string& Source,
         throw ZorError(Source + ": opening the house said \"" + quiet.recording.messages.front().message + "\"");
     MemoryStream saved;
     opened->WriteToStream(saved, true);
-    opened.reset();
-    Program().CurrentDV = nullptr;
     return saved.BytesAsString();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "config/deckfields.h"
 #include "config/globals.h"
 
@@ -40,6 +42,14 @@ TEST_F(DeckFieldsTest, AValueWiderThanItsFieldKeepsTheColumnsAndIsAnErrorNamingC
     EXPECT_EQ(Program().DataCheckMessages[0], "Material card 5: the value 123.457 does not fit in 6 columns");
     EXPECT_EQ(Program().DataCheckMessages[1], "Construction card ROOF: Tin: the value 1000 does not fit in 3 columns");
     EXPECT_EQ(Program().DataCheckMessages[2], "Material card 6: the value 100.000 does not fit in 6 columns");
+}
+
+TEST_F(DeckFieldsTest, AValueThatIsNotANumberIsAnErrorNamingCardAndValue) {
+    EXPECT_EQ(DeckReal(std::numeric_limits<double>::quiet_NaN(), 6, 2, "Card 1 13 (set 1)"), "******");
+    EXPECT_EQ(DeckReal(-std::numeric_limits<double>::infinity(), 6, 2, "Opening card 301"), "******");
+    ASSERT_EQ(Program().DataCheckMessages.size(), 2u);
+    EXPECT_EQ(Program().DataCheckMessages[0], "Card 1 13 (set 1): the value NAN is not a number");
+    EXPECT_EQ(Program().DataCheckMessages[1], "Opening card 301: the value -INF is not a number");
 }
 
 TEST_F(DeckFieldsTest, ACardIsBuiltFromItsFieldsInOrder) {

@@ -1,0 +1,40 @@
+#pragma once
+// The assessments done by programs outside the system: the feedback program in the program
+// folder's "Feedback/" and the zero-emission tool fed through the Java mapper in "PelgroMapper/".
+// Every program is started from an argument vector, never through a shell; failures are dialogs.
+#include <string>
+#include <vector>
+
+namespace zor {
+
+class TDesignVariation;
+
+// Starts "Feedback/Feedback" of the program folder with the two arguments, without waiting (it
+// outlives the rating program). The shell passes each argument enclosed in double quotes; one
+// enclosing pair is taken off. Missing: path + " missing!!!".
+void RunFeedbackProgram(TDesignVariation& Variation, const std::string& FirstArgument,
+                        const std::string& SecondArgument);
+
+// Runs "java -jar PelgroMapper.jar DeckFile XmlFile OutputName" in the program folder and waits;
+// then, unless the tool is running already, starts the tool named on the first line of
+// "PelgroMapper/Pelgro.prop" without waiting, when that names an executable file.
+void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckFile, const std::string& XmlFile,
+                           const std::string& OutputName);
+
+// True when a file of the list is missing, after the error dialog file + " missing!!!" for the first
+// one missing; false when all exist.
+bool CheckFilesExist(const std::vector<std::string>& Files);
+
+// A process of the outside zero-emission tool ("PELGRO.EXE") is running.
+bool PelgroRunning();
+
+// The program file that a bare program name stands for, searched in the folders of PATH as a
+// command would be; empty when none is there.
+std::string FindOnPath(const std::string& Name);
+
+// Starts a program from its argument vector without waiting and without keeping it as a child:
+// it goes on after the caller ends, and leaves nothing behind to be collected. False when it
+// could not be started.
+bool StartDetached(const std::vector<std::string>& Argv, const std::string& WorkingFolder);
+
+}  // namespace zor

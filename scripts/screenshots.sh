@@ -27,8 +27,8 @@ build/release/app/grid/zorgridshots "$out"
 # report fixture with every water item type, each tab of the project defaults dialog, the Advanced
 # configuration dialogs and the two special-settings dialogs, the rotate dialog, the mirror dialog
 # at 30 degrees, the module switches and the module export; the main window with the data book of
-# a sample project.
-cmake --build --preset release --target zorshots
+# a sample project; the main window with the example project open and its data-check window.
+cmake --build --preset release --target zorshots data_projects
 build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
 # of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview

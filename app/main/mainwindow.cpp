@@ -22,6 +22,7 @@
 #include "constructions/windowlibrary.h"
 #include "main/helprouter.h"
 #include "main/localesettings.h"
+#include "main/projectcommands.h"
 #include "platform/dialogrunner.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -132,6 +133,8 @@ TfrmMain::~TfrmMain() {
         DataCheckWindow->OnResized = nullptr;
         delete DataCheckWindow.data();
     }
+    if (Databook) delete Databook.data();
+    FreeOwnedProject();
     FormDestroy();
     if (frmMain == this) frmMain = nullptr;
 }
@@ -614,10 +617,6 @@ void TfrmMain::DatabookActivated(QObject* sender) {
 
 // ---- operations the other components fill ----
 
-bool TfrmMain::QuerySaveChanges() { return true; }
-void TfrmMain::RebuildRecentMenu() {}
-bool TfrmMain::ProjectSaving() const { return false; }
-void TfrmMain::SwitchProjectModulesOff() {}
 
 void TfrmMain::ParseCommandLine() {
     TParams& params = Params();

@@ -125,16 +125,16 @@ public:
     virtual bool ProjectSaving() const;
 
     // ---- command handlers of the menus and toolbar, filled by their components ----
-    virtual void mnuNewProjectClick(QObject*) {}
-    virtual void mnuOpenProjectClick(QObject*) {}
-    virtual void mnuCloseProjectClick(QObject*) {}
-    virtual void mnuSaveProjectClick(QObject*) {}
-    virtual void mnuSaveProjectAsClick(QObject*) {}
+    virtual void mnuNewProjectClick(QObject* sender);
+    virtual void mnuOpenProjectClick(QObject* sender);
+    virtual void mnuCloseProjectClick(QObject* sender);
+    virtual void mnuSaveProjectClick(QObject* sender);
+    virtual void mnuSaveProjectAsClick(QObject* sender);
     virtual void mnuLibraryManagerClick(QObject*) {}
     virtual void mnuRotateBuildingClick(QObject*) {}
     virtual void mnuMirrorBuildingClick(QObject*) {}
-    virtual void mnuCheckDataClick(QObject*) {}
-    virtual void mnuRunSimulationClick(QObject*) {}
+    virtual void mnuCheckDataClick(QObject* sender);
+    virtual void mnuRunSimulationClick(QObject* sender);
     virtual void mnuReportSummaryClick(QObject* sender);
     virtual void mnuReportBuildingDataClick(QObject* sender);
     virtual void mnuCompareRunsClick(QObject*) {}
@@ -193,6 +193,34 @@ public:
     bool RatingModeTicked() const { return ratingModeTicked_; }
     bool NonRatingModeTicked() const { return !ratingModeTicked_; }
     void SetRatingModeTicks(bool rating);
+
+    // ---- project commands (main/projectcommands.cpp) ----
+    void NewProject(QObject* sender);
+    // Opens the file as the new project; false when it was not opened (the old one stays open).
+    bool DoFileOpen(const std::string& fileName, QObject* sender);
+    // Save Project; true only when the project file was written.
+    bool SaveProject(QObject* sender);
+    void SaveProjectAs();
+    bool ConfirmSaveWithErrors();
+    void CloseProjectWindows(QObject* sender);
+    void EnableExportCommand(bool enabled);
+    void AddRecentFile(const std::string& fileName);
+    void mnuRecentClick(QAction*) {}
+    // The batch modes' output file of that extension; empty when there is none.
+    virtual std::string OutputFileName(const std::string&) { return std::string(); }
+
+    // ---- data check and simulation commands (main/calculationcommands.cpp) ----
+    void ReadEngineErrorReport(QObject* sender);
+    void WriteErrorList();
+    // Closes the summary report's preview, when one is shown.
+    virtual void ClosePreviewSummary() {}
+    // The steps of Check Data around the check itself: the preview closed, the reports disabled
+    // and the page's edits written back; then the errors flag, the data-check window and the
+    // command states.
+    void BeginDataCheck();
+    void EndDataCheck(QObject* sender);
+    // Sets a command's enabled state at once and remembers it for CommandEnabled.
+    void SetCommandEnabled(const QString& name, bool enabled);
 
     // ---- the data book (main/databookcommands.cpp) ----
     void CreateDatabook();
@@ -262,6 +290,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     CommandStates menuStates_, toolbarStates_;
     bool ratingModeTicked_ = true;
+    // The recent-file items the last RebuildRecentMenu inserted, newest last.
+    std::vector<QAction*> recentItems_;
 };
 
 // The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.

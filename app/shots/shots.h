@@ -29,6 +29,8 @@ void RegisterMainWindowShots();
 // rotate and mirror dialogs; the module switches and module export dialogs.
 void RegisterSettingsShots();
 
+// The main window with the program folder's example project open and its data-check window.
+void RegisterProjectShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -408,4 +408,9 @@ void TDesignVariation::IterateElements(int Kind, int Action, int& Sum) { Zones->
 
 ZOR_REGISTER_CLASS(TDesignVariations) {}
 
+float TDesignVariation::CalcEmbodiedTotal() {
+    const ModuleObjectHooks& hooks = ModuleHooks();
+    return EmbodiedInputs && hooks.CalcEmbodiedTotal ? hooks.CalcEmbodiedTotal(*this) : 0.0f;
+}
+
 }  // namespace zor

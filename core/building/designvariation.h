@@ -71,6 +71,10 @@ public:
     int StreamVersion = 0;
     // Set when attaching the modules made module objects with their own new codes.
     bool NewModuleObjects = false;
+    // The editors' current rows, not stored: of the element lists (1-based; 0 or less unset) and
+    // of the opening and skylight lists (-1 unset).
+    int LastElementRow = 0;
+    int LastOpeningRow = -1;
 
     // The result of the last run; none until a run or a read creates one.
     std::unique_ptr<TResult> Result;
@@ -199,6 +203,8 @@ public:
     bool HasLightingZones() const;
     // The variation's water system has at least one occupant.
     bool HasWaterOccupants() const;
+    // The embodied-CO2 total in kg in the current factor mode; 0 without the module.
+    float CalcEmbodiedTotal();
     // A fixed one-zone sample house, for trying the editors and reports without entering one
     // (building/samplehouse.cpp).
     void FillTestData();

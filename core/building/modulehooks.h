@@ -63,6 +63,8 @@ struct ModuleObjectHooks {
     std::function<void(TBunList& WindowDatas, const std::string& FileName, bool Deep)> LoadEmbodiedWindowDatas;
     std::function<EmbodiedWindowDataFields(const TBunObject& Row)> GetEmbodiedWindowData;
     std::function<void(TBunObject& Variation)> CalcEmbodiedInputs;
+    // The variation's embodied-CO2 total in kg, in the current factor mode.
+    std::function<float(TBunObject& Variation)> CalcEmbodiedTotal;
 
     // Lighting: a zone's lighting object, its zone type and figures, and the zone-type table
     // (LightingSelectionIDByName over gLightingZoneTypes: 0 when no row or no table).

@@ -14,8 +14,8 @@
 
 namespace zor {
 
-const std::array<const char*, 5> gTerrainNames = {"", "Exposed", "Open", "Suburban", "Protected"};
-const std::array<const char*, 5> gTerrainDescriptions = {
+const std::array<const char*, 5> gTerrainTypeNames = {"", "Exposed", "Open", "Suburban", "Protected"};
+const std::array<const char*, 5> gTerrainTypeDescriptions = {
     "", "Exposed - Flat open country with few or no trees or buildings",
     "Open - Normal countryside with some trees and scattered buildings",
     "Suburban - Low-rise built-up areas in the suburbs of towns and cities",

@@ -17,8 +17,8 @@ class TDesignVariation;
 class TDesignVariations;
 
 enum TTerrainTypes { ttNone, ttExposed, ttOpen, ttSuburban, ttProtected };
-extern const std::array<const char*, 5> gTerrainNames;         // "", "Exposed", ...
-extern const std::array<const char*, 5> gTerrainDescriptions;  // "Exposed - Flat open country ..."
+extern const std::array<const char*, 5> gTerrainTypeNames;         // "", "Exposed", ...
+extern const std::array<const char*, 5> gTerrainTypeDescriptions;  // "Exposed - Flat open country ..."
 extern const std::array<float, 5> gTerrainWindFactorA;
 extern const std::array<float, 5> gTerrainWindFactorB;
 
@@ -86,6 +86,11 @@ public:
     bool EmissionsByState = false;
     // Set when reading refreshed a glazed construction from its library.
     bool LibraryRefreshed = false;
+    // The shell's state of the project, not stored: a save is under way, the answer of the last
+    // save confirmation, and whether the last data check found errors.
+    bool Saving = false;
+    bool SaveConfirmed = false;
+    bool HasErrors = false;
 
     // rainfall file of the climate zone in the rainfall folder; a stored value is not used.
     std::string GetprRainFile() const;

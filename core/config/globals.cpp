@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "platform/clock.h"
 #include "config/configuration.h"
@@ -90,12 +91,13 @@ std::string TemperatureFileName(const std::string& ProjectFile, const std::strin
     std::string name = ExtractFileName(ProjectFile);
     const size_t dot = name.find('.');
     if (dot != std::string::npos) name.resize(dot);
-    // The variation name comes from the project file: a separator in it must not lead the file out
-    // of the temperature folder.
-    std::string variation = VariationName;
-    std::replace(variation.begin(), variation.end(), '/', '_');
-    std::replace(variation.begin(), variation.end(), '\\', '_');
-    return Program().TemperatureDirectory + name + "_" + variation + ".tem";
+    // The variation name comes from the project file or an XML import, where nothing filtered it:
+    // a separator or a character no file name may hold would lead the engine's file out of the
+    // temperature folder or make it impossible to write.
+    std::string file = name + "_" + VariationName;
+    for (char& c : file)
+        if (std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = '_';
+    return Program().TemperatureDirectory + file + ".tem";
 }
 
 void ListFiles(const std::string& Folder, const std::string& Mask, std::vector<std::string>& Strings,

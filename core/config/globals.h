@@ -195,7 +195,8 @@ void InitializeFolders(const std::string& programDirectory = std::string());
 void FreeDataCheckLists();
 
 // TemperatureDirectory + the project file's name without folder, cut before its first full stop,
-// + "_" + VariationName + ".tem".
+// + "_" + VariationName + ".tem"; a path separator or a character the variation name dialog refuses
+// (" * / : < > ? \ |) becomes "_", so the file always lies in the temperature folder.
 std::string TemperatureFileName(const std::string& ProjectFile, const std::string& VariationName);
 
 // Adds to Strings the names of the files (not folders) of Folder that match Mask, sorted without

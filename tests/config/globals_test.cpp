@@ -77,6 +77,21 @@ TEST_F(GlobalsTest, TemperatureFileNameCutsTheProjectNameAtItsFirstFullStop) {
     EXPECT_EQ(TemperatureFileName("plain", "V"), "/p/Temperatures/plain_V.tem");
 }
 
+TEST_F(GlobalsTest, TemperatureFileNameKeepsTheFileInTheTemperatureFolder) {
+    InitializeFolders("/p/");
+    const struct {
+        const char* variation;
+        const char* file;
+    } cases[] = {
+        {"a/b", "/p/Temperatures/x_a_b.tem"},
+        {"..\\..\\up", "/p/Temperatures/x_.._.._up.tem"},
+        {"../../etc/passwd", "/p/Temperatures/x_.._.._etc_passwd.tem"},
+        {"q\"*:<>?|", "/p/Temperatures/x_q_______.tem"},
+        {"North (2) - 5.5 stars", "/p/Temperatures/x_North (2) - 5.5 stars.tem"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TemperatureFileName("/home/a/x.PRO", c.variation), c.file) << c.variation;
+}
+
 TEST_F(GlobalsTest, ListFilesAddsMatchingFilesOnly) {
     zortest::TempDir dir;
     dir.file("generic.WIN");

@@ -1,0 +1,30 @@
+// The main window with a project file of a program folder open and its data-check window.
+#include "building/project.h"
+#include "config/startup.h"
+#include "main/mainwindow.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
+#include "shots/shots.h"
+
+namespace zor {
+
+void RegisterProjectShots(const std::string& programFolder) {
+    RegisterShot("main-window-example-project", [programFolder]() -> std::unique_ptr<QWidget> {
+        Program();
+        ScopedRecordingUI quiet;
+        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
+        InitializeConfiguration(folder);
+        auto window = std::make_unique<TfrmMain>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1000, 760);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        if (window->DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", window.get()))
+            // The check of the save: it lists what the example lacks without writing a deck into the
+            // program folder.
+            window->mnuCheckDataClick(nullptr);
+        return window;
+    });
+}
+
+}  // namespace zor

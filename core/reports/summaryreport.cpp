@@ -187,7 +187,7 @@ void TfrmReportSummary::PrintClientDetails() {
     detailRow(*this, {{160, "Postal Address:", field(p, &TProject::prClientPostalAddress)}});
     detailRow(*this, {{160, "Site Address:", field(p, &TProject::prClientSiteAddress)}});
     const auto terrain = static_cast<size_t>(p ? p->prTerrain : ttNone);
-    detailRow(*this, {{160, "Exposure:", terrain < gTerrainNames.size() ? gTerrainNames[terrain] : ""}});
+    detailRow(*this, {{160, "Exposure:", terrain < gTerrainTypeNames.size() ? gTerrainTypeNames[terrain] : ""}});
     detailRow(*this, {{160, "Council submitted to (if known by assessor):", field(p, &TProject::prCouncil)}});
     Report.SetFontSize(10);
     Report.NewLine();

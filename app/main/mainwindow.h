@@ -206,14 +206,10 @@ public:
     void EnableExportCommand(bool enabled);
     void AddRecentFile(const std::string& fileName);
     void mnuRecentClick(QAction*) {}
-    // The batch modes' output file of that extension; empty when there is none.
-    virtual std::string OutputFileName(const std::string&) { return std::string(); }
 
     // ---- data check and simulation commands (main/calculationcommands.cpp) ----
     void ReadEngineErrorReport(QObject* sender);
     void WriteErrorList();
-    // Closes the summary report's preview, when one is shown.
-    virtual void ClosePreviewSummary() {}
     // The steps of Check Data around the check itself: the preview closed, the reports disabled
     // and the page's edits written back; then the errors flag, the data-check window and the
     // command states.

@@ -8,6 +8,7 @@
 #include "config/globals.h"
 #include "config/projectdefaults.h"
 #include "main/mainwindow.h"
+#include "main/projectcommands.h"
 #include "platform/filechooser.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
@@ -18,22 +19,6 @@ namespace zor {
 namespace {
 
 constexpr const char* kFilter = "Kelvra XML files (*.xml)|*.XML|All files (*.*)|*.*";
-
-// Keeps an imported project open for as long as it is the window's open project.
-class ImportedProject : public QObject {
-public:
-    ImportedProject(QObject* window, std::unique_ptr<TProject> project)
-        : QObject(window), project_(std::move(project)) {
-        setObjectName(QStringLiteral("ImportedProject"));
-        CurrentProject = project_.get();
-    }
-    ~ImportedProject() override {
-        if (CurrentProject == project_.get()) CurrentProject = nullptr;
-    }
-
-private:
-    std::unique_ptr<TProject> project_;
-};
 
 // The busy cursor for the time of one command, also when it fails.
 struct BusyCursor {
@@ -75,8 +60,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         MdiClient->removeSubWindow(Databook);
         delete Databook.data();
     }
-    delete findChild<ImportedProject*>(QStringLiteral("ImportedProject"), Qt::FindDirectChildrenOnly);
-    new ImportedProject(this, std::move(project));
+    SetCurrentProject(std::move(project));
     CreateDatabook();
     CreateDataCheckWindow();
     ApplyVariationRatingMode();

@@ -35,18 +35,16 @@ protected:
     void Run() { Main().mnuRunSimulationClick(Main().mnuRunSimulation); }
     std::string InFolder(const std::string& name) const { return Folder() + name; }
     void WriteErrorReport(const std::string& text) { std::ofstream(InFolder("errorrpt.txt"), std::ios::binary) << text; }
-    bool ReportsEnabled() const {
+    // How many of the report commands are enabled, of all six.
+    int ReportsEnabledCount() const {
+        int enabled = 0;
         for (const char* command : {"mnuViewPrintReport", "mnuReportSummary", "mnuReportBuildingData", "mnuWindowReport",
                                     "btnSummaryReport", "btnBuildingReport"})
-            if (!window->CommandEnabled(command)) return false;
-        return true;
+            enabled += window->CommandEnabled(command) ? 1 : 0;
+        return enabled;
     }
-    bool AnyReportEnabled() const {
-        for (const char* command : {"mnuViewPrintReport", "mnuReportSummary", "mnuReportBuildingData", "mnuWindowReport",
-                                    "btnSummaryReport", "btnBuildingReport"})
-            if (window->CommandEnabled(command)) return true;
-        return false;
-    }
+    bool ReportsEnabled() const { return ReportsEnabledCount() == 6; }
+    bool AnyReportEnabled() const { return ReportsEnabledCount() > 0; }
 };
 
 }  // namespace

@@ -3,11 +3,11 @@
 // error report joins the data-check lists and batch runs write theirs to a file.
 #include <QCoreApplication>
 #include <cstdio>
-#include <sstream>
 
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "calculation/calculation.h"
+#include "calculation/enginerun.h"
 #include "main/mainwindow.h"
 #include "main/projectcommands.h"
 #include "platform/paths.h"
@@ -18,19 +18,7 @@ namespace zor {
 
 namespace {
 
-const char* const kEngineErrorReport = "errorrpt.txt";
-
-std::string engineErrorReportPath() { return ResolvePath(Program().ProgramDirectory + kEngineErrorReport); }
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::istringstream text(ReadFileBytes(path));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+std::string engineErrorReportPath() { return ResolvePath(Program().ProgramDirectory + "errorrpt.txt"); }
 
 }  // namespace
 
@@ -120,6 +108,9 @@ void TfrmMain::mnuRunSimulationClick(QObject* sender) {
         return;
     }
     const bool ok = outcome.EngineRun;
+    // The windows the check brought forward fill themselves again as they are activated; that
+    // happens first, so the rating is what the status line keeps.
+    QCoreApplication::processEvents();
     if (ok && variation.dvRatingMode == rmRating && variation.Result) {
         char rating[32];
         std::snprintf(rating, sizeof rating, "%.1f", variation.Result->reStarRating);
@@ -157,13 +148,7 @@ void TfrmMain::mnuRunSimulationClick(QObject* sender) {
 
 void TfrmMain::ReadEngineErrorReport(QObject* sender) {
     ProgramContext& p = Program();
-    std::vector<std::string> lines;
-    try {
-        lines = readLines(engineErrorReportPath());
-    } catch (const std::exception& e) {
-        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
-        return;
-    }
+    const std::vector<std::string> lines = EngineErrorReport();
     // The report has a message, the path of the file concerned and a text; a report cut short
     // adds what it has.
     if (!lines.empty()) p.DataCheckMessages.push_back(Trim(lines[0]));

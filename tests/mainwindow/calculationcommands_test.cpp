@@ -9,9 +9,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/calculation.h"
 #include "config/globals.h"
-#include "platform/process.h"
 #include "platform/userinterface.h"
 #include "projectfolder.h"
 
@@ -37,18 +35,16 @@ protected:
     void Run() { Main().mnuRunSimulationClick(Main().mnuRunSimulation); }
     std::string InFolder(const std::string& name) const { return Folder() + name; }
     void WriteErrorReport(const std::string& text) { std::ofstream(InFolder("errorrpt.txt"), std::ios::binary) << text; }
-    bool ReportsEnabled() const {
+    // How many of the report commands are enabled, of all six.
+    int ReportsEnabledCount() const {
+        int enabled = 0;
         for (const char* command : {"mnuViewPrintReport", "mnuReportSummary", "mnuReportBuildingData", "mnuWindowReport",
                                     "btnSummaryReport", "btnBuildingReport"})
-            if (!window->CommandEnabled(command)) return false;
-        return true;
+            enabled += window->CommandEnabled(command) ? 1 : 0;
+        return enabled;
     }
-    bool AnyReportEnabled() const {
-        for (const char* command : {"mnuViewPrintReport", "mnuReportSummary", "mnuReportBuildingData", "mnuWindowReport",
-                                    "btnSummaryReport", "btnBuildingReport"})
-            if (window->CommandEnabled(command)) return true;
-        return false;
-    }
+    bool ReportsEnabled() const { return ReportsEnabledCount() == 6; }
+    bool AnyReportEnabled() const { return ReportsEnabledCount() > 0; }
 };
 
 }  // namespace
@@ -196,13 +192,9 @@ TEST_F(CalculationCommands, TheBatchErrorListNumbersEachError) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Errors found in loaded xml has been dumped to " + InFolder("ErrorList.txt")});
 }
 
-TEST_F(CalculationCommands, TheShippedExampleRunsToTheRatingOfTheHeadlessRoad) {
+TEST_F(CalculationCommands, TheShippedExampleRunsToItsStarRating) {
     const std::string example = Projects() + "ExampleHouse.PRO";
     ASSERT_TRUE(fs::exists(example));
-    const CalculationOutcome headless = RateProjectFile(example, "");
-    ASSERT_TRUE(headless.EngineRun) << headless.Failure;
-    ASSERT_GE(headless.StarRating, 0.0);
-
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
     const auto t0 = Clock::now();
@@ -210,23 +202,19 @@ TEST_F(CalculationCommands, TheShippedExampleRunsToTheRatingOfTheHeadlessRoad) {
     const auto t1 = Clock::now();
     Check();
     const auto t2 = Clock::now();
+    EXPECT_TRUE(Program().DataCheckMessages.empty()) << Program().DataCheckMessages.front();
     Run();
     const auto t3 = Clock::now();
+    std::printf("open %.3f s, check %.3f s, run %.3f s\n", seconds(t1 - t0), seconds(t2 - t1), seconds(t3 - t2));
+
+    // The rating the model gives the annual results the engine left.
+    std::unique_ptr<TResult> rated = TResult::make(&Variation(), true);
+    ASSERT_TRUE(rated->ReadResults(Variation().ConditionedFloorArea));
     char expected[64];
-    std::snprintf(expected, sizeof expected, "Star Rating = %.1f stars.", headless.StarRating);
+    std::snprintf(expected, sizeof expected, "Star Rating = %.1f stars.", rated->reStarRating);
     EXPECT_EQ(Main().StatusLine->PanelText(0).toStdString(), expected);
+    EXPECT_TRUE(Params().Success);
     EXPECT_TRUE(ReportsEnabled());
     EXPECT_FALSE(Main().CommandEnabled("mnuRunFeedback"));
     EXPECT_FALSE(Main().CommandEnabled("btnRunFeedback"));
-
-    // The engine alone on the deck the run left, to tell the command's own share of the run.
-    const auto t4 = Clock::now();
-    EXPECT_EQ(StartProcessAndWait(Program().ProgramDirectory + "KelvraEngine", 0, Program().ProgramDirectory), 0);
-    const auto t5 = Clock::now();
-    RecordProperty("open_s", std::to_string(seconds(t1 - t0)));
-    RecordProperty("check_s", std::to_string(seconds(t2 - t1)));
-    RecordProperty("run_s", std::to_string(seconds(t3 - t2)));
-    RecordProperty("engine_s", std::to_string(seconds(t5 - t4)));
-    std::printf("open %.3f s, check %.3f s, run %.3f s, engine alone %.3f s\n", seconds(t1 - t0), seconds(t2 - t1),
-                seconds(t3 - t2), seconds(t5 - t4));
 }

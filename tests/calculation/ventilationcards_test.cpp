@@ -135,6 +135,16 @@ TEST_F(VentilationCards, OneOpeningWallGivesSetOneAndTheClosingSet) {
     EXPECT_TRUE(Cards(deck, ZonePrefix(2, 300)).empty());
 }
 
+TEST_F(VentilationCards, AFootprintWithoutWidthGivesNoNumberToTheEngine) {
+    HouseBuilder b = Builder();
+    b.Wall(*b.Zone("Living", ztLiving, 20), "North", 5, 2.4f, 0, kBrick)->elOpeningArea = 1;
+    dv->Ventilation->veFootprintWidth = 0;
+    PrepareByHand();
+    const std::string deck = Write();
+    EXPECT_EQ(Cards(deck, " 1 13")[0].substr(8, 6), "******");
+    EXPECT_TRUE(Contains(Program().DataCheckMessages, "Card 1 13 (set 1): the value NAN is not a number"));
+}
+
 // One wall per case; each coefficient is either the stagnation value 0.6 or the correlation at an
 // angle, with the footprint's side ratio seen from the wall or turned by a quarter (-G). The
 // angles are worked out by hand from the wall's azimuth for each direction 0, 45, ..., 315.

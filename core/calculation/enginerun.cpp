@@ -14,6 +14,7 @@
 #include "platform/process.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
+#include "reports/fullreport.h"
 
 namespace zor {
 
@@ -95,24 +96,12 @@ std::string EngineTemperatureFile(const std::string& UserFile) {
 
 std::vector<std::string> EngineErrorReport() {
     const std::string path = ProgramFile("errorrpt.txt");
-    std::vector<std::string> lines;
-    if (!FileExists(path)) return lines;
-    std::string text;
+    if (!FileExists(path)) return {};
     try {
-        text = ReadFileBytes(path);
+        return ReadTextLines(path);
     } catch (const std::exception& e) {
         return {e.what()};
     }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
 }
 
 int64_t TDesignVariation::ExecuteEngine(int ShowMode) {

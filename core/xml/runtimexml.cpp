@@ -50,19 +50,24 @@ private:
     std::vector<float> rainfall_ = Program().RainfallSeries;
 };
 
-// The highest integer held by an element named boCode (in any letter case) anywhere under Node;
-// 0 without one.
-int HighestCodeIn(const XmlNode& Node) {
+// The highest integer held by an element named boCode (in any letter case) anywhere under Root;
+// 0 without one. Walked without recursion: a file may nest as deep as it likes.
+int HighestCodeIn(const XmlNode& Root) {
     int highest = 0;
-    for (const XmlNode& child : Node.Children()) {
-        if (SameText(child.Name(), "boCode")) {
+    std::vector<XmlNode> pending{Root};
+    while (!pending.empty()) {
+        const XmlNode node = pending.back();
+        pending.pop_back();
+        for (const XmlNode& child : node.Children()) {
+            if (!SameText(child.Name(), "boCode")) {
+                pending.push_back(child);
+                continue;
+            }
             try {
                 highest = std::max(highest, TextToInt(child.Value().value_or("")));
             } catch (const std::exception&) {
                 // Not a code: the reading of the element reports it.
             }
-        } else {
-            highest = std::max(highest, HighestCodeIn(child));
         }
     }
     return highest;

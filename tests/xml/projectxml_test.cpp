@@ -156,6 +156,8 @@ TEST_F(ProjectXml, TheFixturesProjectElementEqualsItsGolden) {
     project->prLatitude = -37.8f;
     project->prIsBrisko = true;
     project->prModules = {"Lighting", "Water tanks"};
+    // The rainfall file is named inside the program folder: one of no particular machine.
+    Program().RainfallDirectory = "LIB/RAINFALL/";
     const std::string path = folder.path() + "house.xml";
     ExportProjectXml(path, project.get(), "Project", " name=" + QuotedXmlAttribute("C:\\Kelvra\\OUTPUT\\house.xml"));
     const std::string text = ReadFileBytes(path);

@@ -56,25 +56,6 @@ std::string frameName(const TCnsGlazingFrames& Frames, int Index) {
     return Frames.GetItem(Index)->boName;
 }
 
-// The characters (code points) of a UTF-8 text, each as its own bytes.
-std::vector<std::string> characters(std::string_view Text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < Text.size();) {
-        const auto lead = static_cast<unsigned char>(Text[i]);
-        size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-        n = std::min(n, Text.size() - i);
-        out.emplace_back(Text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& Chars, size_t From, size_t To) {
-    std::string s;
-    for (size_t i = From; i < To && i < Chars.size(); ++i) s += Chars[i];
-    return s;
-}
-
 // Cuts a text longer than Width characters at its last blank among characters Width down to 2
 // (the blank stays with the first part), or after character Width when there is none.
 std::pair<std::string, std::string> cutAt(const std::vector<std::string>& Chars, size_t From, size_t Width) {
@@ -86,18 +67,18 @@ std::pair<std::string, std::string> cutAt(const std::vector<std::string>& Chars,
             break;
         }
     if (cut > length) cut = length;
-    return {joined(Chars, From, From + cut), joined(Chars, From + cut, Chars.size())};
+    return {JoinCharacters(Chars, From, From + cut), JoinCharacters(Chars, From + cut, Chars.size())};
 }
 
 // Up to three lines: the first beside the label, cut near 80 characters, the rest cut near 92;
 // whatever is left after that stays whole on the third line.
 std::vector<std::string> wrappedLines(std::string_view Text) {
-    const std::vector<std::string> chars = characters(Text);
+    const std::vector<std::string> chars = Utf8Characters(Text);
     if (chars.size() <= 80) return {std::string(Text)};
     std::vector<std::string> lines;
     auto [first, rest] = cutAt(chars, 0, 80);
     lines.push_back(first);
-    const std::vector<std::string> restChars = characters(rest);
+    const std::vector<std::string> restChars = Utf8Characters(rest);
     if (restChars.size() <= 92) {
         lines.push_back(rest);
     } else {

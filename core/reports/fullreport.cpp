@@ -21,25 +21,6 @@ constexpr const char* kTimes = "Times New Roman";
 // Left, top and bottom lines of a section's title bar: 2 hundredths of an inch.
 constexpr double kHeadingLine = 2 * MmPerHundredthInch;
 
-// The characters (code points) of a UTF-8 text, each as its own bytes.
-std::vector<std::string> characters(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
-        n = std::min(n, text.size() - i);
-        out.emplace_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-std::string join(const std::vector<std::string>& chars, size_t from, size_t to) {
-    std::string s;
-    for (size_t i = from; i < to && i < chars.size(); ++i) s += chars[i];
-    return s;
-}
-
 }  // namespace
 
 FullReportSections& RegisteredFullReportSections() {
@@ -203,7 +184,7 @@ void TfrmReportFull::RvSystem1PrintHeader() {
 bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::string_view Value) {
     r.ClearTabs();
     r.SetTab(25, pjLeft, 160, 2, BOXLINEALL, 0);
-    const std::vector<std::string> chars = characters(Value);
+    const std::vector<std::string> chars = Utf8Characters(Value);
     r.SetBold(true);
     r.Print("\t" + std::string(Label) + ": ");
     r.SetBold(false);
@@ -220,9 +201,9 @@ bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::strin
             break;
         }
     }
-    r.Print(join(chars, 0, cut));
+    r.Print(JoinCharacters(chars, 0, cut));
     r.NewLine();
-    r.Print("\t" + join(chars, cut, chars.size()));
+    r.Print("\t" + JoinCharacters(chars, cut, chars.size()));
     r.NewLine();
     return true;
 }

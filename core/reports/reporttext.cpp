@@ -79,4 +79,22 @@ std::string PrintedStamp(const DateTimeParts& Time) {
     return buf;
 }
 
+std::vector<std::string> Utf8Characters(std::string_view Text) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < Text.size();) {
+        const auto lead = static_cast<unsigned char>(Text[i]);
+        size_t n = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+        n = std::min(n, Text.size() - i);
+        out.emplace_back(Text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string JoinCharacters(const std::vector<std::string>& Characters, size_t From, size_t To) {
+    std::string s;
+    for (size_t i = From; i < To && i < Characters.size(); ++i) s += Characters[i];
+    return s;
+}
+
 }  // namespace zor

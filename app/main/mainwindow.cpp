@@ -417,8 +417,8 @@ void TfrmMain::FormShow(QObject* sender) {
         TerminateProgram(2);
         return;
     }
-    if (params.Mode == "FI") RunImportBatch(sender);
-    if (params.Mode == "FB") RunFeedbackBatch(sender);
+    if (SameText(params.Mode, "FI")) RunImportBatch(sender);
+    if (SameText(params.Mode, "FB")) RunFeedbackBatch(sender);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -614,27 +614,5 @@ void TfrmMain::DatabookActivated(QObject* sender) {
     DataCheckWindowState = DataCheckWindow->windowState();
     MdiClient->activateNextSubWindow();
 }
-
-// ---- operations the other components fill ----
-
-
-void TfrmMain::ParseCommandLine() {
-    TParams& params = Params();
-    params = TParams{};
-    const std::vector<std::string>& args = ProgramArguments();
-    params.ParamCount = static_cast<int>(args.size());
-    params.HasParams = params.ParamCount > 0;
-    if (params.HasParams) params.Mode = args[0];
-    // No batch mode is available yet, so every argument list is refused.
-    params.Valid = false;
-    if (params.HasParams && !params.Valid) {
-        UI().MessageDlg("", "Invalid input parameters!\rApplication abort...", MsgDlgType::Information, mbOK);
-        TerminateProgram(2);
-    }
-}
-
-void TfrmMain::RunCommandLine(QObject*) {}
-void TfrmMain::RunImportBatch(QObject*) {}
-void TfrmMain::RunFeedbackBatch(QObject*) {}
 
 }  // namespace zor

@@ -118,6 +118,9 @@ public:
     virtual void RunCommandLine(QObject* sender);
     virtual void RunImportBatch(QObject* sender);
     virtual void RunFeedbackBatch(QObject* sender);
+    // ---- the command-line batch modes (main/batchmodes.cpp) ----
+    void ClearCommandLine();
+    void RunConvertBatch(QObject* sender);
     // Switches off the modules the open project switched on (before it is closed or freed).
     virtual void SwitchProjectModulesOff();
     virtual bool ProjectOpen() const { return CurrentProject != nullptr; }
@@ -168,9 +171,20 @@ public:
     // The summary as a PDF file named by OutputFileName(".PDF"), without any dialog; true when it
     // was written. A failure is shown as "Invalid file - " with the name.
     bool PrintSummaryToPdf(QObject* sender = nullptr);
-    // The batch modes' output file for an extension; empty when there is none. The command-line
-    // component fills it.
-    virtual std::string OutputFileName(const std::string& /*Extension*/) { return {}; }
+    // The batch modes' output file for an extension (".PDF", ".PRO", ".XML"); empty when there is
+    // none (main/batchmodes.cpp).
+    virtual std::string OutputFileName(const std::string& Extension);
+
+    // ---- the runtime-XML commands, bound to no control (main/runtimexmlcommands.cpp) ----
+    void mnuImportRuntimeClick(QObject* sender);
+    void mnuExportFullRuntimeClick(QObject* sender);
+    void mnuExportFeedbackRuntimeClick(QObject* sender);
+    // output/ under the program folder + the project file's name with ".XML"; raises when the
+    // project has no file name or the folder cannot be made.
+    std::string RuntimeXmlOutputName();
+    std::string AskExportXmlFileName();
+    // True when the whole file was written; a failure is shown and the old file stays.
+    bool ExportRuntimeXml(const std::string& FileName, bool Feedback);
 
     // ---- change notifications, command states and rating mode (commandstates.cpp, ratingmode.cpp) ----
     // A change that affects the thermal calculation: the result goes, the run, report, feedback

@@ -11,6 +11,7 @@
 #include "main/mainwindow.h"
 #include "main/splashscreen.h"
 #include "platform/errors.h"
+#include "platform/filechooser.h"
 #include "platform/qtuserinterface.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
@@ -38,6 +39,7 @@ public:
         if (hidden) {
             SetUserInterface(&batchUI_);
             SetDialogRunner(&batchDialogs_);
+            SetFileChooser(&batchFiles_);
         } else {
             SetUserInterface(&qtUI_);
         }
@@ -46,12 +48,14 @@ public:
         if (!install_) return;
         SetUserInterface(nullptr);
         SetDialogRunner(nullptr);
+        SetFileChooser(nullptr);
     }
 
 private:
     bool install_;
     BatchUserInterface batchUI_;
     BatchDialogRunner batchDialogs_;
+    BatchFileChooser batchFiles_;
     QtUserInterface qtUI_;
 };
 }  // namespace
@@ -62,10 +66,28 @@ int BatchDialogRunner::Run(QDialog& dialog) {
     return mrCancel;
 }
 
+bool BatchFileChooser::ChooseOpen(const FileChooserRequest& request, std::string& fileName) {
+    std::cerr << request.Title << "(no file chosen in a batch run)\n";
+    fileName.clear();
+    return false;
+}
+
+bool BatchFileChooser::ChooseSave(const FileChooserRequest& request, std::string& fileName) {
+    return ChooseOpen(request, fileName);
+}
+
 bool ArgumentsKeepMainWindowHidden(const std::vector<std::string>& args) {
     if (args.empty()) return false;
     const std::string mode = upper(args[0]);
-    if (mode == "FI") return args.size() >= 4 && args[3] == "0";
+    // As the check of the arguments reads it, so that "00" is the hidden mode 0 there and here.
+    if (mode == "FI") {
+        int importMode = -1;
+        try {
+            importMode = args.size() >= 4 ? TextToInt(args[3]) : -1;
+        } catch (const std::exception&) {
+        }
+        return importMode == 0;
+    }
     if (mode == "IS") return true;
     if (mode == "FB") return args.size() < 2 || upper(extensionOf(args[1])) != ".PRO";
     return false;

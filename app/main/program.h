@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dialogrunner.h"
+#include "platform/filechooser.h"
 
 namespace zor {
 
@@ -27,6 +28,14 @@ bool ArgumentsKeepMainWindowHidden(const std::vector<std::string>& args);
 
 // Runs the program on an existing application object; returns the exit code.
 int RunZorvath(QApplication& app, const std::vector<std::string>& args, const ProgramOptions& options);
+
+// The file chooser of a hidden start: nothing is asked; the request is named on standard error
+// and answered as cancelled.
+class BatchFileChooser : public FileChooser {
+public:
+    bool ChooseOpen(const FileChooserRequest& request, std::string& fileName) override;
+    bool ChooseSave(const FileChooserRequest& request, std::string& fileName) override;
+};
 
 // The dialog runner of a hidden start: no dialog is shown; each is named on standard error and
 // answered with Cancel, which closes it.

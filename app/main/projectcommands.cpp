@@ -89,6 +89,8 @@ std::string LongTimeText(const DateTimeParts& t) {
 
 bool TfrmMain::QuerySaveChanges() {
     if (!CurrentProject || !CurrentProject->Current()) return true;
+    // A hidden batch run writes only the outputs it was asked for; what it loaded goes unsaved.
+    if (Params().HasParams && Params().Hidden) return true;
     if (!Program().DataChanged && !CurrentProject->LibraryRefreshed) return true;
     switch (UI().MessageDlg("", "Data has changed. Save before closing?", MsgDlgType::Warning, mbYesNoCancel)) {
         case mrYes:

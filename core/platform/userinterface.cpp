@@ -38,9 +38,13 @@ std::string DefaultCaption(MsgDlgType type) {
 
 int BatchUserInterface::MessageDlg(const std::string& caption, const std::string& message, MsgDlgType type,
                                    MsgDlgButtons buttons, int) {
-    std::string text = message;
-    for (char& c : text)
-        if (c == '|') c = '\n';
+    // "|" and the message texts' carriage returns both stand for a line break.
+    std::string text;
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        const char c = message[i];
+        if (c == '\r' && i + 1 < message.size() && message[i + 1] == '\n') continue;
+        text += c == '|' || c == '\r' ? '\n' : c;
+    }
     std::cerr << (caption.empty() ? DefaultCaption(type) : caption) << ": " << text << '\n';
     return fixedAnswer != mrNone ? fixedAnswer : policyAnswer(buttons);
 }

@@ -1,0 +1,323 @@
+// The command-line batch modes: the arguments checked into TParams, and whole runs of the staged
+// program in private program folders, each under a time limit, so a run that waits on a dialog
+// fails instead of hanging.
+#include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "building/designvariation.h"
+#include "building/project.h"
+#include "config/globals.h"
+#include "databook/databook.h"
+#include "main/batchmodes.h"
+#include "main/program.h"
+#include "projectfolder.h"
+#include "tempdir.h"
+#include "xml/runtimexml.h"
+
+using namespace zor;
+using zortest::ReadText;
+namespace fs = std::filesystem;
+
+// ---- the arguments ----
+
+TEST(BatchArguments, EachModeChecksItsArguments) {
+    zortest::TempDir dir;
+    const std::string xml = dir.file("house.xml", "x"), pro = dir.file("House.PRO", "x"),
+                      list = dir.file("jobs.Bat", "x"), text = dir.file("notes.txt", "x");
+    const std::string missingPro = dir.path() + "gone.PRO";
+    struct Case {
+        std::vector<std::string> args;
+        bool valid, hidden;
+        std::string input, inputExt, output, outputExt;
+        int importMode, tab;
+    };
+    const Case cases[] = {
+        {{}, false, false, "", "", "", "", -1, 0},
+        {{"FI", xml, "-", "0"}, true, true, xml, ".xml", "-", "", 0, 0},
+        {{"fi", xml, "out/x.pdf", "1", "3"}, true, false, xml, ".xml", "out/x.pdf", ".pdf", 1, 3},
+        {{"FI", xml, "outdir", "00"}, true, true, xml, ".xml", "outdir", "", 0, 0},
+        // A sixth argument leaves the fifth unread.
+        {{"FI", xml, "-", "1", "x", "y"}, true, false, xml, ".xml", "-", "", 1, 0},
+        {{"FI", xml, "-"}, false, false, "", "", "", "", -1, 0},
+        {{"FI", xml, "-", "2"}, false, false, xml, ".xml", "-", "", -1, 0},
+        {{"FI", xml, "-", "zero"}, false, false, xml, ".xml", "-", "", -1, 0},
+        {{"FI", xml, "-", "1", "third"}, false, false, xml, ".xml", "-", "", 1, 0},
+        {{"FI", pro, "-", "0"}, false, false, "", "", "", "", -1, 0},
+        {{"iS", pro}, true, true, pro, ".PRO", "", "", -1, 0},
+        {{"IS", list, "-"}, true, true, list, ".Bat", "-", "", -1, 0},
+        {{"is", xml, "/tmp/out"}, true, true, xml, ".xml", "/tmp/out", "", -1, 0},
+        {{"iS", missingPro}, false, false, "", "", "", "", -1, 0},
+        {{"iS", text}, false, false, "", "", "", "", -1, 0},
+        {{"iS"}, false, false, "", "", "", "", -1, 0},
+        {{"FB", pro, "2"}, true, false, pro, ".PRO", pro, ".PRO", -1, 2},
+        {{"fb", xml}, true, true, xml, ".xml", xml, ".xml", -1, 0},
+        {{"FB", pro, "tab"}, false, false, pro, ".PRO", pro, ".PRO", -1, 0},
+        // The tab is read only with a project file and exactly three arguments.
+        {{"FB", xml, "tab"}, true, true, xml, ".xml", xml, ".xml", -1, 0},
+        {{"FB", list}, false, false, "", "", "", "", -1, 0},
+        {{"XX", xml, "-", "0"}, false, false, "", "", "", "", -1, 0},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (const std::string& a : c.args) text += a + " ";
+        SCOPED_TRACE(text);
+        const TParams p = ParseArguments(c.args);
+        EXPECT_EQ(p.ParamCount, static_cast<int>(c.args.size()));
+        EXPECT_EQ(p.HasParams, !c.args.empty());
+        EXPECT_EQ(p.Mode, c.args.empty() ? std::string() : c.args[0]);
+        EXPECT_EQ(p.Valid, c.valid);
+        EXPECT_EQ(p.Hidden, c.hidden);
+        EXPECT_FALSE(p.Success);
+        EXPECT_EQ(p.InputFile, c.input);
+        EXPECT_EQ(p.InputExt, c.inputExt);
+        EXPECT_EQ(p.OutputFile, c.output);
+        EXPECT_EQ(p.OutputExt, c.outputExt);
+        EXPECT_EQ(p.ImportMode, c.importMode);
+        EXPECT_EQ(p.TabNumber, c.tab);
+        // The start-up's peek and the check agree on which runs keep the window hidden.
+        if (c.valid) EXPECT_EQ(ArgumentsKeepMainWindowHidden(c.args), c.hidden);
+    }
+}
+
+// ---- whole runs of the program ----
+
+namespace {
+
+struct RunResult {
+    int code = -1;
+    std::string err;
+    double seconds = 0;
+};
+
+class BatchRuns : public zortest::ProjectFolderTest {
+protected:
+    BatchRuns() {
+        // The program takes its folder from where its file lies, so the private folder gets a file
+        // of its own (a hard link where the file system allows one).
+        const fs::path program = fs::path(ZOR_PROGRAM_DIR) / "zorvath4";
+        const fs::path copy = fs::path(Folder()) / "zorvath4";
+        std::error_code error;
+        fs::create_hard_link(program, copy, error);
+        if (error) fs::copy_file(program, copy);
+    }
+
+    // Runs the program in the folder (by default the program folder) and waits at most the limit.
+    RunResult Zorvath(const QStringList& args, int limitSeconds = 60, const std::string& cwd = "") {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(QString::fromStdString(cwd.empty() ? Folder() : cwd));
+        const auto start = std::chrono::steady_clock::now();
+        process.start(QString::fromStdString(Folder() + "zorvath4"), args);
+        RunResult r;
+        if (!process.waitForFinished(limitSeconds * 1000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << "zorvath4 " << args.join(' ').toStdString() << " did not end within " << limitSeconds
+                          << " s:\n"
+                          << process.readAllStandardError().toStdString();
+            return r;
+        }
+        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        r.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        r.err = process.readAllStandardError().toStdString();
+        EXPECT_EQ(r.err.find("Sanitizer"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("runtime error"), std::string::npos) << r.err;
+        std::printf("zorvath4 %s: exit %d, %.2f s\n", args.join(' ').toStdString().c_str(), r.code, r.seconds);
+        return r;
+    }
+
+    std::string Output(const std::string& name) const { return Folder() + "OUTPUT/" + name; }
+
+    // The box house as a runtime XML file in the projects folder, written by the program itself.
+    std::string WriteBoxXml(const std::string& name, bool withPostcode = true) {
+        const std::string pro = WriteBoxProject(name + ".PRO", withPostcode);
+        const RunResult r = Zorvath({"iS", QString::fromStdString(pro), QString::fromStdString(Projects())});
+        EXPECT_EQ(r.code, 0) << r.err;
+        return Projects() + name + ".XML";
+    }
+};
+
+std::string errorText(const RunResult& r) { return "exit " + std::to_string(r.code) + "\n" + r.err; }
+
+}  // namespace
+
+TEST_F(BatchRuns, ConvertsAProjectFileToRuntimeXmlAndBackAgain) {
+    const std::string pro = WriteBoxProject("Box.PRO");
+    // Without an output argument the XML goes to the default output folder, found in any case.
+    RunResult r = Zorvath({"iS", "PROJECTS/Box.PRO"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::string xml = ReadText(Output("Box.XML"));
+    ASSERT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"", 0), 0u) << xml.substr(0, 80);
+    EXPECT_NE(xml.find("<Project>"), std::string::npos);
+
+    // The XML back to a project file beside it, whose export is the same XML again.
+    r = Zorvath({"iS", QString::fromStdString(Output("Box.XML")), "output/"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    ASSERT_TRUE(fs::exists(Output("Box.PRO")));
+    r = Zorvath({"IS", "OUTPUT/box.pro", "-"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    // Replacing the first export was a question, answered Yes.
+    EXPECT_NE(r.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadText(Output("Box.XML")), xml);
+    EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
+}
+
+TEST_F(BatchRuns, AListRunsEachLineAndNestedListsButNeverItself) {
+    WriteBoxProject("Box.PRO");
+    const std::string other = WriteBoxXml("Other");
+    fs::remove(Projects() + "Other.PRO");
+    std::ofstream(Projects() + "inner.bat") << "  " << other << "  \r\n";
+    // Lines are trimmed, CR LF and empty lines do no harm, other extensions do nothing.
+    std::ofstream(Projects() + "Jobs.BAT") << "PROJECTS/Box.PRO\r\n\r\nPROJECTS\\inner.bat\r\nnotes.txt\n";
+    RunResult r = Zorvath({"iS", "PROJECTS/Jobs.BAT", "results"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    EXPECT_TRUE(fs::exists(Folder() + "results/Box.XML"));
+    EXPECT_TRUE(fs::exists(Folder() + "results/Other.PRO"));
+
+    // A list naming itself is refused at once; one naming the list that runs it, likewise.
+    std::ofstream(Projects() + "self.BAT") << "PROJECTS/self.BAT\n";
+    r = Zorvath({"iS", "PROJECTS/self.BAT"}, 20);
+    EXPECT_EQ(r.code, ecInvalidArguments) << r.err;
+    EXPECT_NE(r.err.find("PROJECTS/self.BAT is already being run"), std::string::npos) << r.err;
+    std::ofstream(Projects() + "a.BAT") << Projects() << "b.BAT\n";
+    std::ofstream(Projects() + "b.BAT") << "PROJECTS/Box.PRO\nPROJECTS/a.BAT\n";
+    r = Zorvath({"iS", "PROJECTS/a.BAT", "cycle"}, 20);
+    EXPECT_EQ(r.code, ecInvalidArguments) << r.err;
+    // The good line of the cycle still ran.
+    EXPECT_TRUE(fs::exists(Folder() + "cycle/Box.XML"));
+
+    // A line naming a file that is not there fails the list, the others still run.
+    std::ofstream(Projects() + "Missing.BAT") << "PROJECTS/Gone.PRO\nPROJECTS/Box.PRO\n";
+    r = Zorvath({"iS", "PROJECTS/Missing.BAT", "missing"}, 20);
+    EXPECT_EQ(r.code, ecFailed) << r.err;
+    EXPECT_NE(r.err.find("PROJECTS/Gone.PRO is missing!"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(Folder() + "missing/Box.XML"));
+}
+
+TEST_F(BatchRuns, FeedbackRewritesTheExampleWithItsStarRating) {
+    RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::string xml = Output("ExampleHouse.XML");
+    const std::string before = ReadText(xml);
+    EXPECT_NE(before.find("<dvStarRating>0.0</dvStarRating>"), std::string::npos);
+
+    // Started from elsewhere with a relative name: the file named is the one rewritten.
+    r = Zorvath({"FB", "OUTPUT/ExampleHouse.XML"}, 300);
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    std::printf("feedback run of the example: %.1f s\n", r.seconds);
+    const std::string after = ReadText(xml);
+    // The rating of the example's current variation "Base" (6.68 stars).
+    EXPECT_NE(after.find("<dvStarRating>6.68</dvStarRating>"), std::string::npos) << after.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(xml + ".tmp"));
+    EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
+}
+
+TEST_F(BatchRuns, DataCheckErrorsEndInTheErrorListAndLeaveTheInput) {
+    const std::string xml = WriteBoxXml("NoPostcode", false);
+    const std::string before = ReadText(xml);
+    const RunResult r = Zorvath({"FB", QString::fromStdString(xml)});
+    EXPECT_EQ(r.code, ecDataCheckErrors) << r.err;
+    const std::string list = ReadText(Folder() + "ErrorList.txt");
+    EXPECT_EQ(list.substr(0, list.find('\n')), "1,Project page: Postcode has not been entered.");
+    EXPECT_NE(r.err.find("Errors found in loaded xml has been dumped to"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadText(xml), before);
+}
+
+TEST_F(BatchRuns, ImportSimulatesAndPrintsTheSummaryAsPdf) {
+    const std::string xml = WriteBoxXml("Box");
+    const RunResult r = Zorvath({"FI", QString::fromStdString(xml), "-", "0"}, 300);
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    EXPECT_EQ(ReadText(Output("Box.PDF")).substr(0, 5), "%PDF-");
+}
+
+TEST_F(BatchRuns, FailuresEndWithTheirCodes) {
+    const std::string xml = WriteBoxXml("Box");
+    // Invalid arguments: the Part's text on standard error, nothing run.
+    RunResult r = Zorvath({"FI", QString::fromStdString(xml), "-", "2"}, 20);
+    EXPECT_EQ(r.code, ecInvalidArguments);
+    EXPECT_NE(r.err.find("Invalid input parameters!\nApplication abort..."), std::string::npos) << r.err;
+
+    // An output folder that cannot be made: a regular file stands where it would go.
+    std::ofstream(Folder() + "plain") << "x";
+    r = Zorvath({"iS", "PROJECTS/Box.PRO", QString::fromStdString(Folder() + "plain/sub")}, 20);
+    EXPECT_EQ(r.code, ecOutputNotWritten);
+    EXPECT_NE(r.err.find("plain/sub/ - unable to create directory path!"), std::string::npos) << r.err;
+    r = Zorvath({"iS", "PROJECTS/Box.PRO", "C:\\Kelvra\\out.XML"}, 20);
+    EXPECT_EQ(r.code, ecOutputNotWritten) << r.err;
+
+    // A damaged XML file is an error naming the file; nothing is written.
+    std::ofstream(Projects() + "Damaged.XML") << "<?xml version=\"1.0\"?>\r\n<Project><prClientName>";
+    r = Zorvath({"iS", "PROJECTS/Damaged.XML"}, 20);
+    EXPECT_EQ(r.code, ecFailed);
+    EXPECT_NE(r.err.find("Damaged.XML"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Output("Damaged.PRO")));
+
+    // An engine that fails, and one that leaves no annual results.
+    FakeEngine("exit 3");
+    r = Zorvath({"FI", QString::fromStdString(xml), "-", "0"}, 30);
+    EXPECT_EQ(r.code, ecEngineFailed) << r.err;
+    EXPECT_NE(r.err.find("Error executing Kelvra Engine"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Output("Box.PDF")));
+    FakeEngine("printf '12.5\\n' > zorrep.dt2");
+    const std::string before = ReadText(xml);
+    r = Zorvath({"FB", QString::fromStdString(xml)}, 30);
+    EXPECT_EQ(r.code, ecEngineFailed) << r.err;
+    EXPECT_EQ(ReadText(xml), before);
+}
+
+TEST_F(BatchRuns, ANonRatingRunNeedsItsThreeAnnualEnergies) {
+    const std::string pro = WriteBoxProject("Free.PRO");
+    {
+        // The box in non-rating mode; the open project keeps its variation and codes.
+        TDesignVariation* const current = CurrentDV();
+        const int lastCode = Program().gbLastCode;
+        std::unique_ptr<TProject> project = OpenProjectFile(pro);
+        project->Current()->dvRatingMode = rmNonRating;
+        SaveProjectFile(*project, pro);
+        project.reset();
+        CurrentDV() = current;
+        Program().gbLastCode = lastCode;
+    }
+    RunResult r = Zorvath({"iS", QString::fromStdString(pro), QString::fromStdString(Projects())});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::string xml = Projects() + "Free.XML";
+    FakeEngine("printf '12.5\\n3.0\\n' > zorrep.dt2");
+    r = Zorvath({"FB", QString::fromStdString(xml)}, 30);
+    EXPECT_EQ(r.code, ecEngineFailed) << r.err;
+    FakeEngine("printf '12.5\\n3.0\\n1.25\\n' > zorrep.dt2");
+    r = Zorvath({"FB", QString::fromStdString(xml)}, 30);
+    EXPECT_EQ(r.code, ecSuccess) << r.err;
+}
+
+// The visible FI mode runs in this process: the imported project opens on the tab asked for.
+TEST_F(BatchRuns, VisibleImportOpensTheProjectOnItsTab) {
+    const std::string xml = WriteBoxXml("Box");
+    window.reset();
+    ProgramOptions options;
+    options.ProgramDirectory = Folder();
+    options.InstallDialogSeams = false;
+    bool looped = false;
+    options.OnEventLoop = [&] {
+        looped = true;
+        ASSERT_NE(frmMain, nullptr);
+        EXPECT_TRUE(frmMain->isVisible());
+        ASSERT_NE(CurrentProject, nullptr);
+        EXPECT_EQ(CurrentProject->FileName, xml);
+        ASSERT_TRUE(frmMain->Databook);
+        EXPECT_EQ(frmMain->Databook->TabIndex(frmMain->Databook->ActivePage()), 3);
+        // The program goes on as if started without arguments.
+        EXPECT_FALSE(Params().HasParams);
+        frmMain->mnuMainFrmExit->trigger();
+        QCoreApplication::quit();
+    };
+    const int code = RunZorvath(zortest::TestApp(), {"FI", xml, "-", "1", "3"}, options);
+    EXPECT_TRUE(looped);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+}

@@ -8,6 +8,7 @@
 
 #include "config/globals.h"
 #include "config/startup.h"
+#include "main/batchmodes.h"
 #include "main/mainwindow.h"
 #include "main/splashscreen.h"
 #include "platform/errors.h"
@@ -100,7 +101,10 @@ int RunZorvath(QApplication& app, const std::vector<std::string>& args, const Pr
     Application().HiddenStart = hidden;
     // The program context carries the seams, so it must exist before they are installed.
     Program();
-    SeamScope seams(options.InstallDialogSeams, hidden);
+    // Arguments that will be refused come from a script or a terminal: the refusal goes to standard
+    // error instead of a dialog that nobody there answers.
+    const bool refused = !args.empty() && !ParseArguments(args).Valid;
+    SeamScope seams(options.InstallDialogSeams, hidden || refused);
 
     try {
         InitializeConfiguration(options.ProgramDirectory);

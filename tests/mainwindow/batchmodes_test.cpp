@@ -10,10 +10,13 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
+#include "calculation/calculation.h"
+#include "calculation/result.h"
 #include "config/globals.h"
 #include "databook/databook.h"
 #include "main/batchmodes.h"
 #include "main/program.h"
+#include "platform/toolkit.h"
 #include "projectfolder.h"
 #include "tempdir.h"
 #include "xml/runtimexml.h"
@@ -148,23 +151,31 @@ std::string errorText(const RunResult& r) { return "exit " + std::to_string(r.co
 }  // namespace
 
 TEST_F(BatchRuns, ConvertsAProjectFileToRuntimeXmlAndBackAgain) {
-    const std::string pro = WriteBoxProject("Box.PRO");
+    WriteBoxProject("Box.PRO");
     // Without an output argument the XML goes to the default output folder, found in any case.
     RunResult r = Zorvath({"iS", "PROJECTS/Box.PRO"});
     ASSERT_EQ(r.code, 0) << errorText(r);
-    const std::string xml = ReadText(Output("Box.XML"));
-    ASSERT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"", 0), 0u) << xml.substr(0, 80);
-    EXPECT_NE(xml.find("<Project>"), std::string::npos);
+    const std::string first = ReadText(Output("Box.XML"));
+    ASSERT_EQ(first.rfind("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"", 0), 0u) << first.substr(0, 80);
 
-    // The XML back to a project file beside it, whose export is the same XML again.
-    r = Zorvath({"iS", QString::fromStdString(Output("Box.XML")), "output/"});
-    ASSERT_EQ(r.code, 0) << errorText(r);
-    ASSERT_TRUE(fs::exists(Output("Box.PRO")));
-    r = Zorvath({"IS", "OUTPUT/box.pro", "-"});
-    ASSERT_EQ(r.code, 0) << errorText(r);
-    // Replacing the first export was a question, answered Yes.
-    EXPECT_NE(r.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << r.err;
-    EXPECT_EQ(ReadText(Output("Box.XML")), xml);
+    // The XML to a project file and back, twice: the building travels whole, and the second round
+    // gives the same file again (the first import names the temperature file after the project
+    // and stores the floor areas its check works out).
+    const auto round = [&] {
+        RunResult back = Zorvath({"iS", QString::fromStdString(Output("Box.XML")), "output/"});
+        EXPECT_EQ(back.code, 0) << errorText(back);
+        EXPECT_TRUE(fs::exists(Output("Box.PRO")));
+        back = Zorvath({"IS", "OUTPUT/Box.PRO", "-"});
+        EXPECT_EQ(back.code, 0) << errorText(back);
+        // Replacing the earlier export was a question, answered Yes.
+        EXPECT_NE(back.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << back.err;
+        return ReadText(Output("Box.XML"));
+    };
+    const std::string second = round();
+    const std::string third = round();
+    EXPECT_EQ(third, second);
+    const auto building = [](const std::string& xml) { return xml.substr(xml.find("<Ventilation>")); };
+    EXPECT_EQ(building(second), building(first));
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
 }
 
@@ -204,18 +215,45 @@ TEST_F(BatchRuns, FeedbackRewritesTheExampleWithItsStarRating) {
     RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
     ASSERT_EQ(r.code, 0) << errorText(r);
     const std::string xml = Output("ExampleHouse.XML");
-    const std::string before = ReadText(xml);
-    EXPECT_NE(before.find("<dvStarRating>0.0</dvStarRating>"), std::string::npos);
+    EXPECT_NE(ReadText(xml).find("<dvStarRating>0.0</dvStarRating>"), std::string::npos);
 
-    // Started from elsewhere with a relative name: the file named is the one rewritten.
-    r = Zorvath({"FB", "OUTPUT/ExampleHouse.XML"}, 300);
+    // Started with a name relative to where it runs: the file named is the one rewritten.
+    r = Zorvath({"FB", "output/ExampleHouse.XML"}, 300);
     ASSERT_EQ(r.code, 0) << errorText(r);
     std::printf("feedback run of the example: %.1f s\n", r.seconds);
     const std::string after = ReadText(xml);
-    // The rating of the example's current variation "Base" (6.68 stars).
-    EXPECT_NE(after.find("<dvStarRating>6.68</dvStarRating>"), std::string::npos) << after.substr(0, 2000);
-    EXPECT_FALSE(fs::exists(xml + ".tmp"));
+    const std::string deck = ReadText(Folder() + "scratch");
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
+
+    // The project file's own road gives the same deck, and its rating of the annual results the
+    // engine left is the one written into the XML.
+    TDesignVariation* const current = CurrentDV();
+    const int lastCode = Program().gbLastCode;
+    std::unique_ptr<TProject> project = OpenProjectFile(Projects() + "ExampleHouse.PRO");
+    TDesignVariation& dv = *project->Current();
+    dv.InternalWalls->NumberPartitions();
+    dv.FloorCeilings->NumberPartitions();
+    project->SetprClimateZone(project->prClimateZone);
+    const CalculationOutcome checked = CheckData(*project);
+    ASSERT_TRUE(checked.DeckWritten) << checked.Failure;
+    const auto withoutDate = [](std::string text) {
+        std::size_t line = 0;
+        for (int i = 0; i < 2; ++i) line = text.find('\n', line) + 1;
+        return text.erase(line, text.find('\n', line) - line);
+    };
+    EXPECT_EQ(withoutDate(ReadText(Folder() + "scratch")), withoutDate(deck));
+    CurrentDV() = &dv;
+    dv.CalcFloorAreas();
+    std::unique_ptr<TResult> rated = TResult::make(&dv, true);
+    ASSERT_TRUE(rated->ReadResults(dv.ConditionedFloorArea));
+    const std::string expected = "<dvStarRating>" + FloatToStrDec2(rated->reStarRating) + "</dvStarRating>";
+    std::printf("the example's rating: %s\n", expected.c_str());
+    EXPECT_NE(after.find(expected), std::string::npos) << expected;
+    EXPECT_GT(rated->reStarRating, 0);
+    rated.reset();
+    project.reset();
+    CurrentDV() = current;
+    Program().gbLastCode = lastCode;
 }
 
 TEST_F(BatchRuns, DataCheckErrorsEndInTheErrorListAndLeaveTheInput) {

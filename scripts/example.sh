@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset's engine, shipped data, example house and the
-# command-line rater zorrate (no tests), stages the program folder and rates both variations of the
-# example house PROJECTS/ExampleHouse.PRO with the engine over the year.
+# Installs what is missing, builds the release preset's programs and shipped data (no tests), stages
+# the program folder and rates the example house PROJECTS/ExampleHouse.PRO with the engine over the
+# year: first the rating program headless, as an outside program drives it (the project exported as
+# runtime XML, then imported, simulated and written back with its star rating), then both of its
+# variations with the command-line rater zorrate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 cmake --preset release >/dev/null
-cmake --build --preset release --target KelvraEngine zorrate climate_files data_config data_constructions \
-  data_glazing data_materials data_occupancy data_reference data_projects
+cmake --build --preset release --target KelvraEngine zorvath4 zorrate climate_files data_config data_constructions \
+  data_glazing data_materials data_occupancy data_reference data_projects data_help data_embodied data_lighting \
+  data_hotwater data_water data_emissions
 program=build/release/program
+
+# The batch modes work in the program folder; one batch run at a time per folder.
+run() {
+  echo "\$ zorvath4 $*"
+  local code=0
+  (cd "$program" && ./zorvath4 "$@") || code=$?
+  if [ "$code" -ne 0 ]; then
+    echo "zorvath4 $* failed with exit code $code" >&2
+    exit "$code"
+  fi
+}
+echo "== Example house, headless in the rating program"
+run iS PROJECTS/ExampleHouse.PRO -
+run FB OUTPUT/ExampleHouse.XML
+stars=$(grep -m1 -o '<dvStarRating>[^<]*</dvStarRating>' "$program/OUTPUT/ExampleHouse.XML" | sed 's/<[^>]*>//g')
+echo "Star rating written into $program/OUTPUT/ExampleHouse.XML: $stars stars."
 
 for variation in "Base" "Ceiling uninsulated"; do
   echo "== Example house, variation \"$variation\""

@@ -42,16 +42,18 @@ bool holdsOldConstruction(TConstructions* list) {
     return false;
 }
 
-// Puts the busy cursor up for a scope, also when the scope is left by an exception.
-class BusyCursor {
-public:
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
+
+BusyCursor::BusyCursor() { UI().SetBusy(true); }
+BusyCursor::~BusyCursor() { UI().SetBusy(false); }
+
+void PrepareLoadedProject(TProject& Project) {
+    if (TDesignVariation* variation = Project.Current()) {
+        variation->InternalWalls->NumberPartitions();
+        variation->FloorCeilings->NumberPartitions();
+    }
+    Project.SetprClimateZone(Project.prClimateZone);
+}
 
 void SetCurrentProject(std::unique_ptr<TProject> Project) {
     FreeCurrentProject();
@@ -222,11 +224,7 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
         if (Databook) Databook->ActivateVisibleTab(Params().TabNumber);
     }
 
-    if (variation) {
-        variation->InternalWalls->NumberPartitions();
-        variation->FloorCeilings->NumberPartitions();
-    }
-    opened.SetprClimateZone(opened.prClimateZone);
+    PrepareLoadedProject(opened);
 
     if (p.NFRCGlazing && variation &&
         (holdsOldConstruction(variation->WindowConstructions()) ||

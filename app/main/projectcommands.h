@@ -25,6 +25,19 @@ void FreeOwnedProject();
 std::string ShortDateText(const DateTimeParts& t);
 std::string LongTimeText(const DateTimeParts& t);
 
+// What a project read from a file needs before it is edited: the current variation's partitions
+// numbered and the project's climate zone handed to every variation again.
+void PrepareLoadedProject(TProject& Project);
+
+// Puts the busy cursor up for a scope, also when the scope is left by an exception.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
 // The filter of the project file choosers.
 inline constexpr const char* kProjectFileFilter = "Kelvra project files (*.pro)|*.PRO|All files (*.*)|*.*";
 

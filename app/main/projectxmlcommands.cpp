@@ -20,14 +20,6 @@ namespace {
 
 constexpr const char* kFilter = "Kelvra XML files (*.xml)|*.XML|All files (*.*)|*.*";
 
-// The busy cursor for the time of one command, also when it fails.
-struct BusyCursor {
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
 void TfrmMain::mnuImportProjectClick(QObject*) {

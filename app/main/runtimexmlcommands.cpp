@@ -20,26 +20,7 @@
 namespace zor {
 
 namespace {
-
 constexpr const char* kRuntimeXmlFilter = "Kelvra XML files (*.xml)|*.XML|All files (*.*)|*.*";
-
-struct BusyCursor {
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// As Open does for a file it read: the current variation's partitions numbered and the project's
-// climate zone handed to every variation again.
-void PrepareLoadedProject(TProject& project) {
-    if (TDesignVariation* variation = project.Current()) {
-        variation->InternalWalls->NumberPartitions();
-        variation->FloorCeilings->NumberPartitions();
-    }
-    project.SetprClimateZone(project.prClimateZone);
-}
-
 }  // namespace
 
 void TfrmMain::mnuImportRuntimeClick(QObject* sender) {

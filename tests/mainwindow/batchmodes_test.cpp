@@ -333,29 +333,39 @@ TEST_F(BatchRuns, ANonRatingRunNeedsItsThreeAnnualEnergies) {
     EXPECT_EQ(r.code, ecSuccess) << r.err;
 }
 
-// The visible FI mode runs in this process: the imported project opens on the tab asked for.
-TEST_F(BatchRuns, VisibleImportOpensTheProjectOnItsTab) {
+// The visible modes run in this process: the project opens on the tab asked for and the program
+// goes on as if started without arguments.
+TEST_F(BatchRuns, VisibleModesOpenTheProjectOnItsTab) {
     const std::string xml = WriteBoxXml("Box");
+    const std::string pro = Projects() + "Box.PRO";
     window.reset();
-    ProgramOptions options;
-    options.ProgramDirectory = Folder();
-    options.InstallDialogSeams = false;
-    bool looped = false;
-    options.OnEventLoop = [&] {
-        looped = true;
-        ASSERT_NE(frmMain, nullptr);
-        EXPECT_TRUE(frmMain->isVisible());
-        ASSERT_NE(CurrentProject, nullptr);
-        EXPECT_EQ(CurrentProject->FileName, xml);
-        ASSERT_TRUE(frmMain->Databook);
-        EXPECT_EQ(frmMain->Databook->TabIndex(frmMain->Databook->ActivePage()), 3);
-        // The program goes on as if started without arguments.
-        EXPECT_FALSE(Params().HasParams);
-        frmMain->mnuMainFrmExit->trigger();
-        QCoreApplication::quit();
+    struct Case {
+        std::vector<std::string> args;
+        std::string file;
+        int tab;
     };
-    const int code = RunZorvath(zortest::TestApp(), {"FI", xml, "-", "1", "3"}, options);
-    EXPECT_TRUE(looped);
-    EXPECT_EQ(code, 0);
-    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const Case cases[] = {{{"FI", xml, "-", "1", "3"}, xml, 3}, {{"fb", pro, "2"}, pro, 2}, {{"FB", pro}, pro, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + std::to_string(c.tab));
+        ProgramOptions options;
+        options.ProgramDirectory = Folder();
+        options.InstallDialogSeams = false;
+        bool looped = false;
+        options.OnEventLoop = [&] {
+            looped = true;
+            ASSERT_NE(frmMain, nullptr);
+            EXPECT_TRUE(frmMain->isVisible());
+            ASSERT_NE(CurrentProject, nullptr);
+            EXPECT_EQ(CurrentProject->FileName, c.file);
+            ASSERT_TRUE(frmMain->Databook);
+            EXPECT_EQ(frmMain->Databook->TabIndex(frmMain->Databook->ActivePage()), c.tab);
+            EXPECT_FALSE(Params().HasParams);
+            frmMain->mnuMainFrmExit->trigger();
+            QCoreApplication::quit();
+        };
+        const int code = RunZorvath(zortest::TestApp(), c.args, options);
+        EXPECT_TRUE(looped);
+        EXPECT_EQ(code, 0);
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+    }
 }

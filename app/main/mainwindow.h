@@ -44,15 +44,18 @@ FormatSettings SystemFormatSettings();
 
 // The parsed command line (the command-line batch modes fill and use it).
 struct TParams {
-    int ParamCount = 0;
     bool HasParams = false;
     bool Hidden = false;
-    bool Valid = false;
-    bool Success = false;
+    int ParamCount = 0;
     std::string Mode;
     std::string InputFile, InputExt, OutputFile, OutputExt;
+    // The FI mode digit; -1 when none.
     int ImportMode = -1;
+    // The data-book tab to show (0: the Project tab stays).
     int TabNumber = 0;
+    bool Valid = false;
+    // The last command (import, open, save, simulate, output name) went through.
+    bool Success = false;
 };
 TParams& Params();
 // The program's arguments after its own name, as given to the main block.

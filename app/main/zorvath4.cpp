@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 
 #include "common/look.h"
+#include "config/installmodules.h"
 #include "main/program.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     // A batch run without a window needs no screen.
     if (zor::ArgumentsKeepMainWindowHidden(args) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    zor::InstallModules();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zor::ProgramFont(11));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QPrinter>
+#include <filesystem>
 #include <fstream>
 
 #include "building/designvariation.h"
@@ -145,6 +146,9 @@ TEST_F(DebugCommands, MenuCommandsOpenTheListingWindowOnTheCurrentVariation) {
 }
 
 TEST_F(DebugCommands, WithoutAProjectTheCommandsSayTestingOnlyOrDoNothing) {
+    // The copied program folder may hold a deck of an earlier run: it must stay as it is.
+    const std::string deck = Folder() + "scratch";
+    std::filesystem::remove(deck);
     TfrmMain window;
     window.mnuDebugZones->trigger();
     window.mnuDebugVentilation->trigger();
@@ -158,7 +162,7 @@ TEST_F(DebugCommands, WithoutAProjectTheCommandsSayTestingOnlyOrDoNothing) {
                                                "TESTING ONLY: Must load a project before debugging.",
                                                "TESTING ONLY: Must load a project before calculating a star rating"}));
     EXPECT_TRUE(dialogs.runner.captions.empty());
-    EXPECT_FALSE(FileExists(Folder() + "scratch"));
+    EXPECT_FALSE(FileExists(deck));
 }
 
 TEST_F(DebugCommands, DatafillFillsTheProjectAndTheCurrentVariation) {

@@ -17,6 +17,7 @@
 #include "calculation/calculation.h"
 #include "config/configuration.h"
 #include "config/globals.h"
+#include "config/installmodules.h"
 #include "config/startup.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     std::error_code error;
     const std::filesystem::path project = std::filesystem::absolute(projectFile, error);
     zor::Program();
+    zor::InstallModules();
     zor::BatchUserInterface batch;
     zor::SetUserInterface(&batch);
     int code = 1;

@@ -161,12 +161,13 @@ public:
     virtual void btnRunFeedbackClick(QObject*) {}
     virtual void btnRunHevzoClick(QObject*) {}
     virtual void btnSetRatingModeClick(QObject* sender);
-    virtual void mnuDbgShowReportClick(QObject*) {}
-    virtual void WriteSCRATCH1Click(QObject*) {}
-    virtual void mnuDebugDatafillClick(QObject*) {}
-    virtual void mnuDebugCalculateStarRatingClick(QObject*) {}
-    virtual void mnuDebugZonesClick(QObject*) {}
-    virtual void mnuDebugVentilationClick(QObject*) {}
+    // The hidden Debug menu (main/debugcommands.cpp).
+    virtual void mnuDbgShowReportClick(QObject* sender);
+    virtual void WriteSCRATCH1Click(QObject* sender);
+    virtual void mnuDebugDatafillClick(QObject* sender);
+    virtual void mnuDebugCalculateStarRatingClick(QObject* sender);
+    virtual void mnuDebugZonesClick(QObject* sender);
+    virtual void mnuDebugVentilationClick(QObject* sender);
 
     // ---- the summary report (main/reportcommands.cpp) ----
     // Closes the first MDI child whose caption holds "Preview - Summary".

@@ -224,9 +224,13 @@ float CalcEmbodiedTotal(TDesignVariation& Variation) {
     if (!materials || !inputs || !windows) return 0;
     // The builders always leave the wall framing and the internal doors, so the total computed at
     // the end of CalcEmbodiedInputs does not come back here.
-    if (inputs->GetCount() == 0) CalcEmbodiedInputs(Variation);
-    AsCurrentVariation current(Variation);
     const int mode = Program().gEmbodiedFactorMode;
+    if (inputs->GetCount() == 0) {
+        CalcEmbodiedInputs(Variation);
+        // That leaves factor mode 0 behind; the total asked for is the one of the caller's mode.
+        Program().gEmbodiedFactorMode = static_cast<unsigned char>(mode);
+    }
+    AsCurrentVariation current(Variation);
     inputs->ResetValues();
     windows->ClearTotals();
     CalcEmbodiedMaterialTotals(Variation, *materials, mode);

@@ -59,6 +59,11 @@ void BuildSixteenZones(zortest::HouseBuilder& b) {
     b.Roof(roof, "Roof S", 90, 180, 23, "Tiled roof with reflective foil");
     b.Door(*static_cast<TElmExternalWall*>(ground[0]->ExternalWalls->GetItem(2)), "Front door", 0.9f, 2.1f,
            "Timber door solid core");
+    // Each floor entered in the zone above it, each ceiling in the zone below it.
+    for (TBunObject* item : *b.Variation().FloorCeilings) {
+        auto& e = *static_cast<TElmFloorCeiling*>(item);
+        e.elParentZone = e.AdjZoneA == roof.boCode ? e.AdjZoneB : e.AdjZoneA;
+    }
 }
 
 double Median(std::vector<double> v) {

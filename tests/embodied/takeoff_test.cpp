@@ -415,6 +415,12 @@ void BuildTwoStoreyHouse(zortest::HouseBuilder& b, TDesignVariation& dv) {
     b.FloorCeiling("Wing ceiling", roof.boCode, wing.boCode, 40, kCeiling);
     b.Roof(roof, "Roof N", 50, 0, 23, kTiledRoof);
     b.Roof(roof, "Roof S", 50, 180, 23, kTiledRoof);
+    // As the editors enter them: each floor in the zone above it, each ceiling under a roof space
+    // in the zone below it, so that their constructions are in use.
+    for (TBunObject* item : *dv.FloorCeilings) {
+        auto& e = *static_cast<TElmFloorCeiling*>(item);
+        e.elParentZone = e.AdjZoneA == roof.boCode ? e.AdjZoneB : e.AdjZoneA;
+    }
 }
 
 std::string Fixed(double value, int decimals = 4) {
@@ -528,6 +534,13 @@ TEST_F(Takeoff, TheTwoStoreyHouseMatchesItsHandCheckedListing) {
     }
     EXPECT_GT(totals[1], totals[2]);
     EXPECT_FLOAT_EQ(totals[0], totals[1]);  // every shipped row uses its first factor
+
+    // Layer volumes: the slabs' 100 mm of concrete (88 m²), 150 mm of batts in the ceilings (88 m²)
+    // and 90 mm in the walls' gross areas (70.2 m² of brick veneer, 110.4 m² of weatherboard), 19 mm
+    // of hardwood boards in the timber floors (88 m²) and 40 mm of the solid door (1.89 m²).
+    EXPECT_NEAR(materials->Find("Concrete: standard (2400 kg/m³)")->Quantity, 8.8, 1e-5);
+    EXPECT_NEAR(materials->Find(MaterialLibrary()->getByMtIndex(27)->boName)->Quantity, 13.2 + 180.6 * 0.09, 1e-4);
+    EXPECT_NEAR(materials->Find("Timber (hardwood)")->Quantity, 88 * 0.019 + 1.89 * 0.04, 1e-5);
 
     const std::string listing = Listing(*dv);
     EXPECT_EQ(listing, zortest::Golden("two_storey_takeoff.txt", listing));

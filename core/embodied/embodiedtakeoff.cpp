@@ -12,6 +12,7 @@
 #include "constructions/material.h"
 #include "embodied/embodied.h"
 #include "embodied/embodiedinput.h"
+#include "platform/busywhile.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
@@ -42,14 +43,6 @@ private:
     TDesignVariation* saved_;
 };
 
-class BusyWhile {
-public:
-    BusyWhile() { UI().SetBusy(true); }
-    ~BusyWhile() { UI().SetBusy(false); }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-};
-
 template <class T>
 T* FirstNamed(const TEmbodiedInputs& Inputs, const char* Name) {
     return dynamic_cast<T*>(Inputs.getByBoName(Name));
@@ -72,6 +65,28 @@ void RemoveAutomatic(TDesignVariation& Variation, const char* Name) {
         if (input->eiIsAuto && SameText(input->boName, Name)) inputs.Delete(i);
     }
     SetKind(Variation, inputs.GetCount() > 0 ? inputs.GetInput(0)->eiElement : eitNone);
+}
+
+int CountAutomatic(const TEmbodiedInputs& Inputs, const char* Name) {
+    int count = 0;
+    for (TBunObject* item : Inputs) {
+        const auto* input = static_cast<const TEmbodiedInput*>(item);
+        if (input->eiIsAuto && SameText(input->boName, Name)) ++count;
+    }
+    return count;
+}
+
+// Deletes, last first, the automatic inputs of the name that Doomed picks while more than Keep of
+// the Count automatic ones are left; the number left.
+template <class Doomed>
+int DeleteAutomaticDownTo(TEmbodiedInputs& Inputs, const char* Name, int Count, int Keep, Doomed doomed) {
+    for (int i = Inputs.GetCount() - 1; i >= 0 && Count > Keep; --i) {
+        const TEmbodiedInput& input = *Inputs.GetInput(i);
+        if (!input.eiIsAuto || !SameText(input.boName, Name) || !doomed(input)) continue;
+        Inputs.Delete(i);
+        --Count;
+    }
+    return Count;
 }
 
 template <class T>
@@ -360,21 +375,11 @@ void CalcEmbodiedFloorFraming(TDesignVariation& Variation, bool Automatic) {
     if (!Automatic || !inputs.getByBoName("Floor Framing")) {
         for (int level = 1; level <= levels; ++level) create(level);
     } else {
-        const auto automaticOnes = [&] {
-            int count = 0;
-            for (TBunObject* item : inputs) {
-                const auto* input = static_cast<const TEmbodiedInput*>(item);
-                if (input->eiIsAuto && IsFloorFraming(*input)) ++count;
-            }
-            return count;
-        };
-        int count = automaticOnes();
-        for (int i = inputs.GetCount() - 1; i >= 0 && count > levels; --i) {
-            const auto* floor = dynamic_cast<const TEmbodiedInputFramingFloor*>(inputs.GetInput(i));
-            if (!floor || !floor->eiIsAuto || !IsFloorFraming(*floor) || floor->eiffFloorLevel <= levels) continue;
-            inputs.Delete(i);
-            --count;
-        }
+        const int count = DeleteAutomaticDownTo(
+            inputs, "Floor Framing", CountAutomatic(inputs, "Floor Framing"), levels, [&](const TEmbodiedInput& input) {
+                const auto* floor = dynamic_cast<const TEmbodiedInputFramingFloor*>(&input);
+                return floor && floor->eiffFloorLevel > levels;
+            });
         for (int level = count + 1; level <= levels; ++level) create(level);
     }
     for (TBunObject* item : inputs) {
@@ -420,17 +425,8 @@ void CalcEmbodiedStaircases(TDesignVariation& Variation, bool Automatic) {
     }
     // One staircase between each pair of adjacent levels.
     const int wanted = levels - 1;
-    int count = 0;
-    for (TBunObject* item : inputs) {
-        const auto* input = static_cast<const TEmbodiedInput*>(item);
-        if (input->eiIsAuto && IsStaircase(*input)) ++count;
-    }
-    for (int i = inputs.GetCount() - 1; i >= 0 && count > wanted; --i) {
-        const TEmbodiedInput* input = inputs.GetInput(i);
-        if (!input->eiIsAuto || !IsStaircase(*input)) continue;
-        inputs.Delete(i);
-        --count;
-    }
+    int count = DeleteAutomaticDownTo(inputs, "Staircase", CountAutomatic(inputs, "Staircase"), wanted,
+                                      [](const TEmbodiedInput&) { return true; });
     for (; count < wanted; ++count) inputs.AddInput(NewStaircase(Variation, inputs, true));
     for (TBunObject* item : inputs)
         if (auto* s = dynamic_cast<TEmbodiedInputStaircase*>(item); s && IsStaircase(*s)) ComputeStaircase(*s);

@@ -23,6 +23,7 @@ void RegisterAllShots() {
     RegisterMainWindowShots();
     RegisterLibraryShots();
     RegisterSettingsShots();
+    RegisterEmbodiedShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

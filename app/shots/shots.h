@@ -31,6 +31,8 @@ void RegisterSettingsShots();
 
 // The main window with the program folder's example project open and its data-check window.
 void RegisterProjectShots(const std::string& programFolder);
+// The embodied-CO2 difference dialog, after an increase and after a decrease.
+void RegisterEmbodiedShots();
 // Every component's shots, once.
 void RegisterAllShots();
 

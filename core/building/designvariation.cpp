@@ -304,7 +304,10 @@ void TDesignVariation::AddModule(const std::string& Name, bool AInit) {
     } else if (Name == "mtWater") {
         if (!WaterSystem) WaterSystem = MakeWaterSystem(this, AInit);
     } else if (Name == "mtEmbodied") {
+        // The three lists exist together: the take-off and the total need all of them.
         if (!Embodieds) Embodieds = MakeEmbodieds(this);
+        if (!EmbodiedInputs) EmbodiedInputs = MakeEmbodiedInputs(this);
+        if (!EmbodiedWindowDatas) EmbodiedWindowDatas = MakeEmbodiedWindowDatas(this);
     }
 }
 

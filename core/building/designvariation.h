@@ -82,6 +82,10 @@ public:
     std::unique_ptr<TBunList> Hotwaters;
     std::unique_ptr<TBunObject> WaterSystem;
     std::unique_ptr<TBunList> Embodieds, EmbodiedInputs, EmbodiedWindowDatas;
+    // The Embodied page's state, not stored: the input kind it shows (0 to 8, 9 none) and the rows
+    // last selected in its emission-factor list, its summary list and its nine input lists.
+    unsigned char EmbodiedInputKind = 9;
+    std::array<int, 11> EmbodiedListRows{};
 
     // Copies of the project's values, kept up to date by the project's setters.
     int ClimateZone = -1;

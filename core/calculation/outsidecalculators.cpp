@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "config/globals.h"
+#include "platform/busywhile.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/toolkit.h"
@@ -30,14 +31,6 @@ std::string WithoutEnclosingQuotes(const std::string& Text) {
     if (Text.size() >= 2 && Text.front() == '"' && Text.back() == '"') return Text.substr(1, Text.size() - 2);
     return Text;
 }
-
-class BusyWhile {
-public:
-    BusyWhile() { UI().SetBusy(true); }
-    ~BusyWhile() { UI().SetBusy(false); }
-    BusyWhile(const BusyWhile&) = delete;
-    BusyWhile& operator=(const BusyWhile&) = delete;
-};
 
 }  // namespace
 

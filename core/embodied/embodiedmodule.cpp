@@ -1,10 +1,12 @@
 #include "embodied/embodiedmodule.h"
 
+#include "building/designvariation.h"
 #include "building/modulehooks.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "embodied/embodied.h"
 #include "embodied/embodiedinput.h"
+#include "embodied/embodiedtakeoff.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
@@ -93,6 +95,8 @@ void InstallEmbodiedModule() {
         f.Code = row.boCode;
         return f;
     };
+    hooks.CalcEmbodiedInputs = [](TBunObject& Variation) { CalcEmbodiedInputs(As<TDesignVariation>(Variation)); };
+    hooks.CalcEmbodiedTotal = [](TBunObject& Variation) { return CalcEmbodiedTotal(As<TDesignVariation>(Variation)); };
 }
 
 }  // namespace zor

@@ -14,6 +14,7 @@
 #include "deck.h"
 #include "fortran.h"
 #include "matrix.h"
+#include "power.h"
 #include "state.h"
 #include "stop.h"
 
@@ -67,26 +68,16 @@ void forEachParticipant(const AirflowState& a, F&& f) {
   }
 }
 
-// Solves amat x = bvec for n unknowns; x is left in bvec(1..n). False when singular.
+// Solves the network's system for n unknowns; x is left in its right-hand side. False when
+// singular.
 bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   if (n == 1) {
-    b(1, 1) = A(1, 1) != 0.0f ? static_cast<float>(static_cast<double>(b(1, 1)) / A(1, 1))
-                              : static_cast<float>(oneZoneFallback);
+    const float a = sys.value(1, 1);
+    sys.rhs(1) = a != 0.0f ? static_cast<float>(static_cast<double>(sys.rhs(1)) / a) : static_cast<float>(oneZoneFallback);
     return true;
   }
-  float det = 0.0f;
-  int flag = 0;
-  matsolve(A, n, b, 1, det, flag);
-  return flag == 0;
-}
-
-// Every participant's row of the system is built afresh: the whole block is cleared, down its
-// stored columns.
-void clearSystem(FMatrix& A, int n) {
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= n; ++i) A(i, j) = 0.0f;
+  return sys.solve() == 0;
 }
 
 void resetToStartPressures(EngineState& s) {
@@ -326,15 +317,15 @@ void coeff(EngineState& s) {
             top = c * w * (hi - lo);
           } else {
             const double d = above();
-            top = c * w * d / e1 * (std::pow((hi - zn) / d, e1) - std::pow((lo - zn) / d, e1));
+            top = c * w * d / e1 * (flowPower((hi - zn) / d, e1) - flowPower((lo - zn) / d, e1));
           }
         } else if (zn >= hi) {
           if (zn >= 1000.0) bot = c * w * (hi - lo);
-          else bot = c * w * zn / e1 * (std::pow(std::fabs(1.0 - lo / zn), e1) - std::pow(std::fabs(1.0 - hi / zn), e1));
+          else bot = c * w * zn / e1 * (flowPower(std::fabs(1.0 - lo / zn), e1) - flowPower(std::fabs(1.0 - hi / zn), e1));
         } else {
-          bot = c * w * zn / e1 * std::pow(std::fabs(1.0 - lo / zn), e1);
+          bot = c * w * zn / e1 * flowPower(std::fabs(1.0 - lo / zn), e1);
           const double d = above();
-          top = c * w * d / e1 * std::pow((hi - zn) / d, e1);
+          top = c * w * d / e1 * flowPower((hi - zn) / d, e1);
         }
       } else if (a.pressure.ptop(z, n) >= a.pressure.pzone(z)) {
         bot = c * (hi - lo) * w;
@@ -351,10 +342,9 @@ bool initp(EngineState& s) {
   extp(s);
   coeff(s);
   auto& a = s.airflow;
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   const int n = numberParticipants(a);
-  clearSystem(A, n);
+  sys.reset(n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
     double rhs = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
@@ -364,7 +354,10 @@ bool initp(EngineState& s) {
       const int ia = farPosition(a, a.type.oadj(z, k));
       const double top = a.flow.cftop(z, k), bot = a.flow.cfbot(z, k);
       diag -= top + bot;
-      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + top + bot);
+      if (ia > 0) {
+        float& entry = sys.at(i, ia);
+        entry = static_cast<float>(static_cast<double>(entry) + top + bot);
+      }
       if (a.type.otype(z, k) == 1) {
         rhs += ia > 0 ? top * a.pressure.ptopr(z, k) + bot * a.pressure.pbotr(z, k)
                       : top * a.pressure.ptop(z, k) + bot * a.pressure.pbot(z, k);
@@ -372,15 +365,16 @@ bool initp(EngineState& s) {
         rhs += (top + bot) * (ia > 0 ? a.pressure.ptopr(z, k) : a.pressure.ptop(z, k));
       }
     }
-    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
-    b(i, 1) = static_cast<float>(-rhs);
+    float& own = sys.at(i, i);
+    own = static_cast<float>(static_cast<double>(own) + diag);
+    sys.rhs(i) = static_cast<float>(-rhs);
   });
   double fallback = 0.0;
   if (n == 1) forEachParticipant(a, [&](int z) { fallback = startPressure(s, z); });
   if (!solveSystem(s, n, fallback)) return false;
   const double urf = s.numerics.urfV;
   forEachParticipant(a, [&](int z) {
-    const double x = b(a.ventzones.vpos(z), 1);
+    const double x = sys.rhs(a.ventzones.vpos(z));
     const double p = a.pressure.pzone(z);
     a.pressure.pzone(z) = static_cast<float>(p + urf * (x - p));
   });
@@ -389,11 +383,10 @@ bool initp(EngineState& s) {
 
 bool solvep(EngineState& s) {
   auto& a = s.airflow;
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   const int n = numberParticipants(a);
   double residSum = 0.0;
-  clearSystem(A, n);
+  sys.reset(n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
     double resid = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
@@ -409,7 +402,7 @@ bool solvep(EngineState& s) {
         double lowDiff = std::fabs(a.pressure.pbot(z, k) - pz), highDiff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (lowDiff < kTiny) lowDiff = kTiny;
         if (highDiff < kTiny) highDiff = kTiny;
-        const double qBot = bot * std::pow(lowDiff, x), qTop = top * std::pow(highDiff, x);
+        const double qBot = bot * flowPower(lowDiff, x), qTop = top * flowPower(highDiff, x);
         if (a.outdoor.otadj(z, k) > s.temp.tzone(z)) {
           resid += -qBot + qTop;
           inflow += qTop;
@@ -417,21 +410,25 @@ bool solvep(EngineState& s) {
           resid += qBot - qTop;
           inflow += qBot;
         }
-        slope = x * (bot * std::pow(lowDiff, x - 1.0) + top * std::pow(highDiff, x - 1.0));
+        slope = x * (bot * flowPower(lowDiff, x - 1.0) + top * flowPower(highDiff, x - 1.0));
       } else {
         double diff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (diff < kTiny) diff = kTiny;
-        resid += (bot - top) * std::pow(diff, x);
-        inflow += bot * std::pow(diff, x);
-        slope = x * (bot + top) * std::pow(diff, x - 1.0);
+        resid += (bot - top) * flowPower(diff, x);
+        inflow += bot * flowPower(diff, x);
+        slope = x * (bot + top) * flowPower(diff, x - 1.0);
       }
       diag -= slope;
-      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + slope);
+      if (ia > 0) {
+        float& entry = sys.at(i, ia);
+        entry = static_cast<float>(static_cast<double>(entry) + slope);
+      }
     }
-    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
+    float& own = sys.at(i, i);
+    own = static_cast<float>(static_cast<double>(own) + diag);
     a.flow.zresid(z) = static_cast<float>(resid);
     a.flow.zinflow(z) = static_cast<float>(inflow);
-    b(i, 1) = static_cast<float>(-resid);
+    sys.rhs(i) = static_cast<float>(-resid);
     residSum += std::fabs(static_cast<double>(a.flow.zresid(z)));
   });
   if (!solveSystem(s, n, 0.0)) return false;
@@ -439,7 +436,7 @@ bool solvep(EngineState& s) {
   double changeSum = 0.0;
   forEachParticipant(a, [&](int z) {
     const double p = a.pressure.pzone(z);
-    a.pressure.pzone(z) = static_cast<float>(p + urf * b(a.ventzones.vpos(z), 1));
+    a.pressure.pzone(z) = static_cast<float>(p + urf * sys.rhs(a.ventzones.vpos(z)));
     changeSum += std::fabs(static_cast<double>(a.pressure.pzone(z)) - p);
   });
   a.others.dpmean = static_cast<float>(changeSum / n);

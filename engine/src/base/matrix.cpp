@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -303,19 +304,24 @@ void SparseSystem::rescan(int r) {
   bestCol_[at] = col;
 }
 
+// The winner of a match: the larger key, the first row on a tie, as the dense search in row order
+// with a strict comparison finds it. Pivoted rows and empty leaves have keys below every unused
+// row's.
+int SparseSystem::winner(int x, int y) const {
+  const double kx = key_[static_cast<std::size_t>(x)], ky = key_[static_cast<std::size_t>(y)];
+  return kx > ky || (kx == ky && x < y) ? x : y;
+}
+
 void SparseSystem::updateLeaf(int r) {
-  // The dense search takes the first unused row whose largest entry is strictly the largest.
-  auto better = [&](int x, int y) {
-    if (x == 0 || used_[static_cast<std::size_t>(x)]) return y;
-    if (y == 0 || used_[static_cast<std::size_t>(y)]) return x;
-    const double bx = best_[static_cast<std::size_t>(x)], by = best_[static_cast<std::size_t>(y)];
-    if (bx != by) return bx > by ? x : y;
-    return x < y ? x : y;
-  };
+  const auto at = static_cast<std::size_t>(r);
+  key_[at] = used_[at] ? -1.0 : best_[at];
   std::size_t node = static_cast<std::size_t>(leaves_ + r - 1);
   while (node > 1) {
     node /= 2;
-    tree_[node] = better(tree_[2 * node], tree_[2 * node + 1]);
+    const int w = winner(tree_[2 * node], tree_[2 * node + 1]);
+    // Another row still winning here wins everywhere above as before.
+    if (w == tree_[node] && w != r) break;
+    tree_[node] = w;
   }
 }
 
@@ -328,16 +334,19 @@ int SparseSystem::solve() {
   for (int r = 1; r <= n; ++r) rescan(r);
   leaves_ = 1;
   while (leaves_ < n) leaves_ *= 2;
+  key_.assign(size, 0.0);
+  key_[0] = -std::numeric_limits<double>::infinity();  // the empty leaves
+  for (int r = 1; r <= n; ++r) key_[static_cast<std::size_t>(r)] = best_[static_cast<std::size_t>(r)];
   tree_.assign(2 * static_cast<std::size_t>(leaves_), 0);
   for (int r = 1; r <= n; ++r) tree_[static_cast<std::size_t>(leaves_ + r - 1)] = r;
-  for (int r = 1; r <= n; ++r) updateLeaf(r);
+  for (std::size_t node = static_cast<std::size_t>(leaves_) - 1; node >= 1; --node)
+    tree_[node] = winner(tree_[2 * node], tree_[2 * node + 1]);
   for (int step = 1; step <= n; ++step) {
     const int irow = tree_[1];
     if (irow == 0 || used_[static_cast<std::size_t>(irow)] || !(best_[static_cast<std::size_t>(irow)] > 1e-90))
       return 1;
     const int icol = bestCol_[static_cast<std::size_t>(irow)];
     const auto pc = static_cast<std::size_t>(icol);
-    used_[pc] = 1;
     if (irow != icol) {
       // The two rows change places; the column lists follow them, each column once.
       const auto pr = static_cast<std::size_t>(irow);
@@ -354,6 +363,7 @@ int SparseSystem::solve() {
       std::swap(bestCol_[pr], bestCol_[pc]);
       updateLeaf(irow);
     }
+    used_[pc] = 1;
     updateLeaf(icol);
     // The pivot row: its entry in the pivot column leaves, the rest are divided by the pivot. Every
     // entry left in it lies in a column not yet pivoted, as the dense row does in the columns it

@@ -123,6 +123,7 @@ class SparseSystem {
   using Row = std::vector<Entry>;
   Entry* find(int i, int j);
   void rescan(int r);
+  int winner(int x, int y) const;
   void updateLeaf(int r);
   int n_ = 0, leaves_ = 1;
   std::vector<Row> rows_;
@@ -131,7 +132,8 @@ class SparseSystem {
   std::vector<double> best_;                // each row's largest magnitude among unused columns
   std::vector<int> bestCol_;
   std::vector<char> used_;                  // columns (and so rows) already pivoted
-  std::vector<int> tree_;                   // tournament of the unused rows by best_, first row winning ties
+  std::vector<double> key_;                 // best_ of the unused rows, below any of them for the others
+  std::vector<int> tree_;                   // tournament of the rows by key_, the first row winning ties
   std::vector<Entry> pivotRow_;
 };
 

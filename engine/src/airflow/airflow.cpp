@@ -4,6 +4,7 @@
 #include "airflow.h"
 #include "airflow_flows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,7 +15,6 @@
 #include "deck.h"
 #include "fortran.h"
 #include "matrix.h"
-#include "power.h"
 #include "state.h"
 #include "stop.h"
 
@@ -317,15 +317,15 @@ void coeff(EngineState& s) {
             top = c * w * (hi - lo);
           } else {
             const double d = above();
-            top = c * w * d / e1 * (flowPower((hi - zn) / d, e1) - flowPower((lo - zn) / d, e1));
+            top = c * w * d / e1 * (std::pow((hi - zn) / d, e1) - std::pow((lo - zn) / d, e1));
           }
         } else if (zn >= hi) {
           if (zn >= 1000.0) bot = c * w * (hi - lo);
-          else bot = c * w * zn / e1 * (flowPower(std::fabs(1.0 - lo / zn), e1) - flowPower(std::fabs(1.0 - hi / zn), e1));
+          else bot = c * w * zn / e1 * (std::pow(std::fabs(1.0 - lo / zn), e1) - std::pow(std::fabs(1.0 - hi / zn), e1));
         } else {
-          bot = c * w * zn / e1 * flowPower(std::fabs(1.0 - lo / zn), e1);
+          bot = c * w * zn / e1 * std::pow(std::fabs(1.0 - lo / zn), e1);
           const double d = above();
-          top = c * w * d / e1 * flowPower((hi - zn) / d, e1);
+          top = c * w * d / e1 * std::pow((hi - zn) / d, e1);
         }
       } else if (a.pressure.ptop(z, n) >= a.pressure.pzone(z)) {
         bot = c * (hi - lo) * w;
@@ -402,7 +402,7 @@ bool solvep(EngineState& s) {
         double lowDiff = std::fabs(a.pressure.pbot(z, k) - pz), highDiff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (lowDiff < kTiny) lowDiff = kTiny;
         if (highDiff < kTiny) highDiff = kTiny;
-        const double qBot = bot * flowPower(lowDiff, x), qTop = top * flowPower(highDiff, x);
+        const double qBot = bot * std::pow(lowDiff, x), qTop = top * std::pow(highDiff, x);
         if (a.outdoor.otadj(z, k) > s.temp.tzone(z)) {
           resid += -qBot + qTop;
           inflow += qTop;
@@ -410,13 +410,13 @@ bool solvep(EngineState& s) {
           resid += qBot - qTop;
           inflow += qBot;
         }
-        slope = x * (bot * flowPower(lowDiff, x - 1.0) + top * flowPower(highDiff, x - 1.0));
+        slope = x * (bot * std::pow(lowDiff, x - 1.0) + top * std::pow(highDiff, x - 1.0));
       } else {
         double diff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (diff < kTiny) diff = kTiny;
-        resid += (bot - top) * flowPower(diff, x);
-        inflow += bot * flowPower(diff, x);
-        slope = x * (bot + top) * flowPower(diff, x - 1.0);
+        resid += (bot - top) * std::pow(diff, x);
+        inflow += bot * std::pow(diff, x);
+        slope = x * (bot + top) * std::pow(diff, x - 1.0);
       }
       diag -= slope;
       if (ia > 0) {
@@ -452,32 +452,42 @@ namespace {
 // iterations into such a cycle of a few steps, and runs it to the iteration limit.
 class Recurrence {
  public:
+  // Room for the iterations of one solution of n zones, so that they allocate nothing more.
+  Recurrence(int n, int iterations) {
+    const std::size_t count = static_cast<std::size_t>(std::max(iterations, 0)) + 1;
+    hashes_.reserve(count);
+    means_.reserve(count);
+    pressures_.reserve(count * static_cast<std::size_t>(std::max(n, 0)));
+  }
   // Records the pressures after iteration k = count() with its mean residual and change; the
   // iteration whose pressures were the same, or -1.
   int add(const EngineState& s, float rmean, float dpmean) {
-    std::vector<float> p;
-    forEachParticipant(s.airflow, [&](int z) { p.push_back(s.airflow.pressure.pzone(z)); });
+    // One flat store for every iteration's pressures.
+    const std::size_t from = pressures_.size();
+    forEachParticipant(s.airflow, [&](int z) { pressures_.push_back(s.airflow.pressure.pzone(z)); });
+    width_ = pressures_.size() - from;
+    const float* p = pressures_.data() + from;
     std::uint64_t hash = 14695981039346656037ull;
-    for (float v : p) {
+    for (std::size_t i = 0; i < width_; ++i) {
       std::uint32_t bits = 0;
-      std::memcpy(&bits, &v, sizeof bits);
+      std::memcpy(&bits, p + i, sizeof bits);
       hash = (hash ^ bits) * 1099511628211ull;
     }
     int earlier = -1;
     for (std::size_t i = 0; i < hashes_.size() && earlier < 0; ++i)
-      if (hashes_[i] == hash && std::memcmp(states_[i].data(), p.data(), p.size() * sizeof(float)) == 0)
+      if (hashes_[i] == hash && std::memcmp(pressures_.data() + i * width_, p, width_ * sizeof(float)) == 0)
         earlier = static_cast<int>(i);
     hashes_.push_back(hash);
-    states_.push_back(std::move(p));
     means_.push_back({rmean, dpmean});
     return earlier;
   }
-  const std::vector<float>& state(int k) const { return states_[static_cast<std::size_t>(k)]; }
+  const float* state(int k) const { return pressures_.data() + static_cast<std::size_t>(k) * width_; }
   std::pair<float, float> means(int k) const { return means_[static_cast<std::size_t>(k)]; }
 
  private:
+  std::size_t width_ = 0;
   std::vector<std::uint64_t> hashes_;
-  std::vector<std::vector<float>> states_;
+  std::vector<float> pressures_;
   std::vector<std::pair<float, float>> means_;
 };
 
@@ -514,7 +524,7 @@ int finishCycle(EngineState& s, const Recurrence& seen, int j, int k, int growin
     if (kk == limit) status = kNoConvergence;
   }
   // The pressures the last iteration starts from: those after iteration last - 1.
-  const std::vector<float>& start = seen.state(j + (last - 1 - j) % period);
+  const float* start = seen.state(j + (last - 1 - j) % period);
   std::size_t i = 0;
   forEachParticipant(a, [&](int z) { a.pressure.pzone(z) = start[i++]; });
   extp(s);
@@ -562,7 +572,7 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
     status = kDiverging;
   } else if (n > 0) {
     int growing = 0;
-    Recurrence seen;
+    Recurrence seen(n, s.numerics.maxItV);
     seen.add(s, 0.0f, 0.0f);
     for (int k = 1; k <= s.numerics.maxItV; ++k) {
       extp(s);

@@ -5,7 +5,6 @@
 
 #include "airflow.h"
 #include "fortran.h"
-#include "power.h"
 #include "state.h"
 
 namespace kelvra {
@@ -20,7 +19,7 @@ void forEachParticipant(const AirflowState& a, F&& f) {
   }
 }
 
-double power(double base, double exponent) { return flowPower(std::fabs(base), exponent); }
+double power(double base, double exponent) { return std::pow(std::fabs(base), exponent); }
 
 // Network flows of every open opening of the participating zones.
 void openingFlows(EngineState& s) {

@@ -7,6 +7,7 @@
 // --outputs DIR keeps each run's deck and outputs in DIR/<zones>, so that the outputs of two
 // builds can be compared byte for byte.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -80,11 +81,17 @@ std::string rowOfRooms(int nz, bool ventilated) {
   return deckOf(d);
 }
 
-double runOnce(const std::string& folder) {
+struct Timing {
+  double wall, cpu;  // seconds; on a shared machine the processor time is the fairer figure
+};
+
+Timing runOnce(const std::string& folder) {
   const auto t0 = std::chrono::steady_clock::now();
+  const std::clock_t c0 = std::clock();
   kelvra::runEngine(folder);
+  const std::clock_t c1 = std::clock();
   const auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double>(t1 - t0).count();
+  return {std::chrono::duration<double>(t1 - t0).count(), static_cast<double>(c1 - c0) / CLOCKS_PER_SEC};
 }
 
 }  // namespace
@@ -106,7 +113,7 @@ int main(int argc, char** argv) {
     f.write("LIB/WEATHER/CLIMAT01.TXT", readFile(program + "/LIB/WEATHER/CLIMAT01.TXT"));
     f.write("Temperatures/.keep", "");
     f.write("scratch", rowOfRooms(nz, ventilated));
-    const double seconds = runOnce(f.path());
+    const Timing seconds = runOnce(f.path());
     if (!outputs.empty()) {
       const fs::path kept = fs::path(outputs) / std::to_string(nz);
       fs::remove_all(kept);
@@ -119,8 +126,8 @@ int main(int argc, char** argv) {
       continue;
     }
     const auto results = f.lines("zorrep.dt2");
-    std::printf("engine year, %3d %s zones: %7.2f s   heating %s MJ, cooling %s MJ\n", nz,
-                ventilated ? "ventilated" : "closed", seconds,
+    std::printf("engine year, %3d %s zones: %7.2f s (processor %7.2f s)   heating %s MJ, cooling %s MJ\n", nz,
+                ventilated ? "ventilated" : "closed", seconds.wall, seconds.cpu,
                 results.empty() ? "-" : results[0].c_str(), results.size() < 2 ? "-" : results[1].c_str());
     for (const auto& line : f.lines("output.txt"))
       if (line.find("PASSES") != std::string::npos || line.find("SINGULAR") != std::string::npos)

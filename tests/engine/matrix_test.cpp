@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -355,3 +356,61 @@ TEST(Matrix, ProductWithZerosIsTheFullSumBitForBit) {
 }
 
 }  // namespace
+
+// The sparse system solves as matsolve does, bit for bit and with the same flag: systems with and
+// without row exchanges (rows whose own entry is not their largest), exact ties, entries assembled
+// as zero, and singular systems. Entries go in out of order, as an assembly adds them.
+TEST(Matrix, SparseSystemSolvesAsTheDenseEliminationBitForBit) {
+  struct Variant {
+    const char* name;
+    bool weakDiagonal, singular;
+  } variants[] = {{"dominant", false, false}, {"exchanges", true, false}, {"singular", false, true},
+                  {"singular with exchanges", true, true}};
+  for (Shape shape : {Shape::Ring, Shape::Row, Shape::Dense})
+    for (int n : {1, 2, 7, 40, 150})
+      for (const Variant& v : variants) {
+        if (shape == Shape::Dense && n > 40) continue;  // dense fill is the dense solver's work
+        SCOPED_TRACE(std::to_string(n) + " shape " + std::to_string(static_cast<int>(shape)) + " " + v.name);
+        FMatrix a = system(n, shape, static_cast<unsigned>(3 * n + 1));
+        if (v.weakDiagonal)
+          for (int i = 1; i <= n; i += 3) a(i, i) = static_cast<float>(a(i, i) * 0.05);
+        if (v.singular)
+          for (int j = 1; j <= n; ++j) a((2 * n) / 3 + 1, j) = 0.0f;
+        FMatrix denseA = a, denseB = rightHandSide(n, 2);
+        SparseSystem sys;
+        sys.reset(n);
+        for (int i = n; i >= 1; --i) {
+          for (int j = 1; j <= n; ++j)
+            if (a(i, j) != 0.0f) sys.at(i, (j * 7) % n + 1) += 0.0f;  // entries that stay zero
+          for (int j = n; j >= 1; --j)
+            if (a(i, j) != 0.0f) sys.at(i, j) = a(i, j);
+          sys.rhs(i) = denseB(i, 1);
+        }
+        float det = 0;
+        int flag = -1;
+        matsolve(denseA, n, denseB, 1, det, flag);
+        EXPECT_EQ(flag, v.singular ? 1 : 0);
+        EXPECT_EQ(sys.solve(), flag);
+        for (int i = 1; i <= n; ++i) ASSERT_EQ(bitsOf(sys.rhs(i)), bitsOf(denseB(i, 1))) << i;
+      }
+}
+
+// A system used again is emptied by reset; an entry outside the system is refused.
+TEST(Matrix, SparseSystemStartsAgainEmpty) {
+  SparseSystem sys;
+  sys.reset(3);
+  sys.at(1, 2) = 5.0f;
+  sys.rhs(3) = 1.0f;
+  sys.reset(2);
+  EXPECT_EQ(sys.value(1, 2), 0.0f);
+  EXPECT_EQ(sys.rhs(2), 0.0f);
+  EXPECT_THROW(sys.at(3, 1), std::out_of_range);
+  sys.at(1, 1) = 2.0f;
+  sys.at(2, 2) = 4.0f;
+  sys.at(1, 2) = 1.0f;
+  sys.rhs(1) = 4.0f;
+  sys.rhs(2) = 8.0f;
+  ASSERT_EQ(sys.solve(), 0);
+  EXPECT_FLOAT_EQ(sys.rhs(1), 1.0f);
+  EXPECT_FLOAT_EQ(sys.rhs(2), 2.0f);
+}

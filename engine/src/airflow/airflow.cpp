@@ -4,6 +4,7 @@
 #include "airflow.h"
 #include "airflow_flows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -67,26 +68,16 @@ void forEachParticipant(const AirflowState& a, F&& f) {
   }
 }
 
-// Solves amat x = bvec for n unknowns; x is left in bvec(1..n). False when singular.
+// Solves the network's system for n unknowns; x is left in its right-hand side. False when
+// singular.
 bool solveSystem(EngineState& s, int n, double oneZoneFallback) {
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   if (n == 1) {
-    b(1, 1) = A(1, 1) != 0.0f ? static_cast<float>(static_cast<double>(b(1, 1)) / A(1, 1))
-                              : static_cast<float>(oneZoneFallback);
+    const float a = sys.value(1, 1);
+    sys.rhs(1) = a != 0.0f ? static_cast<float>(static_cast<double>(sys.rhs(1)) / a) : static_cast<float>(oneZoneFallback);
     return true;
   }
-  float det = 0.0f;
-  int flag = 0;
-  matsolve(A, n, b, 1, det, flag);
-  return flag == 0;
-}
-
-// Every participant's row of the system is built afresh: the whole block is cleared, down its
-// stored columns.
-void clearSystem(FMatrix& A, int n) {
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= n; ++i) A(i, j) = 0.0f;
+  return sys.solve() == 0;
 }
 
 void resetToStartPressures(EngineState& s) {
@@ -351,10 +342,9 @@ bool initp(EngineState& s) {
   extp(s);
   coeff(s);
   auto& a = s.airflow;
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   const int n = numberParticipants(a);
-  clearSystem(A, n);
+  sys.reset(n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
     double rhs = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
@@ -364,7 +354,10 @@ bool initp(EngineState& s) {
       const int ia = farPosition(a, a.type.oadj(z, k));
       const double top = a.flow.cftop(z, k), bot = a.flow.cfbot(z, k);
       diag -= top + bot;
-      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + top + bot);
+      if (ia > 0) {
+        float& entry = sys.at(i, ia);
+        entry = static_cast<float>(static_cast<double>(entry) + top + bot);
+      }
       if (a.type.otype(z, k) == 1) {
         rhs += ia > 0 ? top * a.pressure.ptopr(z, k) + bot * a.pressure.pbotr(z, k)
                       : top * a.pressure.ptop(z, k) + bot * a.pressure.pbot(z, k);
@@ -372,15 +365,16 @@ bool initp(EngineState& s) {
         rhs += (top + bot) * (ia > 0 ? a.pressure.ptopr(z, k) : a.pressure.ptop(z, k));
       }
     }
-    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
-    b(i, 1) = static_cast<float>(-rhs);
+    float& own = sys.at(i, i);
+    own = static_cast<float>(static_cast<double>(own) + diag);
+    sys.rhs(i) = static_cast<float>(-rhs);
   });
   double fallback = 0.0;
   if (n == 1) forEachParticipant(a, [&](int z) { fallback = startPressure(s, z); });
   if (!solveSystem(s, n, fallback)) return false;
   const double urf = s.numerics.urfV;
   forEachParticipant(a, [&](int z) {
-    const double x = b(a.ventzones.vpos(z), 1);
+    const double x = sys.rhs(a.ventzones.vpos(z));
     const double p = a.pressure.pzone(z);
     a.pressure.pzone(z) = static_cast<float>(p + urf * (x - p));
   });
@@ -389,11 +383,10 @@ bool initp(EngineState& s) {
 
 bool solvep(EngineState& s) {
   auto& a = s.airflow;
-  auto& A = s.linear.amat;
-  auto& b = s.linear.bvec;
+  auto& sys = s.linear.system;
   const int n = numberParticipants(a);
   double residSum = 0.0;
-  clearSystem(A, n);
+  sys.reset(n);
   forEachParticipant(a, [&](int z) {
     const int i = a.ventzones.vpos(z);
     double resid = static_cast<double>(a.flow.msupply(z)) + a.flow.mexhaust(z);
@@ -426,12 +419,16 @@ bool solvep(EngineState& s) {
         slope = x * (bot + top) * std::pow(diff, x - 1.0);
       }
       diag -= slope;
-      if (ia > 0) A(i, ia) = static_cast<float>(static_cast<double>(A(i, ia)) + slope);
+      if (ia > 0) {
+        float& entry = sys.at(i, ia);
+        entry = static_cast<float>(static_cast<double>(entry) + slope);
+      }
     }
-    A(i, i) = static_cast<float>(static_cast<double>(A(i, i)) + diag);
+    float& own = sys.at(i, i);
+    own = static_cast<float>(static_cast<double>(own) + diag);
     a.flow.zresid(z) = static_cast<float>(resid);
     a.flow.zinflow(z) = static_cast<float>(inflow);
-    b(i, 1) = static_cast<float>(-resid);
+    sys.rhs(i) = static_cast<float>(-resid);
     residSum += std::fabs(static_cast<double>(a.flow.zresid(z)));
   });
   if (!solveSystem(s, n, 0.0)) return false;
@@ -439,7 +436,7 @@ bool solvep(EngineState& s) {
   double changeSum = 0.0;
   forEachParticipant(a, [&](int z) {
     const double p = a.pressure.pzone(z);
-    a.pressure.pzone(z) = static_cast<float>(p + urf * b(a.ventzones.vpos(z), 1));
+    a.pressure.pzone(z) = static_cast<float>(p + urf * sys.rhs(a.ventzones.vpos(z)));
     changeSum += std::fabs(static_cast<double>(a.pressure.pzone(z)) - p);
   });
   a.others.dpmean = static_cast<float>(changeSum / n);
@@ -455,32 +452,42 @@ namespace {
 // iterations into such a cycle of a few steps, and runs it to the iteration limit.
 class Recurrence {
  public:
+  // Room for the iterations of one solution of n zones, so that they allocate nothing more.
+  Recurrence(int n, int iterations) {
+    const std::size_t count = static_cast<std::size_t>(std::max(iterations, 0)) + 1;
+    hashes_.reserve(count);
+    means_.reserve(count);
+    pressures_.reserve(count * static_cast<std::size_t>(std::max(n, 0)));
+  }
   // Records the pressures after iteration k = count() with its mean residual and change; the
   // iteration whose pressures were the same, or -1.
   int add(const EngineState& s, float rmean, float dpmean) {
-    std::vector<float> p;
-    forEachParticipant(s.airflow, [&](int z) { p.push_back(s.airflow.pressure.pzone(z)); });
+    // One flat store for every iteration's pressures.
+    const std::size_t from = pressures_.size();
+    forEachParticipant(s.airflow, [&](int z) { pressures_.push_back(s.airflow.pressure.pzone(z)); });
+    width_ = pressures_.size() - from;
+    const float* p = pressures_.data() + from;
     std::uint64_t hash = 14695981039346656037ull;
-    for (float v : p) {
+    for (std::size_t i = 0; i < width_; ++i) {
       std::uint32_t bits = 0;
-      std::memcpy(&bits, &v, sizeof bits);
+      std::memcpy(&bits, p + i, sizeof bits);
       hash = (hash ^ bits) * 1099511628211ull;
     }
     int earlier = -1;
     for (std::size_t i = 0; i < hashes_.size() && earlier < 0; ++i)
-      if (hashes_[i] == hash && std::memcmp(states_[i].data(), p.data(), p.size() * sizeof(float)) == 0)
+      if (hashes_[i] == hash && std::memcmp(pressures_.data() + i * width_, p, width_ * sizeof(float)) == 0)
         earlier = static_cast<int>(i);
     hashes_.push_back(hash);
-    states_.push_back(std::move(p));
     means_.push_back({rmean, dpmean});
     return earlier;
   }
-  const std::vector<float>& state(int k) const { return states_[static_cast<std::size_t>(k)]; }
+  const float* state(int k) const { return pressures_.data() + static_cast<std::size_t>(k) * width_; }
   std::pair<float, float> means(int k) const { return means_[static_cast<std::size_t>(k)]; }
 
  private:
+  std::size_t width_ = 0;
   std::vector<std::uint64_t> hashes_;
-  std::vector<std::vector<float>> states_;
+  std::vector<float> pressures_;
   std::vector<std::pair<float, float>> means_;
 };
 
@@ -517,7 +524,7 @@ int finishCycle(EngineState& s, const Recurrence& seen, int j, int k, int growin
     if (kk == limit) status = kNoConvergence;
   }
   // The pressures the last iteration starts from: those after iteration last - 1.
-  const std::vector<float>& start = seen.state(j + (last - 1 - j) % period);
+  const float* start = seen.state(j + (last - 1 - j) % period);
   std::size_t i = 0;
   forEachParticipant(a, [&](int z) { a.pressure.pzone(z) = start[i++]; });
   extp(s);
@@ -565,7 +572,7 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
     status = kDiverging;
   } else if (n > 0) {
     int growing = 0;
-    Recurrence seen;
+    Recurrence seen(n, s.numerics.maxItV);
     seen.add(s, 0.0f, 0.0f);
     for (int k = 1; k <= s.numerics.maxItV; ++k) {
       extp(s);

@@ -127,8 +127,7 @@ struct Temp {
 };
 
 struct Linear {
-  FMatrix amat{limits::kMatrixDim, limits::kMatrixDim};
-  FMatrix bvec{limits::kMatrixDim, 1};
+  SparseSystem system;  // the network's linear system of the current iteration
 };
 
 struct Mixc {

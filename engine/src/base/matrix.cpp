@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -246,6 +247,172 @@ const Elimination& EliminationCache::of(const FMatrix& a, int n) {
   auto& bucket = known_[hash];
   bucket.push_back(std::move(fresh));
   return bucket.back().elimination;
+}
+
+void SparseSystem::reset(int n) {
+  n_ = n;
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  if (rows_.size() < size) {
+    rows_.resize(size);
+    colRows_.resize(size);
+  }
+  for (std::size_t i = 0; i < size; ++i) {
+    rows_[i].clear();
+    colRows_[i].clear();
+  }
+  b_.assign(size, 0.0f);
+}
+
+SparseSystem::Entry* SparseSystem::find(int i, int j) {
+  for (Entry& e : rows_[static_cast<std::size_t>(i)])
+    if (e.col == j) return &e;
+  return nullptr;
+}
+
+float& SparseSystem::at(int i, int j) {
+  if (i < 1 || i > n_ || j < 1 || j > n_)
+    throw std::out_of_range("SparseSystem: (" + std::to_string(i) + "," + std::to_string(j) + ") outside " +
+                            std::to_string(n_));
+  if (Entry* e = find(i, j)) return e->v;
+  colRows_[static_cast<std::size_t>(j)].push_back(i);
+  Row& row = rows_[static_cast<std::size_t>(i)];
+  row.push_back({j, 0.0f});
+  return row.back().v;
+}
+
+float SparseSystem::value(int i, int j) const {
+  for (const Entry& e : rows_[static_cast<std::size_t>(i)])
+    if (e.col == j) return e.v;
+  return 0.0f;
+}
+
+// The first largest magnitude of row r among the columns not yet pivoted, as the dense scan in
+// column order finds it.
+void SparseSystem::rescan(int r) {
+  const auto at = static_cast<std::size_t>(r);
+  double best = 0.0;
+  int col = 0;
+  for (const Entry& e : rows_[at]) {
+    if (used_[static_cast<std::size_t>(e.col)]) continue;
+    const double v = std::fabs(static_cast<double>(e.v));
+    if (v > best || (v == best && best > 0.0 && e.col < col)) {
+      best = v;
+      col = e.col;
+    }
+  }
+  best_[at] = best;
+  bestCol_[at] = col;
+}
+
+// The winner of a match: the larger key, the first row on a tie, as the dense search in row order
+// with a strict comparison finds it. Pivoted rows and empty leaves have keys below every unused
+// row's.
+int SparseSystem::winner(int x, int y) const {
+  const double kx = key_[static_cast<std::size_t>(x)], ky = key_[static_cast<std::size_t>(y)];
+  return kx > ky || (kx == ky && x < y) ? x : y;
+}
+
+void SparseSystem::updateLeaf(int r) {
+  const auto at = static_cast<std::size_t>(r);
+  key_[at] = used_[at] ? -1.0 : best_[at];
+  std::size_t node = static_cast<std::size_t>(leaves_ + r - 1);
+  while (node > 1) {
+    node /= 2;
+    const int w = winner(tree_[2 * node], tree_[2 * node + 1]);
+    // Another row still winning here wins everywhere above as before.
+    if (w == tree_[node] && w != r) break;
+    tree_[node] = w;
+  }
+}
+
+int SparseSystem::solve() {
+  const int n = n_;
+  const std::size_t size = static_cast<std::size_t>(n) + 1;
+  used_.assign(size, 0);
+  best_.assign(size, 0.0);
+  bestCol_.assign(size, 0);
+  for (int r = 1; r <= n; ++r) rescan(r);
+  leaves_ = 1;
+  while (leaves_ < n) leaves_ *= 2;
+  key_.assign(size, 0.0);
+  key_[0] = -std::numeric_limits<double>::infinity();  // the empty leaves
+  for (int r = 1; r <= n; ++r) key_[static_cast<std::size_t>(r)] = best_[static_cast<std::size_t>(r)];
+  tree_.assign(2 * static_cast<std::size_t>(leaves_), 0);
+  for (int r = 1; r <= n; ++r) tree_[static_cast<std::size_t>(leaves_ + r - 1)] = r;
+  for (std::size_t node = static_cast<std::size_t>(leaves_) - 1; node >= 1; --node)
+    tree_[node] = winner(tree_[2 * node], tree_[2 * node + 1]);
+  for (int step = 1; step <= n; ++step) {
+    const int irow = tree_[1];
+    if (irow == 0 || used_[static_cast<std::size_t>(irow)] || !(best_[static_cast<std::size_t>(irow)] > 1e-90))
+      return 1;
+    const int icol = bestCol_[static_cast<std::size_t>(irow)];
+    const auto pc = static_cast<std::size_t>(icol);
+    if (irow != icol) {
+      // The two rows change places; the column lists follow them, each column once.
+      const auto pr = static_cast<std::size_t>(irow);
+      auto relabel = [&](int col) {
+        for (int& r : colRows_[static_cast<std::size_t>(col)])
+          r = r == irow ? icol : r == icol ? irow : r;
+      };
+      for (const Entry& e : rows_[pr]) relabel(e.col);
+      for (const Entry& e : rows_[pc])
+        if (!find(irow, e.col)) relabel(e.col);
+      std::swap(rows_[pr], rows_[pc]);
+      std::swap(b_[pr], b_[pc]);
+      std::swap(best_[pr], best_[pc]);
+      std::swap(bestCol_[pr], bestCol_[pc]);
+      updateLeaf(irow);
+    }
+    used_[pc] = 1;
+    updateLeaf(icol);
+    // The pivot row: its entry in the pivot column leaves, the rest are divided by the pivot. Every
+    // entry left in it lies in a column not yet pivoted, as the dense row does in the columns it
+    // computes.
+    Row& pivotRow = rows_[pc];
+    double pivot = 0.0;
+    for (std::size_t k = 0; k < pivotRow.size(); ++k)
+      if (pivotRow[k].col == icol) {
+        pivot = pivotRow[k].v;
+        pivotRow[k] = pivotRow.back();
+        pivotRow.pop_back();
+        break;
+      }
+    pivotRow_.clear();
+    for (Entry& e : pivotRow) {
+      e.v = static_cast<float>(e.v / pivot);
+      if (e.v != 0.0f) pivotRow_.push_back(e);
+    }
+    b_[pc] = static_cast<float>(b_[pc] / pivot);
+    const double bp = b_[pc];
+    // Every other row with an entry in the pivot column, pivoted or not, as the dense update.
+    for (int r : colRows_[pc]) {
+      if (r == icol) continue;
+      Row& row = rows_[static_cast<std::size_t>(r)];
+      double factor = 0.0;
+      bool found = false;
+      for (std::size_t k = 0; k < row.size(); ++k)
+        if (row[k].col == icol) {
+          factor = row[k].v;
+          row[k] = row.back();
+          row.pop_back();
+          found = true;
+          break;
+        }
+      if (!found || factor == 0.0) continue;
+      float& br = b_[static_cast<std::size_t>(r)];
+      br = static_cast<float>(static_cast<double>(br) - bp * factor);
+      for (const Entry& p : pivotRow_) {
+        float& x = at(r, p.col);
+        x = static_cast<float>(static_cast<double>(x) - static_cast<double>(p.v) * factor);
+      }
+      if (!used_[static_cast<std::size_t>(r)]) {
+        rescan(r);
+        updateLeaf(r);
+      }
+    }
+    colRows_[pc].clear();
+  }
+  return 0;
 }
 
 void matmpb(const FMatrix& a, const FMatrix& b, FMatrix& c, int n, int k, int m) {

@@ -95,6 +95,48 @@ class EliminationCache {
   FMatrix work_{1, 1};
 };
 
+// A square system assembled entry by entry, for systems with few entries per row (the airflow
+// network: each zone is joined to a few others). solve() gives the solution of matsolve on the
+// same matrix and right-hand side bit for bit, and the same singular flag, at a cost that follows
+// the entries rather than n squared: the pivots are found in a tournament over the rows, and each
+// pivot reaches only the rows that hold an entry in its column.
+class SparseSystem {
+ public:
+  // Empties the system and sizes it to n unknowns; the right-hand side becomes zero.
+  void reset(int n);
+  int size() const { return n_; }
+  // The entry (i, j), created as zero when absent.
+  float& at(int i, int j);
+  // The entry (i, j), zero when absent.
+  float value(int i, int j) const;
+  float& rhs(int i) { return b_[static_cast<std::size_t>(i)]; }
+  float rhs(int i) const { return b_[static_cast<std::size_t>(i)]; }
+  // Replaces the right-hand side by the solution; 0, or 1 when singular (the matrix and the
+  // right-hand side are then left partly reduced). The matrix is left of no use to the caller.
+  int solve();
+
+ private:
+  struct Entry {
+    int col;
+    float v;
+  };
+  using Row = std::vector<Entry>;
+  Entry* find(int i, int j);
+  void rescan(int r);
+  int winner(int x, int y) const;
+  void updateLeaf(int r);
+  int n_ = 0, leaves_ = 1;
+  std::vector<Row> rows_;
+  std::vector<std::vector<int>> colRows_;  // the rows that hold an entry in each column
+  std::vector<float> b_;
+  std::vector<double> best_;                // each row's largest magnitude among unused columns
+  std::vector<int> bestCol_;
+  std::vector<char> used_;                  // columns (and so rows) already pivoted
+  std::vector<double> key_;                 // best_ of the unused rows, below any of them for the others
+  std::vector<int> tree_;                   // tournament of the rows by key_, the first row winning ties
+  std::vector<Entry> pivotRow_;
+};
+
 // Replaces the complex n x n matrix re + i*im by its inverse. flag 0 on success, 1 when neither
 // the real nor (after exchanging the parts) the imaginary part could be inverted, 2 when the
 // second inversion failed; the matrix is left as it was on failure.

@@ -33,3 +33,5 @@ build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
 # of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview
 # window in the main window's MDI area (report_summary_preview).
+# zorshots also renders the project page filled from the example project (project-page-example) and
+# the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).

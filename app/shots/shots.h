@@ -31,6 +31,8 @@ void RegisterSettingsShots();
 
 // The main window with the program folder's example project open and its data-check window.
 void RegisterProjectShots(const std::string& programFolder);
+// The project page filled from the program folder's example project; the postcode selection dialog.
+void RegisterProjectPageShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -20,6 +20,7 @@ TfrmMultiPostcodesDlg::TfrmMultiPostcodesDlg(QWidget* parent) : TfrmZorBaseDlg(p
     layout->addWidget(lbPostcodes, 1);
     // One answer only: the row chosen. Escape still closes the dialog without one.
     btnCancel->hide();
+    btnOk->move(btnCancel->pos());
     btnOk->setDefault(true);
 
     connect(lbPostcodes, &QListWidget::itemClicked, this, [this] { lbPostcodesClick(); });

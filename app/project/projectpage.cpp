@@ -79,9 +79,9 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) 
 
 QGridLayout* groupGrid(QGroupBox* box) {
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(8, 4, 8, 6);
+    grid->setContentsMargins(8, 2, 8, 4);
     grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
+    grid->setVerticalSpacing(3);
     grid->setColumnMinimumWidth(0, 96);
     grid->setColumnStretch(1, 3);
     grid->setColumnMinimumWidth(2, 70);
@@ -138,8 +138,8 @@ TfrmProjectContent::TfrmProjectContent(QWidget* parent) : TfrmZorBase(parent) {
     pnlBottom = MakePanel(client(), QStringLiteral("pnlBottom"), Bevel::None);
     pnlBottom->setFixedHeight(kBottomHeight);
     auto* column = new QVBoxLayout(pnlTop);
-    column->setContentsMargins(8, 4, 8, 4);
-    column->setSpacing(6);
+    column->setContentsMargins(8, 2, 8, 2);
+    column->setSpacing(4);
 
     buildModules();
     buildProjectDetails();
@@ -231,7 +231,7 @@ void TfrmProjectContent::buildModules() {
     chkWater = makeBox("chkWater", QStringLiteral("Water"));
     chkEmbodied = makeBox("chkEmbodied", QStringLiteral("Embodied CO2"));
     auto* row = new QHBoxLayout(gbxModules);
-    row->setContentsMargins(8, 4, 8, 4);
+    row->setContentsMargins(8, 2, 8, 2);
     row->setSpacing(16);
     row->addWidget(lblModules);
     for (QCheckBox* box : {chkLightings, chkHotwater, chkWater, chkEmbodied}) row->addWidget(box);
@@ -333,6 +333,7 @@ void TfrmProjectContent::buildSiteDetails() {
     addField(grid, g, 2, 2, QStringLiteral("Exposure:"), cboTerrain);
     addField(grid, g, 3, 0, QStringLiteral("Ground Reflectance:"), spinprGroundReflectance);
     addField(grid, g, 4, 0, QStringLiteral("Council submitted to\n(if known by assessor)"), txtprCouncil, 3);
+    grid->setRowMinimumHeight(4, 30);
     addFileButtons(grid, btnSiteLoad, btnSiteSave);
 
     connect(txtprClientSiteAddress, &QLineEdit::textChanged, this, [this] { txtprClientSiteAddressChange(); });

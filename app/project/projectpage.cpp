@@ -1069,8 +1069,9 @@ void TfrmProjectContent::chkEmbodiedClick() { setModuleChosen(chkEmbodied, Embod
 
 // ---- details files ----
 
-bool TfrmProjectContent::chooseDetailsFile(bool save, const std::string& kind, const std::string& folder,
-                                           std::string& fileName) {
+namespace {
+
+bool chooseDetailsFile(bool save, const std::string& kind, const std::string& folder, std::string& fileName) {
     FileChooserRequest request;
     request.Title = save ? "Save " + kind + " Details As: " : "Open file: ";
     request.Filter = kind + " details (*.ini)|*.INI|All files (*.*)|*.*";
@@ -1079,10 +1080,9 @@ bool TfrmProjectContent::chooseDetailsFile(bool save, const std::string& kind, c
     return save ? FileChoosers().ChooseSave(request, fileName) : FileChoosers().ChooseOpen(request, fileName);
 }
 
-bool TfrmProjectContent::saveDetailsFile(const std::string& fileName,
-                                         const std::function<void(const std::string&)>& write) {
-    // The new file is written whole beside the old one before it takes the old one's place, so a
-    // failed save leaves the old file as it was.
+// A details file is written anew beside the old one before it takes the old one's place, so a failed
+// save leaves the old file as it was.
+bool saveDetailsFile(const std::string& fileName, const std::function<void(const std::string&)>& write) {
     const std::string temporary = fileName + ".saving~";
     std::error_code ignored;
     try {
@@ -1099,7 +1099,40 @@ bool TfrmProjectContent::saveDetailsFile(const std::string& fileName,
     return true;
 }
 
-namespace {
+
+// Reads a details file the user picks into the group's fields; the file's object becomes the last
+// one loaded of its kind.
+template <class Config>
+void loadDetails(const std::string& kind, const std::string& folder, const DetailFields<Config>& fields,
+                 std::unique_ptr<Config>& last) {
+    std::string fileName;
+    if (!chooseDetailsFile(false, kind, folder, fileName)) return;
+    auto config = std::make_unique<Config>();
+    config->Clear();
+    try {
+        config->Load(fileName);
+    } catch (const std::exception& e) {
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+        return;
+    }
+    for (const auto& [edit, member] : fields) edit->clear();
+    for (const auto& [edit, member] : fields) edit->setText(QString::fromStdString((*config).*member));
+    last = std::move(config);
+}
+
+// Writes the group's fields to a details file the user picks, over what the last loaded file of
+// its kind held; once written, no file of the kind counts as loaded.
+template <class Config>
+void saveDetails(const std::string& kind, const std::string& folder, const DetailFields<Config>& fields,
+                 std::unique_ptr<Config>& last) {
+    std::string fileName;
+    if (!chooseDetailsFile(true, kind, folder, fileName)) return;
+    Config config;
+    if (last) config.Assign(*last);
+    for (const auto& [edit, member] : fields) config.*member = edit->text().toStdString();
+    if (saveDetailsFile(fileName, [&](const std::string& file) { config.Save(file); })) last.reset();
+}
+
 const TConfigProjectDefaults* projectDefaults() { return Program().ConfigProjectDefaults.get(); }
 std::string clientFolder() {
     const auto* d = projectDefaults();
@@ -1116,73 +1149,35 @@ std::string assessorFolder() {
 }  // namespace
 
 void TfrmProjectContent::btnClientLoadClick() {
-    std::string fileName;
-    if (!chooseDetailsFile(false, "Client", clientFolder(), fileName)) return;
-    for (QLineEdit* edit :
-         {txtprClientName, txtprClientPhone, txtprClientFax, txtprClientEmail, txtprClientPostalAddress})
-        edit->clear();
-    auto config = std::make_unique<TClientConfig>();
-    config->Clear();
-    try {
-        config->Load(fileName);
-    } catch (const std::exception& e) {
-        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
-        return;
-    }
-    txtprClientName->setText(q(config->Name));
-    txtprClientPhone->setText(q(config->Phone));
-    txtprClientFax->setText(q(config->Fax));
-    txtprClientEmail->setText(q(config->Email));
-    txtprClientPostalAddress->setText(q(config->PostalAddress));
-    ClientConfig = std::move(config);
+    loadDetails<TClientConfig>("Client", clientFolder(), clientFields(), ClientConfig);
 }
 
 void TfrmProjectContent::btnClientSaveClick() {
-    std::string fileName;
-    if (!chooseDetailsFile(true, "Client", clientFolder(), fileName)) return;
-    TClientConfig config;
-    if (ClientConfig) config.Assign(*ClientConfig);
-    config.Name = s(txtprClientName->text());
-    config.Phone = s(txtprClientPhone->text());
-    config.Fax = s(txtprClientFax->text());
-    config.Email = s(txtprClientEmail->text());
-    config.PostalAddress = s(txtprClientPostalAddress->text());
-    if (saveDetailsFile(fileName, [&](const std::string& file) { config.Save(file); })) ClientConfig.reset();
+    saveDetails<TClientConfig>("Client", clientFolder(), clientFields(), ClientConfig);
 }
 
 void TfrmProjectContent::btnAssessorLoadClick() {
-    std::string fileName;
-    if (!chooseDetailsFile(false, "Assessor", assessorFolder(), fileName)) return;
-    for (QLineEdit* edit :
-         {txtprAssessorName, txtprAssessorNumber, txtprAssessorPhone, txtprAssessorFax, txtprAssessorEmail})
-        edit->clear();
-    auto config = std::make_unique<TAssessorConfig>();
-    config->Clear();
-    try {
-        config->Load(fileName);
-    } catch (const std::exception& e) {
-        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
-        return;
-    }
-    txtprAssessorName->setText(q(config->Name));
-    txtprAssessorNumber->setText(q(config->Number));
-    txtprAssessorPhone->setText(q(config->Phone));
-    txtprAssessorFax->setText(q(config->Fax));
-    txtprAssessorEmail->setText(q(config->Email));
-    AssessorConfig = std::move(config);
+    loadDetails<TAssessorConfig>("Assessor", assessorFolder(), assessorFields(), AssessorConfig);
 }
 
 void TfrmProjectContent::btnAssessorSaveClick() {
-    std::string fileName;
-    if (!chooseDetailsFile(true, "Assessor", assessorFolder(), fileName)) return;
-    TAssessorConfig config;
-    if (AssessorConfig) config.Assign(*AssessorConfig);
-    config.Name = s(txtprAssessorName->text());
-    config.Number = s(txtprAssessorNumber->text());
-    config.Phone = s(txtprAssessorPhone->text());
-    config.Fax = s(txtprAssessorFax->text());
-    config.Email = s(txtprAssessorEmail->text());
-    if (saveDetailsFile(fileName, [&](const std::string& file) { config.Save(file); })) AssessorConfig.reset();
+    saveDetails<TAssessorConfig>("Assessor", assessorFolder(), assessorFields(), AssessorConfig);
+}
+
+DetailFields<TClientConfig> TfrmProjectContent::clientFields() const {
+    return {{txtprClientName, &TClientConfig::Name},
+            {txtprClientPhone, &TClientConfig::Phone},
+            {txtprClientFax, &TClientConfig::Fax},
+            {txtprClientEmail, &TClientConfig::Email},
+            {txtprClientPostalAddress, &TClientConfig::PostalAddress}};
+}
+
+DetailFields<TAssessorConfig> TfrmProjectContent::assessorFields() const {
+    return {{txtprAssessorName, &TAssessorConfig::Name},
+            {txtprAssessorNumber, &TAssessorConfig::Number},
+            {txtprAssessorPhone, &TAssessorConfig::Phone},
+            {txtprAssessorFax, &TAssessorConfig::Fax},
+            {txtprAssessorEmail, &TAssessorConfig::Email}};
 }
 
 void TfrmProjectContent::clearSiteFields() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/spinfield.h"
@@ -30,6 +31,10 @@ namespace zor {
 class TProject;
 class TPostCode;
 class TfrmDatabook;
+
+// The fields of a client or assessor group, each with the member of the details file it shows.
+template <class Config>
+using DetailFields = std::vector<std::pair<QLineEdit*, std::string Config::*>>;
 
 class TfrmProjectContent : public TfrmZorBase {
     Q_OBJECT
@@ -174,9 +179,8 @@ private:
     // The chosen postcode of several candidates; false when the user chose none.
     bool choosePostcode(const std::vector<const TPostCode*>& candidates, const TPostCode*& chosen);
     void clearSiteFields();
-    // A details file written anew through a temporary file renamed over the chosen one.
-    bool saveDetailsFile(const std::string& fileName, const std::function<void(const std::string&)>& write);
-    bool chooseDetailsFile(bool save, const std::string& kind, const std::string& folder, std::string& fileName);
+    DetailFields<TClientConfig> clientFields() const;
+    DetailFields<TAssessorConfig> assessorFields() const;
 
     int bottomTop_ = 710;
 };

@@ -213,8 +213,12 @@ TfrmProjectContent::TfrmProjectContent(QWidget* parent) : TfrmZorBase(parent) {
 }
 
 TfrmProjectContent::~TfrmProjectContent() {
-    // Qt takes the children down after this: their last signals must not reach the page.
-    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    // Qt takes the children down after this: their last signals and focus changes must not reach
+    // the page.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->removeEventFilter(this);
+        child->disconnect(this);
+    }
 }
 
 void TfrmProjectContent::buildModules() {
@@ -437,9 +441,11 @@ bool TfrmProjectContent::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // The focus that goes to a message box or another window comes back: no exit.
+        // The focus that goes to a message box or another window comes back, and a field that is
+        // being hidden with its window is not left by the user: no exit.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        const auto* field = qobject_cast<QWidget*>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && field && field->isVisible()) {
             if (watched == txtprClientSiteAddress)
                 txtprClientSiteAddressExit();
             else if (watched == txtprClientPostcode)

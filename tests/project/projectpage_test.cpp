@@ -185,7 +185,7 @@ TEST_F(ProjectPageTest, ThePostcodeGivesTheStatesAndClimateZonesOfTheLibrary) {
     EXPECT_FLOAT_EQ(project->prLatitude, -27.47f);
 }
 
-TEST_F(ProjectPageTest, LeavingThePostcodeFieldDerivesItsStateAndZone) {
+TEST_F(ProjectPageTest, LeavingTheSiteFieldsRunsTheirExitRules) {
     Open();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get())) GTEST_SKIP() << "the platform activates no window";
@@ -194,6 +194,19 @@ TEST_F(ProjectPageTest, LeavingThePostcodeFieldDerivesItsStateAndZone) {
     c->txtprCouncil->setFocus();
     EXPECT_EQ(c->cboprClientState->currentText(), QStringLiteral("VIC"));
     EXPECT_EQ(c->cboprClimateZone->currentText(), QStringLiteral("21"));
+
+    // Leaving the site address looks its postcode up, but a window closing under the field is no
+    // leaving.
+    recording.ui.messages.clear();
+    c->txtprClientSiteAddress->setFocus();
+    QTest::keyClicks(c->txtprClientSiteAddress, QStringLiteral("Atlantis"));
+    c->txtprCouncil->setFocus();
+    EXPECT_EQ(Captions().size(), 1u);
+    c->txtprClientSiteAddress->setFocus();
+    QTest::keyClicks(c->txtprClientSiteAddress, QStringLiteral(" Rd"));
+    ASSERT_TRUE(c->txtprClientSiteAddress->hasFocus());
+    book->hide();
+    EXPECT_EQ(Captions().size(), 1u);
 }
 
 TEST_F(ProjectPageTest, SiteAddressAndPostcodeExcludeEachOther) {

@@ -35,3 +35,5 @@ build/release/app/zorshots "$out"
 # window in the main window's MDI area (report_summary_preview).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
+# zorshots also renders the project page filled from the example project (project-page-example) and
+# the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).

@@ -5,6 +5,7 @@
 #include "building/designvariation.h"
 #include "config/globals.h"
 #include "databook/placeholderpages.h"
+#include "project/projectpage.h"
 
 namespace zor {
 
@@ -25,7 +26,7 @@ DatabookPageFactory& factoryOverride() {
 const std::array<DatabookTab, DatabookPageCount>& DatabookTabs() {
     using B = BeforeLoad;
     static const std::array<DatabookTab, DatabookPageCount> tabs{{
-        {"tbsProject", "Project", always, MakeProjectPlaceholder, B::Nothing, true, true, true},
+        {"tbsProject", "Project", always, MakeProjectPage, B::Nothing, true, true, true},
         {"tbsConstructions", "Constructions", always, MakeConstructionsPlaceholder, B::ConstructionAreas, true, false,
          true},
         {"tbsZones", "Zones", always, MakeZonesPlaceholder, B::Nothing, true, true, true},

@@ -33,6 +33,8 @@ void RegisterSettingsShots();
 void RegisterProjectShots(const std::string& programFolder);
 // The embodied-CO2 difference dialog, after an increase and after a decrease.
 void RegisterEmbodiedShots();
+// The project page filled from the program folder's example project; the postcode selection dialog.
+void RegisterProjectPageShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

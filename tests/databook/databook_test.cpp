@@ -13,6 +13,7 @@
 #include "databook/placeholderpages.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"
+#include "project/projectpage.h"
 #include "recordingpages.h"
 #include "water/watermodule.h"
 
@@ -151,13 +152,14 @@ TEST_F(DatabookTest, RatingModeHidesTheModuleTabsWhateverTheProjectPageSays) {
     EXPECT_FALSE(book->TabShown(dpWater));
 }
 
-TEST_F(DatabookTest, TheProjectPlaceholderChoosesNoModule) {
+TEST_F(DatabookTest, TheProjectPageChoosesTheModulesOfANonRatingVariation) {
     auto book = Book();
-    book->EnableModuleChoices(true);
-    book->UpdateTabVisibility();
+    ASSERT_NE(dynamic_cast<TfrmProjectMain*>(book->ProjectFrame()), nullptr);
+    EXPECT_EQ(PlaceholderTopic(book->Page(dpProject)), QString());
     for (int page : {dpLighting, dpHotwater, dpWater, dpEmbodied}) EXPECT_FALSE(book->TabShown(page)) << page;
-    ASSERT_NE(book->ProjectFrame(), nullptr);
-    EXPECT_EQ(PlaceholderTopic(book->Page(dpProject)), QStringLiteral("Project"));
+    // Its module boxes tick themselves when they are offered, and each tick shows its tab.
+    book->EnableModuleChoices(true);
+    for (int page : {dpLighting, dpHotwater, dpWater, dpEmbodied}) EXPECT_TRUE(book->TabShown(page)) << page;
 }
 
 TEST_F(DatabookTest, AConstructionThatFailsItsCheckKeepsItsTabAndNothingLoads) {

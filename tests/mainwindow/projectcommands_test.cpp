@@ -157,6 +157,8 @@ TEST_F(ProjectCommands, AFailedWriteKeepsTheOldFileAndTheProject) {
     Open(path);
     const std::string before = zortest::ReadText(path);
     Variation().boName = "Renamed";
+    // The Project page writes itself back before every save: it is to show the new name.
+    Main().Databook->ReloadActivePage();
     Program().DataChanged = true;
     {
         const FileSizeLimit full(64);

@@ -252,8 +252,8 @@ XmlNode Named(const std::vector<XmlNode>& Children, std::string_view Name) {
 }
 
 // Comma-separated integers into Places: each piece is the text before the next comma, trimmed;
-// without a comma, or with nothing before it, the rest is the last piece. Pieces beyond the places
-// are not stored.
+// without a comma the rest is the last piece. A comma with nothing before it only separates, so
+// that "1,,3" gives 1 and 3. Pieces beyond the places are not stored.
 void ReadIntegers(const XmlNode& Node, const std::string& Value, const std::function<void(int, int)>& Store,
                   int Places) {
     std::string rest = Trim(Value);
@@ -261,12 +261,13 @@ void ReadIntegers(const XmlNode& Node, const std::string& Value, const std::func
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
         std::string piece;
-        if (comma == std::string::npos || Trim(rest.substr(0, comma)).empty()) {
+        if (comma == std::string::npos) {
             piece = rest;
             rest.clear();
         } else {
             piece = Trim(rest.substr(0, comma));
             rest = Trim(rest.substr(comma + 1));
+            if (piece.empty()) continue;
         }
         const int number = WholeNumber(Node, piece);
         if (++place <= Places) Store(place, number);

@@ -160,6 +160,7 @@ TEST_F(ProjectXml, TheFixturesProjectElementEqualsItsGolden) {
     // machine.
     Program().RainfallDirectory = "LIB/RAINFALL/";
     Program().TemperatureDirectory = "Temperatures/";
+    dv->dvTemperatureFile = TemperatureFileName(project->FileName, dv->boName);
     const std::string path = folder.path() + "house.xml";
     ExportProjectXml(path, project.get(), "Project", " name=" + QuotedXmlAttribute("C:\\Kelvra\\OUTPUT\\house.xml"));
     const std::string text = ReadFileBytes(path);

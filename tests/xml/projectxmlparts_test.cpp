@@ -220,4 +220,202 @@ TEST_F(ProjectXmlParts, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
     EXPECT_EQ(RunProgram({ZOR_XMLLINT, "--noout", folder.path() + "e1/house.xml"}, folder.path()), 0);
 }
 
+// ---- the Part's cases
+
+// A project document with the given children of TProject.
+std::string ProjectDoc(const std::string& children) { return kHeader + "<TProject>\r\n" + children + "</TProject>\r\n"; }
+// A project document of one variation with the given children.
+std::string VariationDoc(const std::string& children) {
+    return ProjectDoc("<TDesignVariations>\r\n<TDesignVariation>\r\n<boCode>7</boCode>\r\n" + children +
+                      "</TDesignVariation>\r\n</TDesignVariations>\r\n");
+}
+const std::string kLivingZone = "<TZones><TZone><boCode>8</boCode><znType>ztLiving</znType>";
+const std::string kLighting = "<TLighting><liNumLumination>3</liNumLumination></TLighting>";
+const std::string kSecondLighting = "<TLighting><liNumLumination>4</liNumLumination></TLighting>";
+
+std::string IntegerOf(const Component& object, const char* name) {
+    const PropInfo* prop = object.GetClassInfo().FindProperty(name);
+    return prop ? std::to_string(GetOrdProp(object, *prop)) : std::string("no ") + name;
+}
+
+TEST_F(ProjectXmlParts, ReadingCases) {
+    struct Case {
+        const char* what;
+        std::string document;
+        std::function<std::string(const TProject&)> get;
+        std::string expected;
+    };
+    const auto np = [](const TProject& p) {
+        std::string out;
+        for (const int v : p.prNp) out += std::to_string(v) + " ";
+        return out;
+    };
+    const auto current = [](const TProject& p) { return p.Current()->boName + " " + std::to_string(p.CurrentIndex()); };
+    const auto variation = [](const TProject& p) -> const TDesignVariation& { return *p.Current(); };
+    const auto system = [&](const TProject& p) -> const TWaterSystem& {
+        return static_cast<const TWaterSystem&>(*variation(p).WaterSystem);
+    };
+    const auto layers = [&](TConstructionType type) {
+        return [&, type](const TProject& p) {
+            TConstruction& c = *variation(p).Constructions(type)->GetConstruction(0);
+            std::string out;
+            for (int n = 1; n <= 3; ++n) {
+                const TConstructionLayer* layer = c.Layer(n);
+                out += std::to_string(c.LayerMaterial(n)) + "/" + std::to_string(c.LayerThickness(n)) + ":" +
+                       (layer ? std::to_string(layer->clMaterial) + "/" + std::to_string(layer->clThickness) : "-") + " ";
+            }
+            return out;
+        };
+    };
+    const std::string threeVariations =
+        "<TDesignVariations><TDesignVariation><boCode>11</boCode><boName>A</boName></TDesignVariation>"
+        "<TDesignVariation><boCode>12</boCode><boName>B</boName></TDesignVariation>"
+        "<TDesignVariation><boCode>13</boCode><boName>C</boName></TDesignVariation></TDesignVariations>";
+    const Case cases[] = {
+        {"prNp with blanks", ProjectDoc("<prNp>1, 2,3</prNp>"), np, "1 2 3 0 0 0 0 0 "},
+        {"prNp with an empty piece", ProjectDoc("<prNp>1,,3</prNp>"), np, "1 3 0 0 0 0 0 0 "},
+        {"prNp ending in a comma", ProjectDoc("<prNp>4,</prNp>"), np, "4 0 0 0 0 0 0 0 "},
+        {"prNp with nine values", ProjectDoc("<prNp>1,2,3,4,5,6,7,8,9</prNp>"), np, "1 2 3 4 5 6 7 8 "},
+        {"the current variation by code", ProjectDoc(threeVariations + "<prCurrentDesVariation>12</prCurrentDesVariation>"
+                                                                       "<prDesVariationIndex>0</prDesVariationIndex>"),
+         current, "B 1"},
+        {"a code of no variation falls back to the index",
+         ProjectDoc(threeVariations + "<prCurrentDesVariation>99</prCurrentDesVariation><prDesVariationIndex>0</prDesVariationIndex>"),
+         current, "A 0"},
+        {"without both the last read", ProjectDoc(threeVariations), current, "C 2"},
+        {"opaque layers from the arrays",
+         VariationDoc("<TConstructions><TCnsExternals name=\"dvCnsRoofList\"><TCnsExternal><coNumLayers>2</coNumLayers>"
+                      "<coMaterials>5, 6,7</coMaterials><coThicknesses>10,20</coThicknesses></TCnsExternal></TCnsExternals>"
+                      "</TConstructions>"),
+         layers(ctRoof), "5/10:5/10 6/20:6/20 7/0:-1/0 "},
+        {"glazed arrays only stored",
+         VariationDoc("<TConstructions><TCnsGlazeds name=\"DVCNSWINDOWLIST\"><TCnsGlazed><coNumLayers>2</coNumLayers>"
+                      "<coMaterials>5,6</coMaterials><coThicknesses>10,20</coThicknesses></TCnsGlazed></TCnsGlazeds>"
+                      "</TConstructions>"),
+         layers(ctWindow), "5/10:- 6/20:- 0/0:- "},
+        {"layer objects from their group before the arrays",
+         VariationDoc("<TConstructions><TCnsDividings name=\"dvCnsFloorCeilingList\"><TCnsDividing><coNumLayers>2</coNumLayers>"
+                      "<coMaterials>5,6</coMaterials><coConstructionLayers coNumLayers=\"2\"><TConstructionLayer>"
+                      "<clMaterial>9</clMaterial><clThickness>90</clThickness></TConstructionLayer><Other/>"
+                      "<tconstructionlayer><clMaterial>8</clMaterial></tconstructionlayer></coConstructionLayers>"
+                      "</TCnsDividing></TCnsDividings></TConstructions>"),
+         layers(ctFloorCeiling), "5/0:9/90 6/0:8/0 0/0:-1/0 "},
+        {"a list under a name of another kind is passed over",
+         VariationDoc("<TConstructions><TCnsGlazeds name=\"dvCnsDoorList\"><TCnsGlazed/></TCnsGlazeds>"
+                      "<TCnsExternals><TCnsExternal/></TCnsExternals></TConstructions>"),
+         [&](const TProject& p) {
+             int n = 0;
+             for (int t = ctExternalWall; t <= ctRoofWindow; ++t)
+                 n += variation(p).Constructions(static_cast<TConstructionType>(t))->GetCount();
+             return std::to_string(n);
+         },
+         "0"},
+        {"a second lighting of a zone that is not Living/Kitchen",
+         VariationDoc(kLivingZone + kLighting + kSecondLighting + "</TZone></TZones>"),
+         [&](const TProject& p) {
+             const TZone& zone = *variation(p).Zones->GetItem(0);
+             return IntegerOf(*zone.Lighting, "liNumLumination") + (zone.KitchenLighting ? " kitchen" : " no kitchen");
+         },
+         "3 no kitchen"},
+        {"the second lighting of a Living/Kitchen zone",
+         VariationDoc("<TZones><TZone><znType>ztLivingKitchen</znType>" + kLighting + kSecondLighting + "</TZone></TZones>"),
+         [&](const TProject& p) {
+             const TZone& zone = *variation(p).Zones->GetItem(0);
+             return IntegerOf(*zone.Lighting, "liNumLumination") + " " + IntegerOf(*zone.KitchenLighting, "liNumLumination");
+         },
+         "3 4"},
+        {"the stormwater item is filled, not added",
+         VariationDoc("<TWaterSystem><TWaters><TWatStormwater><boCode>30</boCode><waWaterType>WAWSTORMWATER</waWaterType>"
+                      "<stAreaPaving>12</stAreaPaving></TWatStormwater><X><waWaterType>wawIndoorNone</waWaterType></X>"
+                      "<Y><waWaterType>wawMoon</waWaterType></Y><Z><waWaterType>wawShower</waWaterType></Z>"
+                      "</TWaters></TWaterSystem>"),
+         [&](const TProject& p) {
+             const TWaters& waters = *system(p).Waters;
+             return std::to_string(waters.GetCount()) + " " + std::to_string(system(p).Stormwater()->boCode) + " " +
+                    FloatText(system(p).Stormwater()->stAreaPaving) + " " + waters.GetItem(2)->ClassName();
+         },
+         "3 30 12 TWatShower"},
+        {"a water system without occupant gets one",
+         VariationDoc("<TWaterSystem><TWaters><TWatPotablewater><waWaterType>wawPotable</waWaterType></TWatPotablewater>"
+                      "</TWaters></TWaterSystem>"),
+         [&](const TProject& p) { return std::to_string(system(p).Occupants->GetCount()); }, "1"},
+        {"per-occupant records by kind",
+         VariationDoc("<TWaterSystem><TWatOccupantWaters><A><owOccupantWaterType>waoToilet</owOccupantWaterType></A>"
+                      "<B><owOccupantWaterType>waoNone</owOccupantWaterType></B><C><owOccupantWaterType>x</owOccupantWaterType></C>"
+                      "</TWatOccupantWaters><TWatOccupants><TWatOccupant><ocFullName>Kim</ocFullName></TWatOccupant>"
+                      "</TWatOccupants></TWaterSystem>"),
+         [&](const TProject& p) {
+             return system(p).OccupantWaters->GetItem(0)->ClassName() + " " +
+                    std::to_string(system(p).OccupantWaters->GetCount()) + " " + system(p).Occupants->GetItem(0)->ocFullName;
+         },
+         "TWatOccupantToilet 1 Kim"},
+        {"shading factors by month, any case",
+         VariationDoc("<TShadings><TShading><shBlockingFactors><JAN>10</JAN><Feb>20</Feb><Dec></Dec><Foo>5</Foo>"
+                      "</shBlockingFactors></TShading></TShadings>"),
+         [&](const TProject& p) {
+             const TShading& s = *variation(p).Shadings->GetItem(0);
+             return std::to_string(s.BlockingFactors[0]) + " " + std::to_string(s.BlockingFactors[1]) + " " +
+                    std::to_string(s.BlockingFactors[11]);
+         },
+         "10 20 0"},
+        {"the library file keeps the document's letter case only",
+         VariationDoc("<dvLastUsedLibraryFile><ctExternalWall>GENERIC.wle</ctExternalWall><ctRoof>Other.ROF</ctRoof>"
+                      "</dvLastUsedLibraryFile><dvLastEditedConstructionIndex><ctDoor>4</ctDoor></dvLastEditedConstructionIndex>"),
+         [&](const TProject& p) {
+             const TDesignVariation& v = variation(p);
+             return v.dvLastUsedLibraryFile[ctExternalWall] + " " + v.dvLastUsedLibraryFile[ctRoof] + " " +
+                    std::to_string(v.dvLastEditedConstructionIndex[ctDoor]);
+         },
+         "GENERIC.wle Generic.ROF 4"},
+        {"the occupant count of the zero-emission lighting",
+         VariationDoc("<TAppliances><NumOccupants>5</NumOccupants><x/></TAppliances>"
+                      "<TZEHLightings><liNumOccupants>4</liNumOccupants><x/></TZEHLightings>"),
+         [&](const TProject& p) { return FloatText(variation(p).dvNumOccupants); }, "4"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<TProject> p;
+        try {
+            p = ImportText(c.document);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.what << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(c.get(*p), c.expected) << c.what;
+    }
+}
+
+TEST_F(ProjectXmlParts, WritingCases) {
+    HouseBuilder b = Builder();
+    BuildBoxOnSlab(b);
+    TZone& living = *b.ZoneNamed("Living");
+    living.CreateLighting();
+    ASSERT_NE(living.Lighting, nullptr);
+    TConstruction& bare = *dv->DoorConstructions()->GetConstruction(0);
+    while (bare.coNumLayers > 0) bare.DeleteLayer(1);
+    BringUpToDate(*project);
+    const auto text = [&] {
+        StringSink out;
+        TdmLibXML_project(nullptr, nullptr).WriteObjectElement(out, project.get());
+        return out.Text();
+    };
+    std::string written = text();
+    EXPECT_NE(written.find("<coMaterials  type=\"tkArray\"></coMaterials >\r\n<coThicknesses type=\"tkArray\"></coThicknesses>\r\n"
+                           "<coConstructionLayers type=\"tkArray\" coNumLayers=\"0\">\r\n</coConstructionLayers>\r\n"),
+              std::string::npos);
+    EXPECT_NE(written.find("<TLighting>"), std::string::npos);
+    // The lighting object stays, but the module is off for the zone, or dropped by the project.
+    living.znModules.clear();
+    EXPECT_EQ(text().find("<TLighting>"), std::string::npos);
+    TConfigModules::AddModuleName(living.znModules, mtLighting);
+    TConfigModules::AddModuleName(project->UnusedModules, mtLighting);
+    EXPECT_EQ(text().find("<TLighting>"), std::string::npos);
+
+    auto empty = TProject::make(nullptr, false);
+    empty->AddDesignVariation(false);
+    StringSink out;
+    TdmLibXML_project(nullptr, nullptr).WriteObjectElement(out, empty.get());
+    EXPECT_EQ(out.Text().find("<TZones>"), std::string::npos);
+    EXPECT_NE(out.Text().find("<TConstructions>\r\n</TConstructions>\r\n"), std::string::npos);
+}
+
 }  // namespace

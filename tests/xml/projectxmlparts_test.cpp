@@ -11,8 +11,10 @@
 #include "building/designvariation.h"
 #include "building/externalscreen.h"
 #include "building/externalwall.h"
+#include "building/modulehooks.h"
 #include "building/project.h"
 #include "building/shading.h"
+#include "building/window.h"
 #include "building/wingwall.h"
 #include "config/globals.h"
 #include "goldentext.h"
@@ -416,6 +418,128 @@ TEST_F(ProjectXmlParts, WritingCases) {
     TdmLibXML_project(nullptr, nullptr).WriteObjectElement(out, empty.get());
     EXPECT_EQ(out.Text().find("<TZones>"), std::string::npos);
     EXPECT_NE(out.Text().find("<TConstructions>\r\n</TConstructions>\r\n"), std::string::npos);
+}
+
+TEST_F(ProjectXmlParts, ReadingErrorsNameTheirElementAndLoadNothing) {
+    struct Case {
+        std::string document;
+        std::function<void()> setUp;
+        std::string message;
+    };
+    const auto none = [] {};
+    const Case cases[] = {
+        {VariationDoc("<THotwaters>\r\n<THotwater/>\r\n</THotwaters>\r\n"), [] { ModuleHooks().CreateHotwaters = nullptr; },
+         "dv.dvHotwaterList - still not created... (element THotwaters, line 6 of house.xml)"},
+        {VariationDoc("<TWaterSystem>\r\n</TWaterSystem>\r\n"), [] { ModuleHooks().CreateWaterSystem = nullptr; },
+         "dv.dvWaterSystem - still not created... (element TWaterSystem, line 6 of house.xml)"},
+        {VariationDoc(kLivingZone + "\r\n" + kLighting + "</TZone></TZones>\r\n"), [] { ModuleHooks().CreateLighting = nullptr; },
+         "zn.znLighting - still not created... (element TLighting, line 7 of house.xml)"},
+        {ProjectDoc("<prNp>1,x</prNp>\r\n"), none, "(element prNp, line 3 of house.xml)"},
+        {VariationDoc("<TConstructions><TCnsExternals name=\"dvCnsDoorList\"><TCnsExternal>\r\n"
+                      "<coMaterials >4;5</coMaterials ></TCnsExternal></TCnsExternals></TConstructions>\r\n"),
+         none, "(element coMaterials, line 7 of house.xml)"},
+        {VariationDoc("<TShadings><TShading><shBlockingFactors>\r\n<Mar>many</Mar>\r\n</shBlockingFactors></TShading>"
+                      "</TShadings>\r\n"),
+         none, "(element Mar, line 7 of house.xml)"},
+        {ProjectDoc("<TDesignVariations><TDesignVariation/><TDesignVariation/></TDesignVariations>\r\n"
+                    "<prDesVariationIndex>2</prDesVariationIndex>\r\n"),
+         none, "List index out of bounds (2) (element prDesVariationIndex, line 4 of house.xml)"},
+    };
+    for (const Case& c : cases) {
+        Program().gbLastCode = 77;
+        TDesignVariation* current = CurrentDV();
+        const ModuleObjectHooks hooks = ModuleHooks();
+        c.setUp();
+        std::string error = "no error";
+        try {
+            ImportText(c.document);
+        } catch (const XmlError& e) {
+            error = e.what();
+        }
+        ModuleHooks() = hooks;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(Program().gbLastCode, 77) << c.message;
+        EXPECT_EQ(CurrentDV(), current) << c.message;
+    }
+}
+
+TEST_F(ProjectXmlParts, TheCounterStaysAboveEveryCodeOfTheDocument) {
+    // Without the water module no variation is given an occupant.
+    Program().UsingWater = false;
+    const std::string variations =
+        "<TDesignVariations><TDesignVariation><boCode>12</boCode><TZones><TZone><boCode>40</boCode></TZone>"
+        "<TZone><boCode>31</boCode></TZone></TZones></TDesignVariation></TDesignVariations>";
+    const std::pair<std::string, int> cases[] = {
+        {"", 40},
+        {"<gbLastCode>100</gbLastCode>", 100},
+        // A counter below the codes would hand them out again.
+        {"<gbLastCode>3</gbLastCode>", 40},
+    };
+    for (const auto& [counter, expected] : cases) {
+        Program().gbLastCode = 500;
+        auto p = ImportText(ProjectDoc("<boCode>2</boCode>" + counter + variations));
+        EXPECT_EQ(Program().gbLastCode, expected) << counter;
+        EXPECT_EQ(p->Current()->Zones->GetItem(0)->boCode, 40);
+        EXPECT_TRUE(ui.ui.messages.empty());
+    }
+}
+
+TEST_F(ProjectXmlParts, ClassesWithoutPartsAreNotedOnceEach) {
+    TZone& zone = *dv->Zones->Add(TZone::make(dv->Zones.get(), true));
+    TElmExternalWall& wall = *zone.ExternalWalls->AddNew();
+    for (int i = 0; i < 2; ++i) wall.Windows->Add(TElmWindow::make(wall.Windows.get(), true));
+    ProjectXmlExportLists lists;
+    StringSink out;
+    TdmLibXML_project(&lists.NotHandled, &lists.NotExported).WriteObjectElement(out, project.get());
+    EXPECT_EQ(lists.NotHandled,
+              (DebugList{"TElmWindow,non-published", "TVentilation,non-published", "TThermostat,non-published"}));
+    // One line with an empty first field stands for every class without parts.
+    const std::string note = ",published class - TdmLibXML_project,tkClass,0,";
+    EXPECT_EQ(lists.NotExported, (DebugList{"znInfiltration,TObject" + note, "znOccupancy,TOccupancy" + note,
+                                            "ewWingWallLeft,TWingWall" + note, ",TElmWindow,non-published,,,"}));
+
+    const XmlDocument doc(XmlText::FromString(out.Text(), "house.xml"));
+    ProjectXmlImportLists read;
+    auto back = TProject::make(nullptr, false);
+    TdmLibXML_project(&read.NotHandled, &read.NotImported).ReadObjectElement(back.get(), doc.Root());
+    const std::string readNote = ",non-published [triggers by from TdmLibXML_project.fromXML]";
+    EXPECT_EQ(read.NotHandled, (DebugList{"TElmWindow" + readNote, "TVentilation" + readNote, "TThermostat" + readNote}));
+    EXPECT_EQ(read.NotImported,
+              DebugList{"UNKNOWN,TElmWindow,non-published [triggers by TdmLibXML_project.fromXML],TElmWindow,UNKNOWN,"});
+}
+
+TEST_F(ProjectXmlParts, BridgingFaultsAreReportedAndTheWritingGoesOn) {
+    HouseBuilder b = Builder();
+    BuildBoxOnSlab(b);
+    TConstruction& brick = *dv->ExternalWallConstructions()->GetConstruction(0);
+    brick.Layer(1)->clBridgeMaterial1 = 0;
+    brick.Layer(1)->clBridgeMaterial2 = brick.LayerMaterial(1);
+    StringSink out;
+    TdmLibXML_project(nullptr, nullptr).WriteObjectElement(out, project.get());
+    EXPECT_NE(out.Text().find("</TProject>"), std::string::npos);
+    ASSERT_FALSE(ui.ui.messages.empty());
+    EXPECT_NE(ui.ui.messages[0].message.find("has a bridge material 2 but no bridge material 1"), std::string::npos);
+}
+
+TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
+    BuildFull();
+    HouseBuilder b = Builder();
+    while (dv->Zones->GetCount() < 16) {
+        TZone& zone = *b.Zone("Extra " + std::to_string(dv->Zones->GetCount()), ztBedroom, 12);
+        zone.CreateLighting();
+    }
+    BringUpToDate(*project);
+    using Clock = std::chrono::steady_clock;
+    const std::string path = folder.path() + "sixteen.xml";
+    const auto start = Clock::now();
+    ExportProjectXml(path, project.get(), "Project", kRoot);
+    const auto written = Clock::now();
+    auto back = ImportProjectXmlFile(path);
+    const auto read = Clock::now();
+    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    std::cout << "[ timing ] 16 zones, every module, " << ReadFileBytes(path).size() << " bytes: written in "
+              << ms(written - start) << " ms, read in " << ms(read - written) << " ms (sanitizer build)\n";
+    EXPECT_EQ(back->DesignVariations->GetItem(0)->Zones->GetCount(), 16);
 }
 
 }  // namespace

@@ -40,17 +40,6 @@ namespace {
 const std::string kHeader = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
 const std::string kRoot = " name=\"house.xml\"";
 
-// The lines of A and B that differ, as "line n: a | b".
-std::vector<std::string> DifferingLines(const std::string& A, const std::string& B) {
-    const std::vector<std::string> a = Lines(A), b = Lines(B);
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
-        if (x != y) out.push_back("line " + std::to_string(i + 1) + ": " + x + " | " + y);
-    }
-    return out;
-}
-
 // The text with every line holding Marker replaced by Marker alone.
 std::string Masked(std::string Text, const std::string& Marker) {
     for (std::size_t at = Text.find(Marker); at != std::string::npos; at = Text.find(Marker, at + Marker.size())) {

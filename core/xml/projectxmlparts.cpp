@@ -336,6 +336,11 @@ int HighestCodeIn(const std::vector<XmlNode>& Elements) {
     return highest;
 }
 
+// The codes lent to objects whose code the document then gave are handed back, so that reading a
+// document twice leaves the same counter; what the reader added itself (a first occupant) keeps
+// its code below the counter.
+void SettleCounter(const TdmLibXML_project& Xml) { Program().gbLastCode = Xml.HighestCodeAdded; }
+
 void ReadProject(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, TProject& Project) {
     ProgramContext& program = Program();
     // Objects made while the document is read take fresh codes, most of which the document's own
@@ -372,15 +377,16 @@ void ReadProject(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, T
         if (const XmlNode index = Named(Children, "prDesVariationIndex")) {
             if (const std::optional<std::string> value = At(index, [&] { return index.Value(); })) {
                 const int i = WholeNumber(index, *value);
-                if (i < 0 || i >= Project.DesignVariations->GetCount())
+                // A project without variations writes -1: it has none to make current.
+                const int count = Project.DesignVariations->GetCount();
+                if (count == 0 && i == -1) return SettleCounter(Xml);
+                if (i < 0 || i >= count)
                     throw XmlError("List index out of bounds (" + std::to_string(i) + ")" + index.Where());
                 Project.SetCurrentDV(i);
             }
         }
     }
-    // The codes lent to objects that the document's codes replaced are given back; what the
-    // reader added itself (occupants) keeps its code below the counter.
-    program.gbLastCode = Xml.HighestCodeAdded;
+    SettleCounter(Xml);
 }
 
 void ReadVariations(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, TDesignVariations& List) {

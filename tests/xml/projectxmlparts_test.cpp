@@ -531,4 +531,11 @@ TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
     EXPECT_EQ(back->DesignVariations->GetItem(0)->Zones->GetCount(), 16);
 }
 
+TEST_F(ProjectXmlParts, AProjectWithoutVariationsReadsBack) {
+    auto empty = TProject::make(nullptr, false);
+    const std::string text = Export(*empty, "empty");
+    EXPECT_NE(text.find("<prDesVariationIndex type=\"tkInteger\">-1</prDesVariationIndex>"), std::string::npos);
+    EXPECT_EQ(Import("empty")->DesignVariations->GetCount(), 0);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "objects/properties.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
+#include "xml/projectxmlparts.h"
 #include "xml/xmltext.h"
 
 namespace zor {
@@ -204,9 +205,7 @@ void TdmLibXML_project::WriteClassProperty(ProjectXmlSink& Out, const Component&
 }
 
 void TdmLibXML_project::WriteNonPublishedParts(ProjectXmlSink& Out, const Component& Object) {
-    (void)Out;
-    // The per-class parts (owned lists and objects, arrays, program-wide values) come here, each
-    // class tested in turn; a class without any is noted.
+    if (WriteProjectXmlParts(*this, Out, Object)) return;
     AddNotHandledEntry("non-published", Object.ClassName(), notHandled_);
     AddNotTransferredEntry("", Object.ClassName(), "non-published", "", "", notTransferred_);
 }
@@ -327,9 +326,7 @@ void TdmLibXML_project::ReadWingWall(Component& Wall, const PropInfo& Prop, cons
 }
 
 void TdmLibXML_project::ReadNonPublishedParts(const std::vector<XmlNode>& Children, Component& Object) {
-    (void)Children;
-    // The per-class readers (the owned lists and objects, arrays, program-wide values) come here,
-    // each class tested in turn; a class without one is noted.
+    if (ReadProjectXmlParts(*this, Children, Object)) return;
     AddNotHandledEntry("non-published [triggers by from TdmLibXML_project.fromXML]", Object.ClassName(), notHandled_);
     AddNotTransferredEntry("UNKNOWN", Object.ClassName(), "non-published [triggers by TdmLibXML_project.fromXML]",
                            Object.ClassName(), "UNKNOWN", notTransferred_);

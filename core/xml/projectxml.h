@@ -87,6 +87,9 @@ public:
     // -1 at the start of an import.
     int ZoneVersion = -1;
     int VariationVersion = -1;
+    // The object-code counter the import leaves: at least the document's counter and every code it
+    // holds, raised by the objects the reader adds itself (a water system's first occupant).
+    int HighestCodeAdded = 0;
 
 private:
     void ReadWingWall(Component& Wall, const PropInfo& Prop, const XmlNode& WallElement, const XmlNode& Child);

@@ -79,6 +79,13 @@ XmlNode XmlNode::ChildNoCase(std::string_view Name) const {
     return {};
 }
 
+std::optional<std::string> XmlNode::Attribute(std::string_view Name) const {
+    if (!node_) return std::nullopt;
+    for (pugi::xml_attribute attribute : Pugi(node_).attributes())
+        if (Name == attribute.name()) return std::string(attribute.value());
+    return std::nullopt;
+}
+
 std::optional<std::string> XmlNode::Value() const {
     if (!node_) return std::nullopt;
     const pugi::xml_node node = Pugi(node_);

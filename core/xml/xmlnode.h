@@ -61,6 +61,8 @@ public:
     // The text of an element holding one text node; nothing for an element without children or
     // with an empty text. XmlError "Element "x" does not contain a single text node" otherwise.
     std::optional<std::string> Value() const;
+    // The value of the attribute of exactly that name; nothing when the element has none.
+    std::optional<std::string> Attribute(std::string_view Name) const;
     // The 1-based line of the element in its file.
     int Line() const;
     // Where() of the element's own text.

@@ -156,8 +156,11 @@ TEST_F(ProjectXml, TheFixturesProjectElementEqualsItsGolden) {
     project->prLatitude = -37.8f;
     project->prIsBrisko = true;
     project->prModules = {"Lighting", "Water tanks"};
-    // The rainfall file is named inside the program folder: one of no particular machine.
+    // The rainfall and temperature files are named inside the program folder: of no particular
+    // machine.
     Program().RainfallDirectory = "LIB/RAINFALL/";
+    Program().TemperatureDirectory = "Temperatures/";
+    dv->dvTemperatureFile = TemperatureFileName(project->FileName, dv->boName);
     const std::string path = folder.path() + "house.xml";
     ExportProjectXml(path, project.get(), "Project", " name=" + QuotedXmlAttribute("C:\\Kelvra\\OUTPUT\\house.xml"));
     const std::string text = ReadFileBytes(path);
@@ -389,6 +392,8 @@ TEST_F(ProjectXml, RoundTripsGiveTheSameDocument) {
     project->prLatitude = 0.1f;
     project->prModules = {"Living room", "", "a,b"};
     project->prIsBrisko = true;
+    // The reader works the occupants out from the floor areas when the variation gives none.
+    dv->GetNumOccupants();
     const std::string first = folder.path() + "first.xml";
     ExportProjectXml(first, project.get(), "Project", "");
     const std::unique_ptr<TProject> read = TProject::make(nullptr, false);
@@ -461,9 +466,9 @@ TEST_F(ProjectXml, AWallWithoutWingWallsNotesOnlyTheLeftTransfer) {
     StringSink out;
     TdmLibXML_project(&lists.NotHandled, &lists.NotExported).WriteObjectElement(out, wall.get());
     EXPECT_EQ(lists.NotExported,
-              (DebugList{"ewWingWallLeft,TWingWall,published class - TdmLibXML_project,tkClass,0,",
-                         ",TElmExternalWall,non-published,,,"}));
-    EXPECT_EQ(lists.NotHandled, DebugList{"TElmExternalWall,non-published"});
+              (DebugList{"ewWingWallLeft,TWingWall,published class - TdmLibXML_project,tkClass,0,"}));
+    // Its lists are empty, so nothing else is written.
+    EXPECT_EQ(lists.NotHandled, DebugList{});
 }
 
 TEST_F(ProjectXml, DebugListsAreWrittenOnlyIntoAnExistingFolder) {
@@ -477,22 +482,24 @@ TEST_F(ProjectXml, DebugListsAreWrittenOnlyIntoAnExistingFolder) {
     std::filesystem::create_directories(debug);
     for (int i = 0; i < 2; ++i) ExportProjectXmlFile(*project, path, "house");
     EXPECT_EQ(ReadFileBytes(debug + "ExportNotHandledClass.csv"),
-              "List of PUBLISHED & NON-PUBLISHED that are not yet handled\r\nTProject,non-published\r\n");
+              "List of PUBLISHED & NON-PUBLISHED that are not yet handled\r\nTVentilation,non-published\r\n"
+              "TThermostat,non-published\r\n");
     EXPECT_EQ(ReadFileBytes(debug + "notExportedClass.csv"),
               "List of PUBLISHED & NON-PUBLISHED that are not exported\r\n"
               "propClassName,propTypeClass,propName,propType,propValue,comments\r\n"
-              ",TProject,non-published,,,\r\n");
+              ",TVentilation,non-published,,,\r\n");
     Import(ReadFileBytes(path));
     EXPECT_EQ(ReadFileBytes(debug + "ImportNotHandledClass.csv"),
               "List of PUBLISHED & NON-PUBLISHED that are not yet handled\r\n"
-              "TProject,non-published [triggers by from TdmLibXML_project.fromXML]\r\n");
+              "TVentilation,non-published [triggers by from TdmLibXML_project.fromXML]\r\n"
+              "TThermostat,non-published [triggers by from TdmLibXML_project.fromXML]\r\n");
     EXPECT_EQ(ReadFileBytes(debug + "notImportedClass.csv"),
               "List of PUBLISHED & NON-PUBLISHED that are not imported\r\n"
               "propClassName,propTypeClass,propName,propType,propValue,comments\r\n"
-              "UNKNOWN,TProject,non-published [triggers by TdmLibXML_project.fromXML],TProject,UNKNOWN,\r\n");
+              "UNKNOWN,TVentilation,non-published [triggers by TdmLibXML_project.fromXML],TVentilation,UNKNOWN,\r\n");
 }
 
-// Elements that are no property (unknown ones, parts no reader looks for yet) leave no entry.
+// Elements that are no property and no part its class reads leave no entry.
 TEST_F(ProjectXml, AClassPropertyWithoutObjectIsNotedOnImport) {
     auto zone = TZone::make(nullptr, false);
     const XmlDocument doc(XmlText::FromString(
@@ -502,8 +509,7 @@ TEST_F(ProjectXml, AClassPropertyWithoutObjectIsNotedOnImport) {
     ProjectXmlImportLists lists;
     TdmLibXML_project(&lists.NotHandled, &lists.NotImported).ReadObjectElement(zone.get(), doc.Root());
     EXPECT_EQ(lists.NotHandled, (DebugList{"TOccupancy,published-class-propName [propClass = TClass]",
-                                           "TObject,published-class-propName [propClass = TClass]",
-                                           "TZone,non-published [triggers by from TdmLibXML_project.fromXML]"}));
+                                           "TObject,published-class-propName [propClass = TClass]"}));
     // The later entries share the owner's class with the first.
     EXPECT_EQ(lists.NotImported,
               DebugList{"znOccupancy,TZone,published-class-propName [propClass = TClass],TZone,weekday,"});

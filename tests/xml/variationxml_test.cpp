@@ -272,17 +272,6 @@ std::string Dump(const TProject& Project) {
     return out.str();
 }
 
-// The lines of A and B that differ, as "line n: a | b".
-std::vector<std::string> DifferingLines(const std::string& A, const std::string& B) {
-    const std::vector<std::string> a = Lines(A), b = Lines(B);
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const std::string x = i < a.size() ? a[i] : "<none>", y = i < b.size() ? b[i] : "<none>";
-        if (x != y) out.push_back("line " + std::to_string(i + 1) + ": " + x + " | " + y);
-    }
-    return out;
-}
-
 class VariationXml : public XmlFileTest {
 protected:
     // The exported file's text (the whole document, two line ends at its end).

@@ -33,3 +33,6 @@ build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
 # of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview
 # window in the main window's MDI area (report_summary_preview).
+# It renders the module summaries too: the full report's hot-water and lighting summaries of a house
+# with every module's data (report_modules_page*) and that house's summary module pages
+# (report_summary_modules_page*).

@@ -62,6 +62,28 @@ void partTitle(ReportCanvas& r, const std::string& Title) {
 
 }  // namespace
 
+LightingTotals HouseLightingTotals(const TDesignVariation* DV) {
+    LightingTotals t;
+    if (!DV || !DV->Zones) return t;
+    const TZones& zones = *DV->Zones;
+    t.AnnualEnergy = zones.LightingAnnualEnergy();
+    t.Power = zones.LightingPower();
+    t.Area = zones.LightingArea();
+    t.CO2 = zones.LightingCO2();
+    t.PowerDensity = t.Area != 0 ? t.Power / t.Area : 0.0f;
+    return t;
+}
+
+HotwaterTotals HouseHotwaterTotals(const TDesignVariation* DV) {
+    HotwaterTotals t;
+    const auto* systems = DV ? dynamic_cast<const THotwaters*>(DV->Hotwaters.get()) : nullptr;
+    if (!systems) return t;
+    t.DailyEnergy = systems->GethwTotalDailyEnergyDemand();
+    t.AnnualEnergy = systems->GethwTotalNetEnergyDemand();
+    t.AnnualEmissions = systems->GethwTotalAnnualEmissions();
+    return t;
+}
+
 // ---- hot water ----
 
 int HotwaterSystemLines(const THotwater& h) {
@@ -202,15 +224,11 @@ void PrintHotwaterSummary(TfrmReportFull& Report) {
     titleBar(Report, "Hotwater Summary");
 
     const TDesignVariation* dv = Report.Context.DV;
+    const HotwaterTotals totals = HouseHotwaterTotals(dv);
+    row(r, {kFullWidth}, {WaterValue("Home Daily Hot Water Energy Demand (MJ/day): ", fixed(totals.DailyEnergy, 2))});
+    row(r, {kFullWidth}, {WaterValue("Home Annual Hot Water Energy Demand (GJ/year): ", fixed(totals.AnnualEnergy, 2))});
+    row(r, {kFullWidth}, {WaterValue("Home Annual CO2-e Emissions (kg/year): ", fixed(totals.AnnualEmissions, 2))});
     const auto* systems = dv ? dynamic_cast<const THotwaters*>(dv->Hotwaters.get()) : nullptr;
-    // In the order of the rows: the daily demand is that of the systems' active month, which the
-    // annual figures walk through month by month.
-    const float daily = systems ? systems->GethwTotalDailyEnergyDemand() : 0.0f;
-    const float annual = systems ? systems->GethwTotalNetEnergyDemand() : 0.0f;
-    const float emissions = systems ? systems->GethwTotalAnnualEmissions() : 0.0f;
-    row(r, {kFullWidth}, {WaterValue("Home Daily Hot Water Energy Demand (MJ/day): ", fixed(daily, 2))});
-    row(r, {kFullWidth}, {WaterValue("Home Annual Hot Water Energy Demand (GJ/year): ", fixed(annual, 2))});
-    row(r, {kFullWidth}, {WaterValue("Home Annual CO2-e Emissions (kg/year): ", fixed(emissions, 2))});
     if (!systems) return;
 
     for (int i = 0; i < systems->GetCount(); ++i) {
@@ -272,15 +290,13 @@ void PrintLightingSummary(TfrmReportFull& Report) {
     breakOrSkip(r);
     titleBar(Report, "Lighting Summary");
 
+    const LightingTotals totals = HouseLightingTotals(dv);
+    row(r, {kFullWidth},
+        {WaterValue("Total Home Annual Energy Consumed by Lighting (kWh): ", fixed(totals.AnnualEnergy, 2))});
+    row(r, {kFullWidth},
+        {WaterValue("Total Home Average Illumination Power Density (W/m²): ", fixed(totals.PowerDensity, 2))});
+    row(r, {kFullWidth}, {WaterValue("Home Annual Lighting CO2-e Emissions (kg): ", fixed(totals.CO2, 2))});
     const TZones* zones = dv ? dv->Zones.get() : nullptr;
-    const float energy = zones ? zones->LightingAnnualEnergy() : 0.0f;
-    const float power = zones ? zones->LightingPower() : 0.0f;
-    const float area = zones ? zones->LightingArea() : 0.0f;
-    const float co2 = zones ? zones->LightingCO2() : 0.0f;
-    const float density = area != 0 ? power / area : 0.0f;
-    row(r, {kFullWidth}, {WaterValue("Total Home Annual Energy Consumed by Lighting (kWh): ", fixed(energy, 2))});
-    row(r, {kFullWidth}, {WaterValue("Total Home Average Illumination Power Density (W/m²): ", fixed(density, 2))});
-    row(r, {kFullWidth}, {WaterValue("Home Annual Lighting CO2-e Emissions (kg): ", fixed(co2, 2))});
     if (!zones) return;
 
     for (int i = 0; i < zones->GetCount(); ++i) {

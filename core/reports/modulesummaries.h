@@ -6,8 +6,24 @@
 
 namespace zor {
 
+class TDesignVariation;
 class THotwater;
 class TfrmReportFull;
+
+// The house's lighting: kWh a year, W, lit m², kg CO2-e a year, and the power over the lit area
+// (0 without a lit area). All 0 without a variation.
+struct LightingTotals {
+    float AnnualEnergy = 0, Power = 0, Area = 0, CO2 = 0, PowerDensity = 0;
+};
+LightingTotals HouseLightingTotals(const TDesignVariation* DV);
+
+// The house's hot water: MJ a day, GJ a year and kg CO2-e a year of its systems, read in that
+// order (the daily demand is that of the systems' active month, which the annual figures walk
+// through month by month). All 0 without the variation's systems.
+struct HotwaterTotals {
+    float DailyEnergy = 0, AnnualEnergy = 0, AnnualEmissions = 0;
+};
+HotwaterTotals HouseHotwaterTotals(const TDesignVariation* DV);
 
 // The lines a system's blocks take: the heater block by heater type (heat pump 3, electric
 // instantaneous 2, electric storage 4, gas instantaneous 3, the others 5), the shower block (3, or

@@ -7,6 +7,7 @@
 #include "building/zone.h"
 #include "hotwater/hotwaters.h"
 #include "platform/toolkit.h"
+#include "reports/modulesummaries.h"
 #include "reports/reporttext.h"
 #include "reports/summaryreport.h"
 #include "water/watersystem.h"
@@ -52,16 +53,11 @@ const THotwaters* hotwatersOf(const TfrmReportSummary& s) {
 
 void PrintLightingEnergy(TfrmReportSummary& s) {
     const TDesignVariation* dv = s.Context.DV;
-    const TZones* zones = dv ? dv->Zones.get() : nullptr;
-    const float energy = zones ? zones->LightingAnnualEnergy() : 0.0f;
-    const float power = zones ? zones->LightingPower() : 0.0f;
-    const float area = zones ? zones->LightingArea() : 0.0f;
-    const float co2 = zones ? zones->LightingCO2() : 0.0f;
-    const float density = area != 0 ? power / area : 0.0f;
+    const LightingTotals totals = HouseLightingTotals(dv);
     auto rows = [&] {
-        valueRow(s, "\tHome Average Illumination Power Density (W/m²)", twoDecimals(density));
-        valueRow(s, "\tHome Annual Lighting Energy (kWh)", twoDecimals(energy));
-        valueRow(s, "\tHome Annual Lighting CO2-e Emissions (kg)", twoDecimals(co2));
+        valueRow(s, "\tHome Average Illumination Power Density (W/m²)", twoDecimals(totals.PowerDensity));
+        valueRow(s, "\tHome Annual Lighting Energy (kWh)", twoDecimals(totals.AnnualEnergy));
+        valueRow(s, "\tHome Annual Lighting CO2-e Emissions (kg)", twoDecimals(totals.CO2));
     };
     heading(s, "CALCULATED LIGHTING ENERGY REQUIREMENTS*");
     rows();
@@ -89,16 +85,11 @@ void PrintLightingEnergy(TfrmReportSummary& s) {
 void PrintLightingStarRating(TfrmReportSummary& s) { nonRatingStarSection(s, "Lighting Star Rating"); }
 
 void PrintHotwaterEnergy(TfrmReportSummary& s) {
-    const THotwaters* systems = hotwatersOf(s);
-    // In the order of the rows: the daily demand is that of the systems' active month, which the
-    // annual figures walk through month by month.
-    const float daily = systems ? systems->GethwTotalDailyEnergyDemand() : 0.0f;
-    const float annual = systems ? systems->GethwTotalNetEnergyDemand() : 0.0f;
-    const float emissions = systems ? systems->GethwTotalAnnualEmissions() : 0.0f;
+    const HotwaterTotals totals = HouseHotwaterTotals(s.Context.DV);
     heading(s, "CALCULATED HOT-WATER ENERGY REQUIREMENTS*");
-    valueRow(s, "\tHome Daily Hot Water Energy Demand (MJ/day)", twoDecimals(daily));
-    valueRow(s, "\tHome Annual Hot Water Energy Demand (GJ/year)", twoDecimals(annual));
-    valueRow(s, "\tHome Annual CO2-e Emissions (kg/year)", twoDecimals(emissions));
+    valueRow(s, "\tHome Daily Hot Water Energy Demand (MJ/day)", twoDecimals(totals.DailyEnergy));
+    valueRow(s, "\tHome Annual Hot Water Energy Demand (GJ/year)", twoDecimals(totals.AnnualEnergy));
+    valueRow(s, "\tHome Annual CO2-e Emissions (kg/year)", twoDecimals(totals.AnnualEmissions));
     s.PrintFootnoteBox({"\t* These hot-water energy requirements have been calculated using a standard set of occupant "
                         "behaviours and so do not necessarily represent the usage pattern or",
                         "\tlifestyle of the intended occupants. They should be used solely for the purposes of rating "

@@ -224,16 +224,6 @@ TEST(ModuleSummaries, UnknownLightingCodePrintsAnEmptyValue) {
     EXPECT_EQ(lines[3], "Lamp Type: Compact Fluorescent (Integrated Ballast) | Dimming:  | Switching: Occupancy sensor");
 }
 
-TEST(ModuleSummaries, LitAreaOfZeroPrintsAPowerDensityOfZero) {
-    zortest::ReportFixture f = zortest::MakeReportFixture("modules");
-    for (int i = 0; i < f.Project->Current()->Zones->GetCount(); ++i) {
-        TZone* z = f.Project->Current()->Zones->GetItem(i);
-        for (TBunObject* o : {z->Lighting.get(), z->KitchenLighting.get()})
-            if (auto* l = dynamic_cast<TLighting*>(o)) l->liPercentOfZoneArea = 0;
-    }
-    EXPECT_TRUE(contains(printedLines(lightingOnly(f)), "Total Home Average Illumination Power Density (W/m²): 0.00"));
-}
-
 TEST(ModuleSummaries, LightingSummaryStartsANewPageWithFourLinesLeft) {
     for (const int left : {5, 4}) {
         zortest::ReportFixture f = zortest::MakeReportFixture("modules");

@@ -12,6 +12,8 @@
 #include "lighting/lighting.h"
 #include "printedlines.h"
 #include "reportfixtures.h"
+#include "reports/fullreport.h"
+#include "reports/modulesummaries.h"
 #include "reports/summaryreport.h"
 #include "water/watersystem.h"
 
@@ -108,7 +110,7 @@ TEST(SummaryModulePages, AreaAdjustedLightingRepeatsTheCalculatedValues) {
     EXPECT_EQ(adjusted[4], "House floor area | 54.0 m²");
 }
 
-TEST(SummaryModulePages, LitAreaOfZeroPrintsAPowerDensityOfZero) {
+TEST(SummaryModulePages, LitAreaOfZeroPrintsAPowerDensityOfZeroInBothReports) {
     zortest::ReportFixture f = zortest::MakeReportFixture("modules");
     for (int i = 0; i < f.Project->Current()->Zones->GetCount(); ++i) {
         TZone* z = f.Project->Current()->Zones->GetItem(i);
@@ -120,6 +122,12 @@ TEST(SummaryModulePages, LitAreaOfZeroPrintsAPowerDensityOfZero) {
         between(report.Execute(), "CALCULATED LIGHTING ENERGY REQUIREMENTS*", "AREA-ADJUSTED LIGHTING ENERGY REQUIREMENTS");
     ASSERT_GE(rows.size(), 2u);
     EXPECT_EQ(rows[1], "Home Average Illumination Power Density (W/m²) | 0.00");
+    // The full report's lighting summary likewise.
+    TfrmReportFull full(f.Context);
+    full.Sections = FullReportSections{};
+    full.Sections.LightingSummary = PrintLightingSummary;
+    EXPECT_TRUE(zortest::contains(printedLines(full.Execute()),
+                                  "Total Home Average Illumination Power Density (W/m²): 0.00"));
 }
 
 TEST(SummaryModulePages, HotWaterStarsInRatingModeWithTheZeroEmissionSwitch) {

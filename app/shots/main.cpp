@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "platform/clock.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -25,6 +26,15 @@ int main(int argc, char** argv) {
     // The water summary's pages of the fixture with every water item type; first, because the
     // sample's fixture below starts the program state afresh after it.
     zor::RegisterReportPageShots("report_water_page", zortest::MakeReportFixture("water").Context, "Water Summary");
+    // The hot-water and lighting summaries of the fixture with every module's data, and the summary's
+    // module pages of the same house; laid out at once, before the fixtures below start afresh. The
+    // fixture fixes the clock for its hot-water figures: the later shots get the real one back.
+    {
+        const zortest::ReportFixture modules = zortest::MakeReportFixture("modules");
+        zor::RegisterReportPageShots("report_modules_page", modules.Context, "Hotwater Summary");
+        zor::RegisterSummaryReportShots("report_summary_modules_page", modules.Context, false);
+        zor::Clock::reset();
+    }
     // The full report of the sample project the report tests use.
     zor::RegisterReportShots([] {
         static zortest::ReportFixture sample = zortest::MakeReportFixture("sample");

@@ -9,6 +9,7 @@
 #include "objects/objectstream.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
+#include "reports/modulesummaries.h"
 #include "reports/reporttext.h"
 #include "reports/zonetables.h"
 #include "reports/waterreport.h"
@@ -28,6 +29,8 @@ FullReportSections& RegisteredFullReportSections() {
     static const bool building = (RegisterBuildingSections(sections), true);
     (void)building;
     if (!sections.WaterSummary) sections.WaterSummary = PrintWaterSummary;
+    if (!sections.HotwaterSummary) sections.HotwaterSummary = PrintHotwaterSummary;
+    if (!sections.LightingSummary) sections.LightingSummary = PrintLightingSummary;
     return sections;
 }
 

@@ -8,6 +8,7 @@
 #include "building/project.h"
 #include "calculation/result.h"
 #include "reports/reporttext.h"
+#include "reports/summarymodulepages.h"
 
 namespace zor {
 
@@ -20,6 +21,8 @@ constexpr const char* kNonRatingLine = "\tBuilding was run in non-rating mode";
 
 SummaryReportSections& RegisteredSummaryReportSections() {
     static SummaryReportSections sections;
+    static const bool modules = (RegisterSummaryModulePages(sections), true);
+    (void)modules;
     return sections;
 }
 
@@ -242,26 +245,27 @@ void energyBlock(TfrmReportSummary& s, std::string_view Title, const std::array<
 }  // namespace
 
 void TfrmReportSummary::PrintEnergyRequirements() {
-    ReportCanvas& r = Report;
     const std::array<float, 4> values =
         Result ? std::array<float, 4>{Result->reHeatperM2, Result->reSenCoolperM2, Result->reLatCoolperM2,
                                       Result->reTotalperM2}
                : std::array<float, 4>{kResultNotSet, kResultNotSet, kResultNotSet, kResultNotSet};
     energyBlock(*this, "CALCULATED ENERGY REQUIREMENTS*", values);
+    PrintFootnoteBox({"\t* These energy requirements have been calculated using a standard set of occupant behaviours and so do "
+                      "not necessarily represent the usage pattern or lifestyle",
+                      "\tof the intended occupants. They should be used solely for the purposes of rating the building. They "
+                      "should not be used to infer actual energy consumption or",
+                      "\trunning costs. The settings used for the simulation are shown in the building data report."});
+}
+
+void TfrmReportSummary::PrintFootnoteBox(const std::array<const char*, 3>& Lines) {
+    ReportCanvas& r = Report;
     r.SetFontSize(7);
-    static const std::pair<const char*, int> footnote[] = {
-        {"\t* These energy requirements have been calculated using a standard set of occupant behaviours and so do "
-         "not necessarily represent the usage pattern or lifestyle",
-         BOXLINELEFT | BOXLINERIGHT | BOXLINETOP},
-        {"\tof the intended occupants. They should be used solely for the purposes of rating the building. They "
-         "should not be used to infer actual energy consumption or",
-         BOXLINELEFT | BOXLINERIGHT},
-        {"\trunning costs. The settings used for the simulation are shown in the building data report.",
-         BOXLINELEFT | BOXLINERIGHT | BOXLINEBOTTOM}};
-    for (const auto& [text, box] : footnote) {
+    static const int boxes[3] = {BOXLINELEFT | BOXLINERIGHT | BOXLINETOP, BOXLINELEFT | BOXLINERIGHT,
+                                 BOXLINELEFT | BOXLINERIGHT | BOXLINEBOTTOM};
+    for (size_t i = 0; i < Lines.size(); ++i) {
         r.ClearTabs();
-        r.SetTab(25, pjLeft, 160, 2, box, 0);
-        r.PrintLn(text);
+        r.SetTab(25, pjLeft, 160, 2, boxes[i], 0);
+        r.PrintLn(Lines[i]);
     }
     r.SetFontSize(10);
     r.NewLine();

@@ -5,6 +5,7 @@
 // and the engine's messages; the lighting, hot-water, water and heating pages follow when the
 // rating mode and the module switches ask for them. It reads the project, the current variation and
 // its result and changes nothing.
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ public:
     void PrintStarRatingSection(std::string_view Title, double Stars, double ImageTop);
     // "Building was run in non-rating mode" in a boxed, centred 20 pt line.
     void PrintNonRatingLine();
+    // Three 7 pt lines in one box across the body, then an empty 10 pt line.
+    void PrintFootnoteBox(const std::array<const char*, 3>& Lines);
 
     // ---- sections of the first page ----
     void PrintEnergyRequirements();

@@ -202,6 +202,13 @@ TEST(ReportRenderer, WaterReportDumpAndPdfTextMatchTheirGoldens) {
     expectDumpAndTextGoldens(dir, "--full", "water", "water_full");
 }
 
+TEST(ReportRenderer, ModulesReportDumpAndPdfTextMatchTheirGoldens) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    expectDumpAndTextGoldens(dir, "--full", "modules", "modules_full");
+}
+
 // ---- the summary report ----
 
 TEST(SummaryReportPdf, RatedHouseDumpAndPdfTextMatchTheirGoldens) {
@@ -230,6 +237,13 @@ TEST(SummaryReportPdf, NonRatingHouseWithEveryModuleHasFivePages) {
     EXPECT_EQ(fifth.find("ENERGY"), std::string::npos) << fifth;
     EXPECT_EQ(fifth.find("Star"), std::string::npos) << fifth;
     EXPECT_NE(fifth.find("Page 5 of 5"), std::string::npos) << fifth;
+}
+
+TEST(SummaryReportPdf, ModulesHouseDumpAndPdfTextMatchTheirGoldens) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    expectA4Pages(expectDumpAndTextGoldens(dir, "--summary", "modules", "summary_modules"), 5);
 }
 
 TEST(SummaryReportPdf, WritingOverAFileReplacesItWhole) {

@@ -290,6 +290,8 @@ TEST(SummaryReport, ModulePagesFollowTheModeAndTheSwitches) {
         f.Context.UsingWater = c.water;
         f.Context.UsingHeating = c.heating;
         TfrmReportSummary report(f.Context);
+        // Stand-ins for the module sections: each page shows whose it is.
+        report.Sections = SummaryReportSections{};
         auto section = [](const char* text) {
             return [text](TfrmReportSummary& r) { r.Report.PrintLn(std::string("\t") + text); };
         };

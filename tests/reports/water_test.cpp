@@ -7,6 +7,7 @@
 
 #include "building/designvariation.h"
 #include "goldenfile.h"
+#include "printedlines.h"
 #include "platform/toolkit.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
@@ -15,47 +16,14 @@
 #include "water/watertables.h"
 
 using namespace zor;
+using zortest::contains;
+using zortest::linesFrom;
+using zortest::printedLines;
+using zortest::withoutPage;
 
 namespace {
 
 const std::string kSource = ZOR_TEST_SOURCE_DIR;
-
-// The texts of each printed line of the pages' bodies, "page N: " first, then a " | " before every
-// cell after the first; a value follows its label directly. The page header (above 91 mm) and the
-// italic footer are left out.
-std::vector<std::string> printedLines(const ReportDocument& document) {
-    std::vector<std::string> lines;
-    for (size_t p = 0; p < document.Pages.size(); ++p) {
-        double y = -1;
-        for (const DrawOp& op : document.Pages[p].Ops) {
-            if (op.Kind != DrawKind::Text || op.Placement == TextPlacement::Centred) continue;
-            if (op.Font.Italic || op.Y1 < 91) continue;
-            if (op.Y1 != y) {
-                lines.push_back("page " + std::to_string(p + 1) + ": ");
-                y = op.Y1;
-            } else if (op.Placement == TextPlacement::Cell) {
-                lines.back() += " | ";
-            }
-            lines.back() += op.Text;
-        }
-    }
-    return lines;
-}
-
-std::string withoutPage(const std::string& line) { return line.substr(line.find(": ") + 2); }
-
-// The lines from the first that reads Line (after its page) on.
-std::vector<std::string> linesFrom(const std::vector<std::string>& lines, const std::string& line) {
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (withoutPage(lines[i]) == line) return {lines.begin() + static_cast<long>(i), lines.end()};
-    return {};
-}
-
-bool contains(const std::vector<std::string>& lines, const std::string& line) {
-    for (const std::string& l : lines)
-        if (withoutPage(l) == line) return true;
-    return false;
-}
 
 // A row as its widths and its cells: "35,15,40,70|Water Use: 1.00 litres / day|Sink Use: |…".
 std::string rowText(const WaterRow& row) {

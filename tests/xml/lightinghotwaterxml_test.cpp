@@ -297,8 +297,19 @@ TEST_F(LightingHotwaterXml, TheLitZonesWriteTheirLightingAndTheSystemsTheirParts
     EXPECT_EQ(Values(text, "liLampWattage"), (std::vector<std::string>{"35", "12", "25"}));
     EXPECT_EQ(Values(text, "liWidth"), (std::vector<std::string>{"5.83333349227905", "3.75", "3.5"}));
     EXPECT_EQ(Values(text, "liZoneType"), (std::vector<std::string>{"1", "4", "2"}));
-    // Each system's parts by its flags.
-    EXPECT_EQ(Values(text, "hwsFlowRate").size(), 1u);
+    // Each system's parts by its flags, before its figures.
+    const std::vector<std::string> systems = Values(text, "Hotwater");
+    ASSERT_EQ(systems.size(), 3u);
+    const auto parts = [](const std::string& system) {
+        std::string found;
+        for (const char* part : {"<HotwaterShower>", "<HotwaterSolar>"})
+            if (const std::size_t at = system.find(part); at != std::string::npos)
+                found += std::string(part) + (at < system.find("<hwDailyShowerTime>") ? "" : " late");
+        return found;
+    };
+    EXPECT_EQ(parts(systems[0]), "<HotwaterShower>");
+    EXPECT_EQ(parts(systems[1]), "<HotwaterSolar>");
+    EXPECT_EQ(parts(systems[2]), "");
     EXPECT_EQ(Values(text, "hwsCollectionArea"), std::vector<std::string>{"2.5"});
     EXPECT_EQ(Values(text, "hwsWELSRating"), std::vector<std::string>{"hws3Star"});
     // The control wattage as reported: 5 for the electric heater and for the gas heater storing 0.

@@ -6,22 +6,10 @@
 
 namespace zor {
 
-std::string TdmLibXML::WriteLighting(const TBunObject& Lighting) {
-    (void)Lighting;
-    return {};
-}
-
-std::string TdmLibXML::WriteHotwaterSystem(const TBunList* Hotwaters) {
-    (void)Hotwaters;
-    return {};
-}
-
 std::string TdmLibXML::WriteWaterSystem(const TBunObject* WaterSystem) {
     (void)WaterSystem;
     return {};
 }
-
-void TdmLibXML::ReadHotwaterSystem(TBunList* Hotwaters, const XmlNode& Element) { (void)Hotwaters, (void)Element; }
 
 void TdmLibXML::ReadWaterSystem(TBunObject* WaterSystem, const XmlNode& Element) { (void)WaterSystem, (void)Element; }
 

@@ -25,6 +25,7 @@ class TConstruction;
 class TZone;
 class TElmExternalWall;
 class TElmRoof;
+class THotwater;
 
 // The element of a module inside a DesignVariation element ("Lighting", "HotwaterSystem", ...).
 const char* ModuleElementName(TModuleTypes Type);
@@ -70,6 +71,17 @@ public:
     std::string WriteWaterSystem(const TBunObject* WaterSystem);
     void ReadHotwaterSystem(TBunList* Hotwaters, const XmlNode& Element);
     void ReadWaterSystem(TBunObject* WaterSystem, const XmlNode& Element);
+    // The lighting and hot-water sections (core/xml/lightinghotwaterxml.cpp). Results are written
+    // for the outside tools and passed over on reading. The hot-water getters are called in the
+    // element's order: the daily figures are those of the system's active month.
+    // One Hotwater element: the system's properties, its shower and solar parts while their flags
+    // are set, then its results.
+    std::string WriteHotwater(const THotwater& Hotwater);
+    // Two lines: <Name> with the value to one decimal ("0.0" for 0), <Name_unit> with the unit.
+    std::string WriteValueWithUnit(std::string_view Name, std::string_view Unit, float Value) const;
+    // A Hotwater element into a system: its properties, then, when it has a shower or solar, the
+    // HotwaterShower and HotwaterSolar children into its parts (each whichever of the flags is set).
+    void ReadHotwater(THotwater& Hotwater, const XmlNode& Element);
 
     // The value elements of the object's published properties at the current level, but the
     // component's Name and Tag and the object-valued ones; nothing for an absent object.

@@ -16,13 +16,6 @@ std::string TdmLibXML::WriteHotwaterSystem(const TBunList* Hotwaters) {
     return {};
 }
 
-std::string TdmLibXML::WriteWaterSystem(const TBunObject* WaterSystem) {
-    (void)WaterSystem;
-    return {};
-}
-
 void TdmLibXML::ReadHotwaterSystem(TBunList* Hotwaters, const XmlNode& Element) { (void)Hotwaters, (void)Element; }
-
-void TdmLibXML::ReadWaterSystem(TBunObject* WaterSystem, const XmlNode& Element) { (void)WaterSystem, (void)Element; }
 
 }  // namespace zor

@@ -547,6 +547,12 @@ TEST_F(WaterXml, ItemResultsFollowTheModel) {
     const std::string tank = ItemElement(element, "WatRainwaterTank");
     EXPECT_NE(tank.find("<raDailyFlushFlush>"), std::string::npos);
     EXPECT_EQ(Tag(tank, "raAreaHouseRoof"), "180.00");
+    // Every writing balances the sources afresh: a smaller tank gives less, whatever they kept.
+    auto& source = Item<TWatRainwaterTank>(*system, wawRainwaterTank);
+    source.raCapacity = 300;
+    const std::string smaller = ItemElement(Write(*system), "WatRainwaterTank");
+    EXPECT_LT(TextToFloat(Tag(smaller, "raDailyConsumption")), TextToFloat(Tag(tank, "raDailyConsumption")));
+    EXPECT_EQ(Tag(smaller, "raDailyConsumption"), FloatToStrDec2(source.GetwaWaterUse()));
 
     // Whole-number results with two decimals.
     Item<TWatRainwaterTank>(*system, wawRainwaterTank).raPercentDirectToTankHouseRoof = 100;

@@ -26,6 +26,8 @@ class TZone;
 class TElmExternalWall;
 class TElmRoof;
 class THotwater;
+class TWaterSystem;
+class TWater;
 
 // The element of a module inside a DesignVariation element ("Lighting", "HotwaterSystem", ...).
 const char* ModuleElementName(TModuleTypes Type);
@@ -63,7 +65,7 @@ public:
     // fit its element raises XmlError naming the element and its line.
     void ReadDesignVariation(TDesignVariation* Variation, const XmlNode& Element);
 
-    // The module sections of a variation (core/xml/modulesections.cpp): a zone lighting object's
+    // The module sections of a variation (lightinghotwaterxml.cpp, waterxml.cpp): a zone lighting object's
     // Lighting element, the variation's HotwaterSystem and WaterSystem elements, and their readers.
     // The variation's writer and reader call them under their conditions.
     std::string WriteLighting(const TBunObject& Lighting);
@@ -107,6 +109,13 @@ public:
     // One line: indentation, <Name>, the value text as given, </Name>, CR LF.
     std::string ValueElement(std::string_view Name, std::string_view Value) const;
 
+    // The parts of the WaterSystem element (core/xml/waterxml.cpp): the OccupantWater elements of
+    // every per-occupant record, one water item's element, and the reading of an item element's
+    // waWaterSource, whose entries are appended to the item's list.
+    std::string WriteOccupantWaters(const TWaterSystem& WaterSystem);
+    std::string WriteWaterItem(const TWater& Item);
+    void ReadWaterSource(const XmlNode& Element, TWater& Item);
+
 private:
     void ReadDocument(TProject& Project, const XmlDocument& Document);
     // The parts of a DesignVariation element (core/xml/variationxml.cpp).
@@ -119,6 +128,9 @@ private:
     void ReadExternalWall(TZone& Zone, const XmlNode& Element);
     void ReadRoof(TZone& Zone, const XmlNode& Element);
     void ChooseCurrentVariation(TProject& Project, const XmlNode& Root);
+    // Adds (or, for potable water and stormwater, fills) the item of an item element; other
+    // elements are passed over.
+    void ReadWaterItem(TWaterSystem& WaterSystem, const XmlNode& Element);
 
     // The highest boCode the reader has set.
     int highestCodeRead_ = 0;

@@ -13,6 +13,8 @@
 #include "calculation/result.h"
 #include "config/configuration.h"
 #include "config/globals.h"
+#include "config/projectdefaults.h"
+#include "library/librarymanager.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"
 #include "platform/paths.h"
@@ -168,6 +170,45 @@ TEST_F(ToolCommands, DefaultsInRatingModeDisableTheScratchChoiceAndKeepResultsWh
     window.mnuConfigProjectDefaultsClick(nullptr);
     EXPECT_FALSE(dv->Result);
     EXPECT_FLOAT_EQ(Program().UpDownResistanceThreshold, threshold * 2);
+}
+
+TEST_F(ToolCommands, DefaultsApplyTheFoldersAndSaveThemRelativeToTheProgramFolder) {
+    TfrmMain window;
+    const std::string output = Folder() + "OUTPUT2/";
+    std::filesystem::create_directories(output);
+    dialogs.runner.answers.push_back([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TfrmConfigProjectDefaults&>(d);
+        dialog.cmbOutputDirectory->setEditText(QString::fromStdString(output));
+        dialog.btnOk->click();
+    });
+    window.mnuConfigProjectDefaultsClick(nullptr);
+    EXPECT_EQ(Program().OutputDirectory, output);
+    ASSERT_TRUE(Program().ConfigProjectDefaults);
+    EXPECT_EQ(Program().ConfigProjectDefaults->cfOutputDirectory, output);
+    auto stored = TConfigProjectDefaults::make(nullptr, true);
+    stored->FileName = Program().ConfigProjectDefaults->FileName;
+    stored->LoadFromFile();
+    EXPECT_EQ(stored->cfOutputDirectory, "OUTPUT2/");
+}
+
+TEST_F(ToolCommands, LibraryManagerOpensOnTheTypeShownLast) {
+    TfrmMain window;
+    std::vector<TConstructionType> opened;
+    dialogs.runner.answers.push_back([&](QDialog& d) {
+        auto& manager = dynamic_cast<TfrmLibraryEnhanced&>(d);
+        opened.push_back(manager.LibraryType());
+        manager.cboLibType->setCurrentIndex(static_cast<int>(ctDoor));
+        manager.cboLibTypeChange();
+        manager.btnOk->click();
+    });
+    dialogs.runner.answers.push_back([&](QDialog& d) {
+        auto& manager = dynamic_cast<TfrmLibraryEnhanced&>(d);
+        opened.push_back(manager.LibraryType());
+        manager.btnOk->click();
+    });
+    window.mnuLibraryManager->trigger();
+    window.mnuLibraryManager->trigger();
+    EXPECT_EQ(opened, (std::vector<TConstructionType>{ctExternalWall, ctDoor}));
 }
 
 TEST_F(ToolCommands, DefaultsWithoutAProjectHideTheProjectTab) {

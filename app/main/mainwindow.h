@@ -20,6 +20,7 @@
 #include "main/datacheck.h"
 #include "main/statusline.h"
 
+class QComboBox;
 class QPrinter;
 
 namespace zor {
@@ -136,25 +137,35 @@ public:
     virtual void mnuCloseProjectClick(QObject* sender);
     virtual void mnuSaveProjectClick(QObject* sender);
     virtual void mnuSaveProjectAsClick(QObject* sender);
-    virtual void mnuLibraryManagerClick(QObject*) {}
-    virtual void mnuRotateBuildingClick(QObject*) {}
-    virtual void mnuMirrorBuildingClick(QObject*) {}
+    virtual void mnuLibraryManagerClick(QObject* sender);
+    virtual void mnuRotateBuildingClick(QObject* sender);
+    virtual void mnuMirrorBuildingClick(QObject* sender);
     virtual void mnuCheckDataClick(QObject* sender);
     virtual void mnuRunSimulationClick(QObject* sender);
     virtual void mnuReportSummaryClick(QObject* sender);
     virtual void mnuReportBuildingDataClick(QObject* sender);
-    virtual void mnuCompareRunsClick(QObject*) {}
+    virtual void mnuCompareRunsClick(QObject* sender);
     virtual void mnuRatingModeClick(QObject* sender);
     virtual void mnuNonRatingModeClick(QObject* sender);
-    virtual void mnuAdvDiagnosticsClick(QObject*) {}
-    virtual void mnuAdvGroundModelParametersClick(QObject*) {}
-    virtual void mnuAdvInitialisationClick(QObject*) {}
-    virtual void mnuAdvNumericsClick(QObject*) {}
-    virtual void mnuAdvShadingCalculationClick(QObject*) {}
-    virtual void VentilationControlParametersClick(QObject*) {}
-    virtual void CeilingFanControlClick(QObject*) {}
-    virtual void mnuLibraryUpdaterClick(QObject*) {}
-    virtual void mnuConfigProjectDefaultsClick(QObject*) {}
+    virtual void mnuAdvDiagnosticsClick(QObject* sender);
+    virtual void mnuAdvGroundModelParametersClick(QObject* sender);
+    virtual void mnuAdvInitialisationClick(QObject* sender);
+    virtual void mnuAdvNumericsClick(QObject* sender);
+    virtual void mnuAdvShadingCalculationClick(QObject* sender);
+    virtual void VentilationControlParametersClick(QObject* sender);
+    virtual void CeilingFanControlClick(QObject* sender);
+    virtual void mnuLibraryUpdaterClick(QObject* sender);
+    virtual void mnuConfigProjectDefaultsClick(QObject* sender);
+    // The defaults dialog opened on a tab; with a project open its first tab also edits the
+    // current variation's scratch and ventilation choices and the program's settings
+    // (main/toolcommands.cpp).
+    void ApplyProjectDefaults(int Page);
+    // The embodied-CO2 data files the library index names, the configured one selected.
+    void FillEmbodiedDataFiles(QComboBox& Box);
+    // Commands no control invokes.
+    void mnuConfigModulesClick(QObject* sender);
+    void mnuExportEnvelopeModulesClick(QObject* sender);
+    void mnuConfigureDefaultsClick(QObject* sender);
     // Tools > Project Utilities (main/projectxmlcommands.cpp).
     virtual void mnuImportProjectClick(QObject* sender);
     virtual void mnuExportProjectClick(QObject* sender);
@@ -304,6 +315,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     CommandStates menuStates_, toolbarStates_;
     bool ratingModeTicked_ = true;
+    // The library type the Library Manager showed last: it opens there again.
+    TConstructionType libraryManagerType_ = ctExternalWall;
     // The recent-file items the last RebuildRecentMenu inserted, newest last.
     std::vector<QAction*> recentItems_;
 };

@@ -137,7 +137,10 @@ TfrmRotateBuilding::TfrmRotateBuilding(QWidget* owner) : TfrmZorBaseDlg(owner) {
 }
 
 void TfrmRotateBuilding::btnOkClick() {
-    KeepInRange(spinRotate);
+    // Only a number beyond the range is brought back into it: the caller truncates the number as
+    // it stands, so a fraction must not be rounded up first.
+    const double angle = spinRotate->Value();
+    if (angle < spinRotate->MinValue() || angle > spinRotate->MaxValue()) KeepInRange(spinRotate);
     Program().DialogResult = mrOk;
 }
 

@@ -3,7 +3,9 @@
 // back, and the figures the modules compute from them, which are written for the outside tools only.
 // The tools read the figures by their tag names and positions, quirks included: the system's shower
 // time stands twice, the storage losses repeat the losses and the active month has two decimals.
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "config/globals.h"
 #include "hotwater/hotwaters.h"

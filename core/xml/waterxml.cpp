@@ -275,7 +275,7 @@ int CodeOf(const XmlNode& Element, const char* Name) {
 }
 
 // The kind of an object made from its element's name must stay the kind of its class: the model
-// and the project file take the class from the kind.
+// and the project file take the class from the kind. The object has its own kind back already.
 void CheckKind(bool Fits, const XmlNode& Element, const char* Tag, std::string_view Owner) {
     if (Fits) return;
     const XmlNode child = Element.Child(Tag);
@@ -386,7 +386,9 @@ void TdmLibXML::ReadWaterSystem(TBunObject* WaterSystem, const XmlNode& Element)
             if (*itemCode != record.owWaterEntityBOCode) continue;
             const TWAOccupantWaterType kind = record.owOccupantWaterType;
             ReadPublishedProperties(record, child);
-            CheckKind(record.owOccupantWaterType == kind, child, "owOccupantWaterType", "a record of " + record.ClassName());
+            const bool fits = record.owOccupantWaterType == kind;
+            record.owOccupantWaterType = kind;
+            CheckKind(fits, child, "owOccupantWaterType", "a record of " + record.ClassName());
         }
     }
     // What a project file's read does after the block: the items that hold the house's roof get
@@ -405,8 +407,9 @@ void TdmLibXML::ReadWaterItem(TWaterSystem& WaterSystem, const XmlNode& Element)
     if (!item) item = WaterSystem.AddWater(type);
     if (!item) return;
     ReadPublishedProperties(*item, Element);
-    CheckKind(item->waWaterType == type || (type == wawGarden && item->waWaterType == wawLawn), Element, "waWaterType",
-              "element " + name);
+    const bool fits = item->waWaterType == type || (type == wawGarden && item->waWaterType == wawLawn);
+    if (!fits) item->waWaterType = type;
+    CheckKind(fits, Element, "waWaterType", "element " + name);
     ReadWaterSource(Element, *item);
 }
 

@@ -486,6 +486,11 @@ TEST_F(WaterXml, AKindThatDoesNotFitTheClassIsRefused) {
                                "<OccupantWater><owOccupantBOCode>910</owOccupantBOCode><owWaterEntityBOCode>900</owWaterEntityBOCode>\r\n"
                                "<owOccupantWaterType>waoShower</owOccupantWaterType></OccupantWater>\r\n")),
               "waoShower does not fit a record of TWatOccupantBath (element owOccupantWaterType, line 5 of water.xml)");
+    // What was read stays of its own kind.
+    auto kept = TWaterSystem::make(nullptr, true);
+    EXPECT_THROW(Read(*kept, System("<WatBath><boCode>900</boCode><waWaterType>wawGarden</waWaterType></WatBath>\r\n")),
+                 XmlError);
+    EXPECT_EQ(Item<TWatBath>(*kept, wawBath).boCode, 900);
 }
 
 // ---- The items

@@ -30,7 +30,6 @@
 #include "water/watersystem.h"
 #include "xml/projectxml.h"
 #include "xml/xmlnode.h"
-#include "xml/xmltext.h"
 
 namespace zor {
 
@@ -312,8 +311,9 @@ void ReadAddedAfter(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children
     });
 }
 
-void ReadListElement(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, const char* Name, Component* List) {
-    if (const XmlNode child = Named(Children, Name)) Xml.ReadObjectElement(List, child);
+// The owned list or object from the first child of that name, when there is one.
+void ReadOwnedElement(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, const char* Name, Component* Owned) {
+    if (const XmlNode child = Named(Children, Name)) Xml.ReadObjectElement(Owned, child);
 }
 
 // The highest integer held by an element named boCode anywhere under the elements; 0 without one.
@@ -360,7 +360,7 @@ void ReadProject(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, T
             ReadIntegers(np, *value, [&](int place, int number) { Project.prNp[static_cast<std::size_t>(place - 1)] = number; },
                          static_cast<int>(Project.prNp.size()));
     }
-    ReadListElement(Xml, Children, "TDesignVariations", Project.DesignVariations.get());
+    ReadOwnedElement(Xml, Children, "TDesignVariations", Project.DesignVariations.get());
 
     bool chosen = false;
     if (const XmlNode current = Named(Children, "prCurrentDesVariation")) {
@@ -445,12 +445,12 @@ void ReadVariation(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children,
             }
         }
     }
-    ReadListElement(Xml, Children, "TZones", dv.Zones.get());
-    ReadListElement(Xml, Children, "TElmInternalWalls", dv.InternalWalls.get());
-    ReadListElement(Xml, Children, "TElmFloorCeilings", dv.FloorCeilings.get());
-    ReadListElement(Xml, Children, "TShadings", dv.Shadings.get());
-    ReadListElement(Xml, Children, "TVentilation", dv.Ventilation.get());
-    ReadListElement(Xml, Children, "TThermostat", dv.Thermostat.get());
+    ReadOwnedElement(Xml, Children, "TZones", dv.Zones.get());
+    ReadOwnedElement(Xml, Children, "TElmInternalWalls", dv.InternalWalls.get());
+    ReadOwnedElement(Xml, Children, "TElmFloorCeilings", dv.FloorCeilings.get());
+    ReadOwnedElement(Xml, Children, "TShadings", dv.Shadings.get());
+    ReadOwnedElement(Xml, Children, "TVentilation", dv.Ventilation.get());
+    ReadOwnedElement(Xml, Children, "TThermostat", dv.Thermostat.get());
     if (const XmlNode hotwaters = Named(Children, "THotwaters")) {
         if (!dv.Hotwaters) throw XmlError("dv.dvHotwaterList - still not created..." + hotwaters.Where());
         Xml.ReadObjectElement(dv.Hotwaters.get(), hotwaters);
@@ -598,10 +598,10 @@ bool ReadParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Com
     } else if (auto* wall = dynamic_cast<TElmExternalWall*>(&Object)) {
         // New openings of the wall name it by its code.
         wall->Windows->ParentCode = wall->Doors->ParentCode = wall->OpaqueLouvres->ParentCode = wall->boCode;
-        ReadListElement(Xml, Children, "TElmWindows", wall->Windows.get());
-        ReadListElement(Xml, Children, "TExternalScreens", wall->Screens.get());
-        ReadListElement(Xml, Children, "TElmDoors", wall->Doors.get());
-        ReadListElement(Xml, Children, "TElmOpaqueLouvres", wall->OpaqueLouvres.get());
+        ReadOwnedElement(Xml, Children, "TElmWindows", wall->Windows.get());
+        ReadOwnedElement(Xml, Children, "TExternalScreens", wall->Screens.get());
+        ReadOwnedElement(Xml, Children, "TElmDoors", wall->Doors.get());
+        ReadOwnedElement(Xml, Children, "TElmOpaqueLouvres", wall->OpaqueLouvres.get());
     } else if (auto* screens = dynamic_cast<TExternalScreens*>(&Object)) {
         ReadAddedFirst<TExternalScreen>(Xml, Children, *screens, "TExternalScreen");
     } else if (auto* screen = dynamic_cast<TExternalScreen*>(&Object)) {
@@ -628,7 +628,7 @@ bool ReadParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Com
         });
     } else if (auto* roof = dynamic_cast<TElmRoof*>(&Object)) {
         roof->Skylights->ParentCode = roof->boCode;
-        ReadListElement(Xml, Children, "TElmSkylights", roof->Skylights.get());
+        ReadOwnedElement(Xml, Children, "TElmSkylights", roof->Skylights.get());
     } else if (auto* skylights = dynamic_cast<TElmSkylights*>(&Object)) {
         ReadAddedAfter<TElmSkylight>(Xml, Children, *skylights, "TElmSkylight");
     } else if (auto* zones = dynamic_cast<TZones*>(&Object)) {
@@ -652,13 +652,13 @@ bool ReadParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Com
             Xml.ReadObjectElement(hotwaters->NewHotwater(false), child);
         });
     } else if (auto* hotwater = dynamic_cast<THotwater*>(&Object)) {
-        ReadListElement(Xml, Children, "THotwaterShower", hotwater->Shower.get());
-        ReadListElement(Xml, Children, "THotwaterSolar", hotwater->Solar.get());
+        ReadOwnedElement(Xml, Children, "THotwaterShower", hotwater->Shower.get());
+        ReadOwnedElement(Xml, Children, "THotwaterSolar", hotwater->Solar.get());
     } else if (auto* system = dynamic_cast<TWaterSystem*>(&Object)) {
         // Occupants before the items, and the records last, whatever the document's order.
-        ReadListElement(Xml, Children, "TWatOccupants", system->Occupants.get());
-        ReadListElement(Xml, Children, "TWaters", system->Waters.get());
-        ReadListElement(Xml, Children, "TWatOccupantWaters", system->OccupantWaters.get());
+        ReadOwnedElement(Xml, Children, "TWatOccupants", system->Occupants.get());
+        ReadOwnedElement(Xml, Children, "TWaters", system->Waters.get());
+        ReadOwnedElement(Xml, Children, "TWatOccupantWaters", system->OccupantWaters.get());
     } else if (auto* occupants = dynamic_cast<TWatOccupants*>(&Object)) {
         auto* owner = dynamic_cast<TWaterSystem*>(occupants->Owner());
         if (owner)

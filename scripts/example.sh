@@ -2,8 +2,9 @@
 # Installs what is missing, builds the release preset's programs and shipped data (no tests), stages
 # the program folder and rates the example house PROJECTS/ExampleHouse.PRO with the engine over the
 # year: first the rating program headless, as an outside program drives it (the project exported as
-# runtime XML, then imported, simulated and written back with its star rating), then both of its
-# variations with the command-line rater zorrate.
+# runtime XML, then imported, simulated and written back with its star rating, then imported again
+# and its summary report printed to PDF), then both of its variations with the command-line rater
+# zorrate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -29,6 +30,10 @@ run iS PROJECTS/ExampleHouse.PRO -
 run FB OUTPUT/ExampleHouse.XML
 stars=$(grep -m1 -o '<dvStarRating>[^<]*</dvStarRating>' "$program/OUTPUT/ExampleHouse.XML" | sed 's/<[^>]*>//g')
 echo "Star rating written into $program/OUTPUT/ExampleHouse.XML: $stars stars."
+# FI imports the runtime XML, runs the engine and prints the summary report as a PDF beside it.
+run FI OUTPUT/ExampleHouse.XML - 0
+echo "Summary report $program/OUTPUT/ExampleHouse.PDF:"
+pdftotext -layout "$program/OUTPUT/ExampleHouse.PDF" - | grep -m1 "STARS" | sed 's/^ *//'
 
 for variation in "Base" "Ceiling uninsulated"; do
   echo "== Example house, variation \"$variation\""

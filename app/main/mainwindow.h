@@ -28,6 +28,12 @@ namespace zor {
 class TProject;
 
 // The program's own state as the main block sees it: told to terminate, with which exit code.
+// The output file the zero-emission mapper is to write, and whether it may replace one.
+struct ZeroEmissionOutput {
+    std::string File;
+    bool Replace = false;
+};
+
 struct ApplicationState {
     bool Terminated = false;
     int ExitCode = 0;
@@ -169,8 +175,12 @@ public:
     // Tools > Project Utilities (main/projectxmlcommands.cpp).
     virtual void mnuImportProjectClick(QObject* sender);
     virtual void mnuExportProjectClick(QObject* sender);
-    virtual void btnRunFeedbackClick(QObject*) {}
-    virtual void btnRunHevzoClick(QObject*) {}
+    // The outside assessments of the toolbar (main/feedbackcommands.cpp).
+    virtual void btnRunFeedbackClick(QObject* sender);
+    virtual void btnRunHevzoClick(QObject* sender);
+    // The zero-emission mapper's output file chosen in the save dialog (empty: cancelled) and
+    // whether an existing one may be replaced.
+    ZeroEmissionOutput AskZeroEmissionOutput();
     virtual void btnSetRatingModeClick(QObject* sender);
     // The hidden Debug menu (main/debugcommands.cpp).
     virtual void mnuDbgShowReportClick(QObject* sender);

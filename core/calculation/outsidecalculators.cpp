@@ -124,7 +124,7 @@ bool CheckFilesExist(const std::vector<std::string>& Files) {
 bool PelgroRunning() { return IsProcessRunning("PELGRO.EXE"); }
 
 void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckFile, const std::string& XmlFile,
-                           const std::string& OutputName) {
+                           const std::string& OutputName, bool Replace) {
     (void)Variation;
     const std::string programFolder = ResolvePath(Program().ProgramDirectory);
     const std::string folder = Program().ProgramDirectory + "PelgroMapper/";
@@ -133,10 +133,9 @@ void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckF
     BusyWhile busy;
 
     const std::string java = FindOnPath("java");
-    const int64_t code =
-        java.empty() ? -1
-                     : RunProgram({java, "-jar", ResolvePath(jar), ResolvePath(DeckFile), ResolvePath(XmlFile), OutputName},
-                                  programFolder);
+    std::vector<std::string> argv = {java, "-jar", ResolvePath(jar), ResolvePath(DeckFile), ResolvePath(XmlFile), OutputName};
+    if (Replace) argv.push_back("REPLACE");
+    const int64_t code = java.empty() ? -1 : RunProgram(argv, programFolder);
     if (code != 0) {
         UI().MessageDlg("", "Error encountered running Hevzo Module", MsgDlgType::Error, mbOK);
         return;

@@ -15,11 +15,12 @@ class TDesignVariation;
 void RunFeedbackProgram(TDesignVariation& Variation, const std::string& FirstArgument,
                         const std::string& SecondArgument);
 
-// Runs "java -jar PelgroMapper.jar DeckFile XmlFile OutputName" in the program folder and waits;
+// Runs "java -jar PelgroMapper.jar DeckFile XmlFile OutputName" in the program folder and waits
+// (with Replace, "REPLACE" follows as an argument of its own: the output file may be replaced);
 // then, unless the tool is running already, starts the tool named on the first line of
 // "PelgroMapper/Pelgro.prop" without waiting, when that names an executable file.
 void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckFile, const std::string& XmlFile,
-                           const std::string& OutputName);
+                           const std::string& OutputName, bool Replace = false);
 
 // True when a file of the list is missing, after the error dialog file + " missing!!!" for the first
 // one missing; false when all exist.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "config/globals.h"
+#include "config/installmodules.h"
 #include "config/startup.h"
 #include "main/batchmodes.h"
 #include "main/mainwindow.h"
@@ -101,6 +102,9 @@ int RunZorvath(QApplication& app, const std::vector<std::string>& args, const Pr
     Application().HiddenStart = hidden;
     // The program context carries the seams, so it must exist before they are installed.
     Program();
+    // The modules reach the building model through its hooks, which must be in place before the
+    // configuration loads their libraries.
+    InstallModules();
     // Arguments that will be refused come from a script or a terminal: the refusal goes to standard
     // error instead of a dialog that nobody there answers.
     const bool refused = !args.empty() && !ParseArguments(args).Valid;

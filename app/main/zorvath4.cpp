@@ -6,7 +6,6 @@
 #include <QStyleFactory>
 
 #include "common/look.h"
-#include "config/installmodules.h"
 #include "main/batchmodes.h"
 #include "main/program.h"
 
@@ -16,7 +15,6 @@ int main(int argc, char** argv) {
     const bool windowless = zor::ArgumentsKeepMainWindowHidden(args) || (!args.empty() && !zor::ParseArguments(args).Valid);
     if (windowless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    zor::InstallModules();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setFont(zor::ProgramFont(11));

@@ -171,9 +171,16 @@ TEST_F(BatchRuns, ConvertsAProjectFileToRuntimeXmlAndBackAgain) {
         EXPECT_NE(back.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << back.err;
         return ReadText(Output("Box.XML"));
     };
+    // The object-code counter may rise once more, while the modules' objects the import makes take
+    // codes the file does not hold; everything else is the same text again.
+    const auto withoutCounter = [](std::string xml) {
+        const size_t at = xml.find("<gbLastCode>");
+        if (at != std::string::npos) xml.erase(at, xml.find('\n', at) - at);
+        return xml;
+    };
     const std::string second = round();
     const std::string third = round();
-    EXPECT_EQ(third, second);
+    EXPECT_EQ(withoutCounter(third), withoutCounter(second));
     const auto building = [](const std::string& xml) { return xml.substr(xml.find("<Ventilation>")); };
     EXPECT_EQ(building(second), building(first));
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
@@ -353,6 +360,11 @@ TEST_F(BatchRuns, VisibleModesOpenTheProjectOnItsTab) {
         bool looped = false;
         options.OnEventLoop = [&] {
             looped = true;
+            // The loop ends whatever the checks find: a failed one must not leave the program running.
+            struct Quit {
+                ~Quit() { QCoreApplication::quit(); }
+            } quit;
+            for (const std::string& m : Messages()) ADD_FAILURE() << m;
             ASSERT_NE(frmMain, nullptr);
             EXPECT_TRUE(frmMain->isVisible());
             ASSERT_NE(CurrentProject, nullptr);
@@ -361,11 +373,10 @@ TEST_F(BatchRuns, VisibleModesOpenTheProjectOnItsTab) {
             EXPECT_EQ(frmMain->Databook->TabIndex(frmMain->Databook->ActivePage()), c.tab);
             EXPECT_FALSE(Params().HasParams);
             frmMain->mnuMainFrmExit->trigger();
-            QCoreApplication::quit();
         };
         const int code = RunZorvath(zortest::TestApp(), c.args, options);
         EXPECT_TRUE(looped);
         EXPECT_EQ(code, 0);
-        EXPECT_TRUE(Messages().empty()) << Messages().front();
+        EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::string() : Messages().front());
     }
 }

@@ -26,6 +26,13 @@
 
 using namespace zor;
 
+// At exit, LeakSanitizer's walk of the main thread's dynamic TLS crashes on a bogus block of a
+// dynamically loaded library ("Tracer caught signal 11"), after every test has passed. Leaks are
+// still found: only pointers held in TLS are no longer roots, which hides the blocks GLib and CUPS
+// keep for each thread in its TLS. The programs these tests start (report-dump) keep the default.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\nleak:libcups.so\n"; }
+
 namespace {
 
 const std::string kSource = ZOR_TEST_SOURCE_DIR;

@@ -34,7 +34,9 @@ void LoadLibraryConfiguration() {
         p.ConfigLibrary = TConfigLibrary::make(nullptr, true);
         p.ConfigLibrary->ReadLibraryIni(ini);
     }
-    LoadModuleLibraries();
+    // The modules' tables are named in the library index: without it there is nothing to load, and
+    // the missing index is what the caller reports.
+    if (p.ConfigLibrary) LoadModuleLibraries();
 }
 
 void InitializeConfiguration(const std::string& programDirectory) {

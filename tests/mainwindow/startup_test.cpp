@@ -59,7 +59,7 @@ TEST_F(StartupTest, WithoutLibraryIniTheProgramSaysSoAndFails) {
     std::filesystem::remove(Folder() + "LIB/Library.ini");
     EXPECT_NE(Run({}), 0);
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("Library.ini is missing!!!"), std::string::npos);
+    EXPECT_NE(Messages()[0].find("Library.ini is missing!!!"), std::string::npos) << Messages()[0];
 }
 
 TEST_F(StartupTest, MissingHelpFileIsReportedAndTheProgramRuns) {

@@ -165,7 +165,15 @@ protected:
 // The runtime export of the project, its counter masked.
 std::string RuntimeText(TProject& p, const std::string& path) {
     ExportRuntimeXml(p, path);
-    return Masked(ReadFileBytes(path), "<gbLastCode>");
+    std::string text = Masked(ReadFileBytes(path), "<gbLastCode>");
+    // A hot-water list's reference system is made afresh by every reading, which the project XML
+    // does not describe: its code is the reader's own.
+    for (std::size_t at = text.find("<ReferenceSystem>"); at != std::string::npos;
+         at = text.find("<ReferenceSystem>", at + 1)) {
+        const std::size_t code = text.find("<boCode>", at);
+        if (code != std::string::npos) text.replace(code, text.find("</boCode>", code) - code, "<boCode>");
+    }
+    return text;
 }
 
 // ---- the full house
@@ -202,6 +210,10 @@ TEST_F(ProjectXmlParts, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
     TWatOccupant& same = *system.AddOccupant();
     same.boCode = occupant.boCode;
     same.ocFullName = occupant.ocFullName;
+    // The runtime XML holds the water sources' balances, whose tanks read a rainfall series. This
+    // test loads no climate-zone table, so the rainfall file is the folder's entry alone: point it
+    // at a shipped series.
+    Program().RainfallDirectory = std::string(ZOR_PROGRAM_DIR) + "/LIB/RAINFALL/RAINFL01.DAT";
     EXPECT_EQ(DifferingLines(RuntimeText(*project, folder.path() + "p.xml"), RuntimeText(*p2, folder.path() + "p2.xml")),
               std::vector<std::string>{});
 

@@ -14,6 +14,7 @@
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
+#include "common/newname.h"
 #include "library/librarymanager.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"
@@ -41,10 +42,11 @@ protected:
     }
     ~ToolCommands() override { CurrentProject = nullptr; }
 
-    std::vector<int> wallAzimuths() const {
+    std::vector<int> wallAzimuths(const TDesignVariation* variation = nullptr) const {
+        if (!variation) variation = dv;
         std::vector<int> out;
-        for (int z = 0; z < dv->Zones->GetCount(); ++z) {
-            const TZone* zone = dv->Zones->GetItem(z);
+        for (int z = 0; z < variation->Zones->GetCount(); ++z) {
+            const TZone* zone = variation->Zones->GetItem(z);
             for (int w = 0; w < zone->ExternalWalls->GetCount(); ++w)
                 out.push_back(zone->ExternalWalls->GetItem(w)->GetexAzimuth());
         }
@@ -95,6 +97,34 @@ TEST_F(ToolCommands, MirrorChangesTheCurrentVariationWhenNotAskedForANewOne) {
     for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(after[i], MirrorAzimuth(before[i], 45));
     EXPECT_NE(after, before);
     EXPECT_EQ(project->DesignVariations->GetCount(), 1);
+}
+
+TEST_F(ToolCommands, MirrorWithCreateNewMirrorsTheNewVariationAndLeavesTheOldOne) {
+    TfrmMain window;
+    window.CreateDatabook();
+    const std::vector<int> before = wallAzimuths();
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& mirror = dynamic_cast<TfrmMirrorBuilding2&>(d);
+        mirror.spinMirrorAngle->SetText(QStringLiteral("45"));
+        mirror.rbDVnew->setChecked(true);
+        mirror.btnOk->click();
+    });
+    // The project page's New: a copy of the base design under a name of its own.
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& name = dynamic_cast<TfrmNewNameDV&>(d);
+        name.txtNewName->setText(QStringLiteral("Mirrored"));
+        name.cboCopyOfNames->setCurrentIndex(name.cboCopyOfNames->findText(QStringLiteral("Base Design")));
+        name.btnOk->click();
+    });
+    window.mnuMirrorBuilding->trigger();
+    ASSERT_EQ(project->DesignVariations->GetCount(), 2);
+    TDesignVariation* added = project->Current();
+    ASSERT_NE(added, dv);
+    EXPECT_EQ(added->boName, "Mirrored");
+    EXPECT_EQ(wallAzimuths(), before);
+    std::vector<int> mirrored;
+    for (int a : before) mirrored.push_back(MirrorAzimuth(a, 45));
+    EXPECT_EQ(wallAzimuths(added), mirrored);
 }
 
 TEST_F(ToolCommands, AdvancedAndSpecialDialogsWriteOnlyOnOk) {

@@ -33,7 +33,8 @@ echo "Star rating written into $program/OUTPUT/ExampleHouse.XML: $stars stars."
 # FI imports the runtime XML, runs the engine and prints the summary report as a PDF beside it.
 run FI OUTPUT/ExampleHouse.XML - 0
 echo "Summary report $program/OUTPUT/ExampleHouse.PDF:"
-pdftotext -layout "$program/OUTPUT/ExampleHouse.PDF" - | grep -m1 "STARS" | sed 's/^ *//'
+summary=$(pdftotext -layout "$program/OUTPUT/ExampleHouse.PDF" -)
+grep -m1 "STARS" <<<"$summary" | sed 's/^ *//'
 
 for variation in "Base" "Ceiling uninsulated"; do
   echo "== Example house, variation \"$variation\""

@@ -211,9 +211,10 @@ void denseGaussJordan(FMatrix& a, int n, FMatrix& b, int m, float& det, int& fla
 }
 
 // Systems shaped like the engine's: a ring of zones with a few cross links (the airflow network),
-// a row of rooms (each joined to its neighbours only), and a dense one (the immediate responses),
-// with exact ties among the entries.
-enum class Shape { Ring, Row, Dense };
+// a row of rooms (each joined to its neighbours only), a dense one (the immediate responses) and a
+// dense one with scattered zeros and entries of a few magnitudes only (rows reached by a step with
+// gaps between them, and rows whose largest entries tie), with exact ties among the entries.
+enum class Shape { Ring, Row, Dense, Holes };
 
 FMatrix system(int n, Shape shape, unsigned seed) {
   FMatrix a;
@@ -224,17 +225,20 @@ FMatrix system(int n, Shape shape, unsigned seed) {
   };
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const bool linked = shape == Shape::Dense || std::abs(i - j) == 1 || (shape == Shape::Ring && (i + 2 * j) % 11 == 0);
-      if (i != j && linked) a(i, j) = static_cast<float>(next() < 0.1 ? 0.5 : next() - 0.7);
+      const bool linked = shape == Shape::Dense || (shape == Shape::Holes && (7 * i + 3 * j) % 10 >= 3) ||
+                          std::abs(i - j) == 1 || (shape == Shape::Ring && (i + 2 * j) % 11 == 0);
+      if (i == j || !linked) continue;
+      if (shape == Shape::Holes) a(i, j) = static_cast<float>((next() < 0.5 ? 1.0 : -1.0) * (next() < 0.5 ? 1.0 : 0.5));
+      else a(i, j) = static_cast<float>(next() < 0.1 ? 0.5 : next() - 0.7);
     }
-    a(i, i) = static_cast<float>(-2.0 - next());
+    a(i, i) = static_cast<float>(shape == Shape::Holes ? -1.0 : -2.0 - next());
   }
   return a;
 }
 
 TEST(Matrix, EliminationGivesTheBitsOfTheDenseElimination) {
-  for (Shape shape : {Shape::Ring, Shape::Row, Shape::Dense})
-    for (int n : {2, 7, 40, 150}) {
+  for (Shape shape : {Shape::Ring, Shape::Row, Shape::Dense, Shape::Holes})
+    for (int n : {2, 7, 40, 149, 150}) {
       SCOPED_TRACE(std::to_string(n) + " shape " + std::to_string(static_cast<int>(shape)));
       const FMatrix a = system(n, shape, static_cast<unsigned>(n));
       FMatrix b(limits::kMatrixDim, 2);

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define KELVRA_WIDE_ELIMINATION 1
+#endif
 
 namespace kelvra {
 
@@ -16,6 +22,70 @@ void FMatrix::outOfRange(int i, int j) const {
 }
 
 namespace {
+
+#ifdef KELVRA_WIDE_ELIMINATION
+// Eight or four rows at a time, for the steps that reach most rows of a dense system. Each lane
+// takes the scalar loop's own operations (float widened exactly, product and difference in double
+// without fusing, one rounding back to float; magnitudes compared as floats, which the widened
+// doubles equal), so the bits cannot differ. mask[r] is all ones for the rows to touch.
+bool wideEliminationAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+
+// column[r - 1] -= p * factor[r] for the masked rows r in [r0, r1].
+__attribute__((target("avx2"))) void updateRowsWide(float* column, int r0, int r1, double p, const double* factor,
+                                                     const std::int32_t* mask) {
+  const __m256d pv = _mm256_set1_pd(p);
+  int r = r0;
+  for (; r + 3 <= r1; r += 4) {
+    const __m128 x = _mm_loadu_ps(column + r - 1);
+    const __m256d product = _mm256_mul_pd(pv, _mm256_loadu_pd(factor + r));
+    const __m128 y = _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_cvtps_pd(x), product));
+    const __m128 m = _mm_castsi128_ps(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + r)));
+    _mm_storeu_ps(column + r - 1, _mm_blendv_ps(x, y, m));
+  }
+  for (; r <= r1; ++r)
+    if (mask[r]) column[r - 1] = static_cast<float>(static_cast<double>(column[r - 1]) - p * factor[r]);
+}
+
+// The first largest magnitude so far of the masked rows in [r0, r1], column k.
+__attribute__((target("avx2"))) void scanRowsWide(const float* column, int r0, int r1, int k, const std::int32_t* mask,
+                                                   float* best, std::int32_t* bestCol) {
+  const __m256 sign = _mm256_set1_ps(-0.0f);
+  const __m256 kv = _mm256_castsi256_ps(_mm256_set1_epi32(k));
+  int r = r0;
+  for (; r + 7 <= r1; r += 8) {
+    const __m256 v = _mm256_andnot_ps(sign, _mm256_loadu_ps(column + r - 1));
+    const __m256 b = _mm256_loadu_ps(best + r);
+    const __m256 m = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + r)));
+    const __m256 larger = _mm256_and_ps(_mm256_cmp_ps(v, b, _CMP_GT_OQ), m);
+    _mm256_storeu_ps(best + r, _mm256_blendv_ps(b, v, larger));
+    const __m256 c = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(bestCol + r)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bestCol + r), _mm256_castps_si256(_mm256_blendv_ps(c, kv, larger)));
+  }
+  for (; r <= r1; ++r) {
+    const float v = std::fabs(column[r - 1]);
+    if (mask[r] && v > best[r]) {
+      best[r] = v;
+      bestCol[r] = k;
+    }
+  }
+}
+#else
+bool wideEliminationAvailable() { return false; }
+void updateRowsWide(float*, int, int, double, const double*, const std::int32_t*) {}
+void scanRowsWide(const float*, int, int, int, const std::int32_t*, float*, std::int32_t*) {}
+#endif
+
+// A step is done wide when it reaches at least this many rows, packed at least half as densely
+// as their span.
+constexpr int kWideRows = 8;
+
+bool wideStep(const std::vector<int>& rows) {
+  if (rows.size() < static_cast<std::size_t>(kWideRows) || !wideEliminationAvailable()) return false;
+  return 2 * rows.size() >= static_cast<std::size_t>(rows.back() - rows.front() + 1);
+}
 
 // Gauss-Jordan with full pivoting that does only the work the matrix needs: a row whose entry in
 // the pivot column is zero is left alone, a row is updated only in the columns where the pivot row
@@ -41,6 +111,10 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
   rows.reserve(size);
   rescanRows.reserve(size);
   factors.reserve(size);
+  // Work rows of the wide steps: the factors, the rows to touch, and the largest magnitudes found.
+  std::vector<double> wideFactor(size + 8, 0.0);
+  std::vector<std::int32_t> wideMask(size + 8, 0), wideBestCol(size + 8, 0);
+  std::vector<float> wideBest(size + 8, 0.0f);
   auto at = [](int j) { return static_cast<std::size_t>(j); };
   // The first scan goes down the stored columns, each row still meeting its columns in order.
   for (int k = 1; k <= n; ++k)
@@ -115,12 +189,22 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
         (*b)(r, l) = static_cast<float>(static_cast<double>((*b)(r, l)) - static_cast<double>((*b)(icol, l)) * factor);
     }
     const std::size_t count = rows.size();
-    for (int l : pivotColumns) {
-      const double p = a(icol, l);
-      float* column = &a(1, l);  // column[r - 1] is a(r, l)
+    if (wideStep(rows)) {
+      const int r0 = rows.front(), r1 = rows.back();
+      std::fill(wideMask.begin() + r0, wideMask.begin() + r1 + 1, 0);
       for (std::size_t i = 0; i < count; ++i) {
-        float& x = column[rows[i] - 1];
-        x = static_cast<float>(static_cast<double>(x) - p * factors[i]);
+        wideMask[at(rows[i])] = -1;
+        wideFactor[at(rows[i])] = factors[i];
+      }
+      for (int l : pivotColumns) updateRowsWide(&a(1, l), r0, r1, a(icol, l), wideFactor.data(), wideMask.data());
+    } else {
+      for (int l : pivotColumns) {
+        const double p = a(icol, l);
+        float* column = &a(1, l);  // column[r - 1] is a(r, l)
+        for (std::size_t i = 0; i < count; ++i) {
+          float& x = column[rows[i] - 1];
+          x = static_cast<float>(static_cast<double>(x) - p * factors[i]);
+        }
       }
     }
     rescanRows.clear();
@@ -135,14 +219,30 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
       }
     // The first largest magnitude of each row among its columns not yet pivoted (zeros outside a
     // row's span never are).
-    for (int k = from; k <= to; ++k) {
-      if (used[at(k)]) continue;
-      const float* column = &a(1, k);
+    if (wideStep(rescanRows)) {
+      const int r0 = rescanRows.front(), r1 = rescanRows.back();
+      std::fill(wideMask.begin() + r0, wideMask.begin() + r1 + 1, 0);
       for (int r : rescanRows) {
-        const double v = std::fabs(static_cast<double>(column[r - 1]));
-        if (v > best[at(r)]) {
-          best[at(r)] = v;
-          bestCol[at(r)] = k;
+        wideMask[at(r)] = -1;
+        wideBest[at(r)] = 0.0f;
+        wideBestCol[at(r)] = 0;
+      }
+      for (int k = from; k <= to; ++k)
+        if (!used[at(k)]) scanRowsWide(&a(1, k), r0, r1, k, wideMask.data(), wideBest.data(), wideBestCol.data());
+      for (int r : rescanRows) {
+        best[at(r)] = wideBest[at(r)];
+        bestCol[at(r)] = wideBestCol[at(r)];
+      }
+    } else {
+      for (int k = from; k <= to; ++k) {
+        if (used[at(k)]) continue;
+        const float* column = &a(1, k);
+        for (int r : rescanRows) {
+          const double v = std::fabs(static_cast<double>(column[r - 1]));
+          if (v > best[at(r)]) {
+            best[at(r)] = v;
+            bestCol[at(r)] = k;
+          }
         }
       }
     }

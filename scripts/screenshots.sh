@@ -33,6 +33,8 @@ build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
 # of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview
 # window in the main window's MDI area (report_summary_preview).
+# zorshots also renders the defaults dialog as the defaults command shows it with the example
+# project open (defaults-example-project) and the debug listing of its zones (debug-zones-example-project).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
 # zorshots also renders the project page filled from the example project (project-page-example) and

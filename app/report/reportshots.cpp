@@ -20,7 +20,8 @@ void registerPages(const std::string& Prefix, const std::shared_ptr<const Report
         RegisterShot(Prefix + std::to_string(i + 1), [Document, i]() -> std::unique_ptr<QWidget> {
             auto label = std::make_unique<QLabel>();
             label->setPixmap(QPixmap::fromImage(RenderReportPageImage(Document->Pages[i], 100)));
-            label->adjustSize();
+            // The whole page: adjustSize would stop at two thirds of the screen.
+            label->resize(label->sizeHint());
             return label;
         });
 }

@@ -36,6 +36,9 @@ std::vector<std::string> RenderShots(const std::string& folder, std::vector<std:
     for (const Shot& shot : Shots()) {
         std::unique_ptr<QWidget> widget = shot.make();
         widget->setAttribute(Qt::WA_DontShowOnScreen);
+        // A window shown at no size of its own gets at most two thirds of the screen, which would
+        // crop pages and pictures larger than that: it gets its whole size hint instead.
+        if (!widget->testAttribute(Qt::WA_Resized) && widget->sizeHint().isValid()) widget->resize(widget->sizeHint());
         widget->show();
         QApplication::processEvents();
         const QString file = dir.filePath(QString::fromStdString(shot.name) + QStringLiteral(".png"));

@@ -9,8 +9,6 @@
 #include "building/project.h"
 #include "calculation/prepare.h"
 #include "config/configuration.h"
-#include "config/startup.h"
-#include "constructions/material.h"
 #include "houses.h"
 #include "platform/userinterface.h"
 
@@ -18,13 +16,8 @@ using namespace zor;
 
 int main() {
     ScopedRecordingUI ui;
-    InitializeConfiguration(ZOR_PROGRAM_DIR);
-    WindowPlacement placement;
-    Program().Configuration->LoadSettings(placement);
+    zortest::LoadProgramFolder(ZOR_PROGRAM_DIR);
     Program().Configuration->WriteTemperatureFile = false;
-    auto materials = TMaterials::make(nullptr);
-    materials->LoadMaterialLibrary();
-    SetMaterialLibrary(std::move(materials));
     auto project = TProject::make(nullptr);
     TDesignVariation* dv = project->AddDesignVariation(true);
     project->prClientPostcode = 2000;

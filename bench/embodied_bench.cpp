@@ -10,8 +10,6 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/configuration.h"
-#include "config/startup.h"
-#include "constructions/material.h"
 #include "embodied/embodiedinput.h"
 #include "embodied/embodiedmodule.h"
 #include "embodied/embodiedtakeoff.h"
@@ -75,12 +73,7 @@ double Median(std::vector<double> v) {
 
 int main() {
     ScopedRecordingUI ui;
-    InitializeConfiguration(ZOR_PROGRAM_DIR);
-    WindowPlacement placement;
-    Program().Configuration->LoadSettings(placement);
-    auto materials = TMaterials::make(nullptr);
-    materials->LoadMaterialLibrary();
-    SetMaterialLibrary(std::move(materials));
+    zortest::LoadProgramFolder(ZOR_PROGRAM_DIR);
     InstallEmbodiedModule();
     auto project = TProject::make(nullptr);
     TDesignVariation* dv = project->AddDesignVariation(true);

@@ -10,8 +10,6 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/configuration.h"
-#include "config/startup.h"
-#include "constructions/material.h"
 #include "houses.h"
 #include "hotwater/hotwatermodule.h"
 #include "hotwater/hotwaters.h"
@@ -27,13 +25,8 @@ using namespace zor;
 
 int main() {
     ScopedRecordingUI ui;
-    InitializeConfiguration(ZOR_PROGRAM_DIR);
-    WindowPlacement placement;
-    Program().Configuration->LoadSettings(placement);
+    zortest::LoadProgramFolder(ZOR_PROGRAM_DIR);
     Program().Configuration->WriteTemperatureFile = false;
-    auto materials = TMaterials::make(nullptr);
-    materials->LoadMaterialLibrary();
-    SetMaterialLibrary(std::move(materials));
     InstallHotwaterModule();
     InstallWaterModule();
     InstallLightingModule();

@@ -28,20 +28,26 @@ public:
     }
     QPixmap picture;
 };
+
+// Shows the window hidden from the screen and opens the example project of the program folder in
+// it, with the configuration of that folder; false when the project does not open.
+bool openExample(TfrmMain& window, const std::string& programFolder) {
+    Program();
+    const std::string folder = IncludeTrailingPathDelimiter(programFolder);
+    InitializeConfiguration(folder);
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    return window.DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", &window);
+}
 }  // namespace
 
 void RegisterProjectShots(const std::string& programFolder) {
     RegisterShot("main-window-example-project", [programFolder]() -> std::unique_ptr<QWidget> {
-        Program();
         ScopedRecordingUI quiet;
-        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
-        InitializeConfiguration(folder);
         auto window = std::make_unique<TfrmMain>();
         window->setWindowState(Qt::WindowNoState);
         window->resize(1000, 760);
-        window->setAttribute(Qt::WA_DontShowOnScreen);
-        window->show();
-        if (window->DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", window.get()))
+        if (openExample(*window, programFolder))
             // The check of the save: it lists what the example lacks without writing a deck into the
             // program folder.
             window->mnuCheckDataClick(nullptr);
@@ -49,16 +55,11 @@ void RegisterProjectShots(const std::string& programFolder) {
     });
     // The Debug menu's zone listing of the example project.
     RegisterShot("debug-zones-example-project", [programFolder]() -> std::unique_ptr<QWidget> {
-        Program();
         ScopedRecordingUI quiet;
-        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
-        InitializeConfiguration(folder);
         TfrmMain window;
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.show();
         auto debug = std::make_unique<TfrmDebug>();
         debug->SetCaption(QStringLiteral("Debug Zones"));
-        if (window.DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", &window)) {
+        if (openExample(window, programFolder)) {
             debug->setProject(CurrentProject);
             debug->ShowZones();
         }
@@ -68,15 +69,10 @@ void RegisterProjectShots(const std::string& programFolder) {
     });
     // The defaults command with the example project open: the tab of the project's own choices.
     RegisterShot("defaults-example-project", [programFolder]() -> std::unique_ptr<QWidget> {
-        Program();
         ScopedRecordingUI quiet;
-        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
-        InitializeConfiguration(folder);
         TfrmMain window;
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.show();
         PictureOfDialog camera;
-        if (window.DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", &window)) {
+        if (openExample(window, programFolder)) {
             SetDialogRunner(&camera);
             window.ApplyProjectDefaults(0);
             SetDialogRunner(nullptr);

@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed afterwards.
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <unistd.h>
@@ -12,7 +13,10 @@ class TempDir {
 public:
     TempDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "zortest.XXXXXX").string();
-        path_ = ::mkdtemp(tmpl.data());
+        const char* made = ::mkdtemp(tmpl.data());
+        // Without its folder a test would write into whatever an empty path names.
+        if (!made) throw std::runtime_error("cannot create a test folder from " + tmpl);
+        path_ = made;
     }
     ~TempDir() {
         std::error_code ec;

@@ -540,7 +540,7 @@ public:
         static const ::zor::ClassInfo info(#Class, ::zor::ClassInfo::For<Class>{});          \
         return info;                                                                          \
     }                                                                                         \
-    const ::zor::ClassInfo& ZorClassAnchor_##Class();                                        \
+    [[maybe_unused]] const ::zor::ClassInfo& ZorClassAnchor_##Class();                       \
     const ::zor::ClassInfo& ZorClassAnchor_##Class() { return Class::StaticClassInfo(); }    \
     static const ::zor::ClassRegistrar zor_registrar_##Class(Class::StaticClassInfo());      \
     void Class::DescribeProperties([[maybe_unused]] ::zor::PropertyBuilder<Class>& p)

@@ -108,7 +108,9 @@ TEST_F(PartitionDeck, CardsMatchTheGoldenTextAndReadBackInTheEngine) {
             const int n = s.bss.nel(zone);
             EXPECT_FLOAT_EQ(s.bss.elarea(n, zone), x.area) << card;
             EXPECT_FLOAT_EQ(s.bss.elabsi(n, zone), x.absorptance) << card;
-            if (item > 50 && item <= 140) EXPECT_EQ(s.bss.eladjz(n, zone), x.adjacent) << card;
+            if (item > 50 && item <= 140) {
+                EXPECT_EQ(s.bss.eladjz(n, zone), x.adjacent) << card;
+            }
         } else {
             ASSERT_LT(o, std::size(openings));
             const Opening& x = openings[o++];

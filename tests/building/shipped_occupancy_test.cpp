@@ -80,7 +80,9 @@ TEST_F(ShippedOccupancy, EveryClimateZoneHasALivingThenABedroomProfileInZoneOrde
         }
         EXPECT_NE(living.boName.find("Living"), std::string::npos);
         EXPECT_NE(bedroom.boName.find("Bedroom"), std::string::npos);
-        if (i > 0) EXPECT_GT(living.ocOccupCode, profiles[2 * static_cast<std::size_t>(i) - 1]->ocOccupCode);
+        if (i > 0) {
+            EXPECT_GT(living.ocOccupCode, profiles[2 * static_cast<std::size_t>(i) - 1]->ocOccupCode);
+        }
 
         // The living profile's cooling setting at hour 13 is the climate's neutral temperature.
         const double neutral = 17.8 + 0.31 * annualMean(zone->czWeatherFile);

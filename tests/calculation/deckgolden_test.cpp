@@ -148,7 +148,9 @@ TEST_P(PreparedDecks, MatchTheirGoldenDecksAndAreWrittenAlikeTwice) {
     for (const std::string& message : Program().DataCheckMessages) ADD_FAILURE() << message;
     EXPECT_EQ(deck, again);
     EXPECT_EQ(deck, Golden(std::string(GetParam().name) + ".scratch", deck));
-    if (GetParam().second) EXPECT_EQ(second, Golden(std::string(GetParam().name) + ".SCRATCH2", second));
+    if (GetParam().second) {
+        EXPECT_EQ(second, Golden(std::string(GetParam().name) + ".SCRATCH2", second));
+    }
 }
 
 // The deck's element cards per zone and the numbers of its construction cards, as written.

@@ -98,10 +98,14 @@ TEST_F(ChangeCheck, TruthTable) {
         const EmbodiedChangeCheck result = Check(c.source);
         Program().LibraryDirectory = library;
         EXPECT_EQ(result.Ran, c.ran);
-        if (c.ran) EXPECT_FLOAT_EQ(result.NewTotal, c.total);
+        if (c.ran) {
+            EXPECT_FLOAT_EQ(result.NewTotal, c.total);
+        }
         EXPECT_EQ(result.DialogShown, c.dialog.has_value());
         ASSERT_EQ(shown.size(), c.dialog ? 1u : 0u);
-        if (c.dialog) EXPECT_EQ(shown[0], *c.dialog);
+        if (c.dialog) {
+            EXPECT_EQ(shown[0], *c.dialog);
+        }
         EXPECT_EQ(Program().gLastEmbodiedTotal, c.lastAfter);
     }
 }

@@ -82,7 +82,9 @@ TEST(BatchArguments, EachModeChecksItsArguments) {
         EXPECT_EQ(p.ImportMode, c.importMode);
         EXPECT_EQ(p.TabNumber, c.tab);
         // The start-up's peek and the check agree on which runs keep the window hidden.
-        if (c.valid) EXPECT_EQ(ArgumentsKeepMainWindowHidden(c.args), c.hidden);
+        if (c.valid) {
+            EXPECT_EQ(ArgumentsKeepMainWindowHidden(c.args), c.hidden);
+        }
     }
 }
 

@@ -151,9 +151,10 @@ TEST(ChildProcess, TerminateEndsALongChildAndWhatItStarted) {
         int64_t code;
     };
     const Case cases[] = {
-        {"polite", "echo $$ > pid; sleep 30 & echo $! > grandchild; wait", 128 + SIGTERM},
+        // The grandchild's number appears whole (by renaming), never as an empty file being written.
+        {"polite", "echo $$ > pid; sleep 30 & echo $! > g.tmp; mv g.tmp grandchild; wait", 128 + SIGTERM},
         // One that ignores the request is forced after the grace period.
-        {"deaf", "trap '' TERM; echo $$ > pid; sleep 30 & echo $! > grandchild; while :; do wait; done", 128 + SIGKILL},
+        {"deaf", "trap '' TERM; echo $$ > pid; sleep 30 & echo $! > g.tmp; mv g.tmp grandchild; while :; do wait; done", 128 + SIGKILL},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,7 +184,9 @@ TEST(ChildProcess, TerminateEndsALongChildAndWhatItStarted) {
         }
         std::ifstream stat("/proc/" + std::to_string(grandchild) + "/stat");
         std::string pidText, comm, state;
-        if (stat >> pidText >> comm >> state) EXPECT_EQ(state, "Z");
+        if (stat >> pidText >> comm >> state) {
+            EXPECT_EQ(state, "Z");
+        }
     }
 }
 

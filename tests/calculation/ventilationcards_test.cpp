@@ -13,6 +13,7 @@
 #include "building/ventilation.h"
 #include "config/globals.h"
 #include "deckfixture.h"
+#include "houses.h"
 #include "platform/toolkit.h"
 
 using namespace zor;
@@ -20,14 +21,7 @@ using namespace zortest;
 
 namespace {
 
-const char* const kBrick = "Brick veneer R2.0 batts";
-const char* const kStud = "Stud wall plasterboard";
-const char* const kSlab = "Concrete slab 100mm tiled";
-const char* const kTimberFloor = "Suspended timber floor";
-const char* const kMetalRoof = "Metal roof with blanket";
-const char* const kDoor = "Timber door solid core";
-const char* const kSingleClear = "Single clear 3mm aluminium frame";
-const char* const kRoofWindow = "Roof window double low-e 4/12/4";
+using namespace zortest::shipped;
 
 // Footprint 8 m wide (facing azimuth 0) and 10 m deep.
 constexpr double kWidth = 8, kDepth = 10;

@@ -30,15 +30,7 @@ using namespace zor;
 
 namespace {
 
-const char* const kBrick = "Brick veneer R2.0 batts";
-const char* const kWeatherboard = "Weatherboard R2.0 batts";
-const char* const kSlab = "Concrete slab 100mm tiled";
-const char* const kTimberFloor = "Suspended timber floor";
-const char* const kCeiling = "Plasterboard ceiling R3.5 batts";
-const char* const kStud = "Stud wall plasterboard";
-const char* const kTiledRoof = "Tiled roof terracotta";
-const char* const kSingleClear = "Single clear 3mm aluminium frame";
-const char* const kDoubleLowE = "Double low-e 4/12/4 uPVC frame";
+using namespace zortest::shipped;
 
 class BuildingServices : public zortest::HouseTest {
 protected:

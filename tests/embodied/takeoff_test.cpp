@@ -23,19 +23,9 @@ using namespace zor;
 
 namespace {
 
-const char* const kBrick = "Brick veneer R2.0 batts";
+using namespace zortest::shipped;
+
 const char* const kBrickBare = "Brick veneer uninsulated";
-const char* const kWeatherboard = "Weatherboard R2.0 batts";
-const char* const kSlab = "Concrete slab 100mm tiled";
-const char* const kTimberFloor = "Suspended timber floor";
-const char* const kCeiling = "Plasterboard ceiling R3.5 batts";
-const char* const kStud = "Stud wall plasterboard";
-const char* const kBrickInternal = "Brick internal wall 110mm";
-const char* const kMetalRoof = "Metal roof with blanket";
-const char* const kTiledRoof = "Tiled roof terracotta";
-const char* const kDoor = "Timber door solid core";
-const char* const kSingleClear = "Single clear 3mm aluminium frame";
-const char* const kDoubleLowE = "Double low-e 4/12/4 uPVC frame";
 
 class Takeoff : public zortest::HouseTest {
 protected:

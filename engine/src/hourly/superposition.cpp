@@ -134,13 +134,13 @@ SeriesFloor measureSeries(const float* t, int n) {
   return {m, m, negligibleBelow(m)};
 }
 
-void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f) {
+void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f, bool last) {
   // Rounding is monotonic: no product e * r[k] exceeds |e| * peak in magnitude, and no sum falls
   // below the rounded difference of the bound and that in magnitude.
   const float most = std::fabs(e) * peak;
   if (most < f.negligible) return;
   const float lowered = f.floor - most;
-  if (lowered >= 0.5f * f.measured) {
+  if (last || lowered >= 0.0625f * f.measured) {
     addScaled(t, r, n, e);
     f.floor = lowered;
     f.negligible = negligibleBelow(lowered);
@@ -158,11 +158,12 @@ void superposeHeatInputs(Rf& rf, std::span<const HeatInput> inputs) {
     float* t = rf.T(z).data();
     // Nothing known yet: the first term is added and measured in one pass.
     SeriesFloor bound;
-    for (const HeatInput& in : inputs) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const HeatInput& in = inputs[i];
       if (in.q == 0.0f) continue;
       const int off = rf.heat(in.zone, z);
       if (off < 0) continue;
-      addResponse(t, rf.R(off).data(), nk, in.q, rf.peakOfHeat(in.zone, z), bound);
+      addResponse(t, rf.R(off).data(), nk, in.q, rf.peakOfHeat(in.zone, z), bound, i + 1 == inputs.size());
     }
   }
 }

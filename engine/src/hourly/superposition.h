@@ -39,8 +39,9 @@ SeriesFloor measureSeries(const float* t, int n);
 // `f.negligible`); `f` follows the series when it changes. A term of at most p in magnitude
 // lowers the bound by at most p, so the bound is lowered by that much without looking at the
 // series, and measured again only once it has fallen to half the last measure: any lower bound
-// keeps the rule exact, a lower one merely skips less.
-void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f);
+// keeps the rule exact, a lower one merely skips less. A caller with no further term for the
+// series passes last: the series is then not measured again, since nothing would use the measure.
+void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f, bool last = false);
 
 struct HeatInput {
   int zone;  // b: the zone whose air receives the heat

@@ -95,7 +95,7 @@ void superpose(EngineState& s, int step, int n) {
       }
       if (e == 0.0f) continue;
       const int offset = rf.activeOffset[static_cast<std::size_t>(i)];
-      addResponse(t, rf.R(offset).data(), nk, e, rf.peakOfActive(i), bound);
+      addResponse(t, rf.R(offset).data(), nk, e, rf.peakOfActive(i), bound, i + 1 == end);
     }
   }
 }

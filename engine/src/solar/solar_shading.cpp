@@ -56,13 +56,23 @@ struct ShadingGrid {
     int count[16] = {};
     for (int j = 0; j < n; ++j)
       ++count[(columnZero[static_cast<std::size_t>(j)] ? 8 : 0) | columnIn[static_cast<std::size_t>(j)]];
-    double total = 0.0;
+    int kinds[16], nkinds = 0;
+    for (int kind = 0; kind < 16; ++kind)
+      if (count[kind] > 0) kinds[nkinds++] = kind;
+    double total = 0.0, rowTotal = 0.0;
     int finest = std::numeric_limits<int>::max();
     float largest = 0.0f;
     bool exact = std::isfinite(tau[0]) && std::isfinite(tau[1]) && std::isfinite(tau[2]);
     for (int i = 0; exact && i < n; ++i) {
-      for (int kind = 0; kind < 16; ++kind) {
-        if (count[kind] == 0) continue;
+      // A row like the one before adds what it added.
+      if (i > 0 && rowIn[static_cast<std::size_t>(i)] == rowIn[static_cast<std::size_t>(i - 1)] &&
+          std::memcmp(&row[static_cast<std::size_t>(i)], &row[static_cast<std::size_t>(i - 1)], sizeof(float)) == 0) {
+        total += rowTotal;
+        continue;
+      }
+      rowTotal = 0.0;
+      for (int c = 0; c < nkinds; ++c) {
+        const int kind = kinds[c];
         float v = (kind & 8) ? 0.0f : row[static_cast<std::size_t>(i)];
         const unsigned screens = rowIn[static_cast<std::size_t>(i)] & static_cast<unsigned>(kind & 7);
         for (int k = 0; k < 3; ++k)
@@ -79,8 +89,9 @@ struct ShadingGrid {
           finest = std::min(finest, biased - 127 - 23);
           largest = std::max(largest, std::fabs(v));
         }
-        total += static_cast<double>(count[kind]) * static_cast<double>(v);
+        rowTotal += static_cast<double>(count[kind]) * static_cast<double>(v);
       }
+      total += rowTotal;
     }
     if (exact && (largest == 0.0f || std::ldexp(static_cast<double>(largest) * n * n, -finest) < 0x1p53)) return total;
     double running = 0.0;

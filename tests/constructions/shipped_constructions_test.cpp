@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,6 +178,29 @@ TEST_F(ShippedConstructions, NoFrameLayerInSeriesWithInsulation) {
             EXPECT_FALSE(insulated && l.clThickness >= 35)
                 << "layer " << n << ": " << l.clThickness << " mm of " << m->boName << " beside the insulation";
         }
+    }
+}
+
+// The data README's table gives each shipped construction's total with bridging counted and in rating
+// mode, where the calculation leaves bridging out; both as the program calculates them.
+TEST_F(ShippedConstructions, TheDataReadmeGivesTheirTotals) {
+    std::ifstream in(std::string(ZOR_TEST_SOURCE_DIR) + "/../../data/README.md");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    for (const Entry& e : Entries()) {
+        TConstruction& c = *e.construction;
+        SCOPED_TRACE(e.library + ": " + c.boName);
+        std::smatch row;
+        const std::regex pattern("\\| `" + e.library + "` \\| " + std::regex_replace(c.boName, std::regex(R"([.()\[\]])"), R"(\$&)") +
+                                 R"( \| [0-9, ]+ \| [^|]+ \| ([0-9.]+) \| ([0-9.]+) \|)");
+        ASSERT_TRUE(std::regex_search(readme, row, pattern)) << "no row in the data README";
+        c.SetLayerEditFlag(true);
+        c.CalcLayerProperties();
+        EXPECT_NEAR(c.TotalResistance[hfMean], std::stod(row[1]), 0.006);
+        c.SetLayerEditFlag(false);
+        c.CalcLayerProperties();
+        EXPECT_NEAR(c.TotalResistance[hfMean], std::stod(row[2]), 0.006);
     }
 }
 

@@ -192,7 +192,8 @@ TEST_F(ShippedConstructions, TheDataReadmeGivesTheirTotals) {
         TConstruction& c = *e.construction;
         SCOPED_TRACE(e.library + ": " + c.boName);
         std::smatch row;
-        const std::regex pattern("\\| `" + e.library + "` \\| " + std::regex_replace(c.boName, std::regex(R"([.()\[\]])"), R"(\$&)") +
+        const std::string name = std::regex_replace(c.boName, std::regex(R"([.()\[\]])"), R"(\$&)");
+        const std::regex pattern("\\| `" + e.library + "` \\| " + name +
                                  R"( \| [0-9, ]+ \| [^|]+ \| ([0-9.]+) \| ([0-9.]+) \|)");
         ASSERT_TRUE(std::regex_search(readme, row, pattern)) << "no row in the data README";
         c.SetLayerEditFlag(true);

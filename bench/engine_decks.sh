@@ -5,7 +5,10 @@
 # outputs are compared byte for byte.
 #
 #   bench/engine_decks.sh [--runs N] [--against ENGINE] [--decks NAME,NAME...] [--skip-build]
+#                         [--program DIR] [--zorrate PATH]
 #
+# The runs take place in the release build's staged program folder, or in DIR (a staged program
+# folder of this build's data); zorrate is the release build's unless given.
 # The decks: "example-base" and "example-ceiling", the example house's two variations as zorrate
 # writes them for PROJECTS/ExampleHouse.PRO (the figure that counts: every rating runs such a
 # deck); "box" and "house" (four zones), the shipped decks of PROJECTS/; "rooms16", "rooms150" (the
@@ -17,13 +20,18 @@ runs=3
 against=""
 decks="example-base,example-ceiling,box,house,rooms16,rooms16-closed,rooms150-closed"
 build=1
+program=build/release/program
+zorrate=build/release/tools/zorrate
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --against) against="$(realpath "$2")"; shift 2 ;;
     --decks) decks="$2"; shift 2 ;;
     --skip-build) build=0; shift ;;
-    *) echo "usage: $0 [--runs N] [--against ENGINE] [--decks NAME,NAME...] [--skip-build]" >&2; exit 2 ;;
+    --program) program="$2"; shift 2 ;;
+    --zorrate) zorrate="$2"; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--against ENGINE] [--decks NAME,NAME...] [--skip-build] [--program DIR] [--zorrate PATH]" >&2
+       exit 2 ;;
   esac
 done
 
@@ -34,7 +42,9 @@ if [ "$build" = 1 ]; then
     data_constructions data_glazing data_materials data_occupancy data_reference data_projects data_embodied \
     data_lighting data_hotwater data_water data_emissions >/dev/null
 fi
-program="$(realpath build/release/program)"
+engine="$(realpath build/release/program/KelvraEngine)"
+program="$(realpath "$program")"
+zorrate="$(realpath "$zorrate")"
 work="$(realpath -m build/release/engine-decks)"
 rm -rf "$work"
 mkdir -p "$work/decks"
@@ -45,7 +55,7 @@ for variation in "Base:example-base" "Ceiling uninsulated:example-ceiling"; do
   name="${variation#*:}"
   wanted "$name" || continue
   # zorrate writes the deck as the rating program does (and runs it once).
-  build/release/tools/zorrate --program-dir "$program" --variation "${variation%%:*}" \
+  "$zorrate" --program-dir "$program" --variation "${variation%%:*}" \
     "$program/PROJECTS/ExampleHouse.PRO" >/dev/null
   cp "$program/scratch" "$work/decks/$name"
 done
@@ -62,7 +72,7 @@ for zones in 16 150; do
 done
 
 # ---- the runs -------------------------------------------------------------------------------
-engines=("$program/KelvraEngine")
+engines=("$engine")
 labels=(this)
 if [ -n "$against" ]; then
   engines+=("$against")

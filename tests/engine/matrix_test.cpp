@@ -367,14 +367,33 @@ TEST(Matrix, EliminationCacheFindsAMatrixByItsBits) {
   expectSolve(cache, singular, n, 2);
   expectSolve(cache, singular, n, 2);
   EXPECT_EQ(cache.hits(), 2u);
-  // A cache with room for one system starts again rather than growing.
+  // A cache without room for a system solves without growing.
   EliminationCache tiny;
   tiny.reserve(n, 1);
   expectSolve(tiny, a, n, 1);
-  expectSolve(tiny, changed, n, 1);
-  EXPECT_EQ(tiny.size(), 1u);
-  expectSolve(tiny, changed, n, 4);
-  EXPECT_EQ(tiny.hits(), 1u);
+  expectSolve(tiny, a, n, 4);
+  EXPECT_EQ(tiny.size(), 0u);
+  EXPECT_EQ(tiny.hits(), 0u);
+}
+
+// A full store starts again empty rather than growing.
+TEST(Matrix, EliminationCacheStartsAgainWhenFull) {
+  const int n = 6;
+  EliminationCache cache;
+  cache.reserve(n, 4096);  // room for a few systems of six unknowns
+  FMatrix a = system(n, Shape::Dense, 9u);
+  std::size_t largest = 0;
+  for (int k = 0; k < 40; ++k) {
+    a(2, 2) = static_cast<float>(-4 - k);
+    expectSolve(cache, a, n, k);
+    largest = std::max(largest, cache.size());
+  }
+  EXPECT_GT(largest, 1u);
+  EXPECT_LT(largest, 40u);
+  EXPECT_LT(cache.size(), largest + 1);
+  // What it holds now is still found.
+  expectSolve(cache, a, n, 2);
+  EXPECT_EQ(cache.hits(), 1u);
 }
 
 // Systems that never recur stop the recording after one window of look-ups; every eighth window

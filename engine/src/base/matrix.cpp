@@ -419,27 +419,35 @@ int Elimination::replay(FMatrix& b) const {
   return flag_;
 }
 
+namespace {
+
+constexpr std::size_t roundUp8(std::size_t bytes) { return (bytes + 7) / 8 * 8; }
+
+// The bytes a system takes in the store: its matrix, then its steps, rows and factors, each part
+// starting on 8 bytes.
+std::size_t systemBytes(int n, std::size_t steps, std::size_t rows) {
+  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  return roundUp8(nn * sizeof(float)) + steps * sizeof(EliminationStep) + roundUp8(rows * sizeof(int)) +
+         rows * sizeof(double);
+}
+
+}  // namespace
+
 void EliminationCache::reserve(int n, std::size_t budgetBytes) {
   capacityN_ = std::max(n, 1);
   const std::size_t nn = static_cast<std::size_t>(capacityN_) * static_cast<std::size_t>(capacityN_);
-  // A dense system's elimination at most: its matrix, n steps, and a row and a factor for every
-  // entry.
-  const std::size_t perSystem =
-      nn * (sizeof(float) + sizeof(int) + sizeof(double)) + static_cast<std::size_t>(capacityN_) * sizeof(EliminationStep);
-  maxEntries_ = std::max<std::size_t>(1, budgetBytes / perSystem);
+  if (budgetBytes == 0)
+    budgetBytes = std::clamp<std::size_t>(128 * systemBytes(capacityN_, static_cast<std::size_t>(capacityN_), nn),
+                                          std::size_t{1} << 20, std::size_t{32} << 20);
+  budget_ = budgetBytes;
+  store_ = std::make_unique_for_overwrite<std::byte[]>(budget_);
+  used_ = 0;
+  maxEntries_ = std::max<std::size_t>(1, budget_ / roundUp8(nn * sizeof(float)));
   entries_.clear();
   entries_.reserve(maxEntries_);
   std::size_t slots = 1;
   while (slots < 2 * maxEntries_) slots *= 2;
   table_.assign(slots, -1);
-  matrices_.clear();
-  matrices_.reserve(maxEntries_ * nn);
-  steps_.clear();
-  steps_.reserve(maxEntries_ * static_cast<std::size_t>(capacityN_));
-  rows_.clear();
-  rows_.reserve(maxEntries_ * nn);
-  factors_.clear();
-  factors_.reserve(maxEntries_ * nn);
   scratch_.reserve(capacityN_);
   work_ = FMatrix(std::max(capacityN_, limits::kMatrixDim), std::max(capacityN_, limits::kMatrixDim));
 }
@@ -447,10 +455,7 @@ void EliminationCache::reserve(int n, std::size_t budgetBytes) {
 void EliminationCache::clear() {
   entries_.clear();
   std::fill(table_.begin(), table_.end(), -1);
-  matrices_.clear();
-  steps_.clear();
-  rows_.clear();
-  factors_.clear();
+  used_ = 0;
 }
 
 void EliminationCache::endWindow() {
@@ -461,25 +466,29 @@ void EliminationCache::endWindow() {
 
 bool EliminationCache::store(std::uint64_t hash, const FMatrix& a, int n) {
   const Elimination& e = scratch_;
-  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
-  auto fits = [&] {
-    return entries_.size() < maxEntries_ && matrices_.size() + nn <= matrices_.capacity() &&
-           steps_.size() + e.steps().size() <= steps_.capacity() && rows_.size() + e.rows().size() <= rows_.capacity();
-  };
-  if (!fits()) {
+  const std::size_t steps = e.steps().size(), rows = e.rows().size();
+  const std::size_t bytes = systemBytes(n, steps, rows);
+  if (entries_.size() >= maxEntries_ || used_ + bytes > budget_) {
     clear();
-    if (!fits()) return false;
+    if (bytes > budget_) return false;
   }
-  const Entry entry{hash, n, e.flag(), matrices_.size(), steps_.size(), e.steps().size(), rows_.size()};
-  for (int j = 1; j <= n; ++j) matrices_.insert(matrices_.end(), a.column(j), a.column(j) + n);
-  steps_.insert(steps_.end(), e.steps().begin(), e.steps().end());
-  rows_.insert(rows_.end(), e.rows().begin(), e.rows().end());
-  factors_.insert(factors_.end(), e.factors().begin(), e.factors().end());
+  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  std::byte* at = store_.get() + used_;
+  for (int j = 1; j <= n; ++j)
+    std::memcpy(at + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n) * sizeof(float), a.column(j),
+                static_cast<std::size_t>(n) * sizeof(float));
+  at += roundUp8(nn * sizeof(float));
+  std::memcpy(at, e.steps().data(), steps * sizeof(EliminationStep));
+  at += steps * sizeof(EliminationStep);
+  std::memcpy(at, e.rows().data(), rows * sizeof(int));
+  at += roundUp8(rows * sizeof(int));
+  std::memcpy(at, e.factors().data(), rows * sizeof(double));
   const std::size_t mask = table_.size() - 1;
   std::size_t slot = static_cast<std::size_t>(hash) & mask;
   while (table_[slot] >= 0) slot = (slot + 1) & mask;
   table_[slot] = static_cast<int>(entries_.size());
-  entries_.push_back(entry);
+  entries_.push_back({hash, n, e.flag(), used_, steps, rows});
+  used_ += bytes;
   return true;
 }
 
@@ -491,11 +500,18 @@ int EliminationCache::solve(const FMatrix& a, int n, FMatrix& b) {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t slot = static_cast<std::size_t>(hash) & mask; table_[slot] >= 0; slot = (slot + 1) & mask) {
     const Entry& k = entries_[static_cast<std::size_t>(table_[slot])];
-    if (k.hash != hash || k.n != n || !sameBlock(a, n, matrices_.data() + k.matrix)) continue;
+    const std::byte* at = store_.get() + k.at;
+    const auto* matrix = reinterpret_cast<const float*>(at);
+    if (k.hash != hash || k.n != n || !sameBlock(a, n, matrix)) continue;
     ++hits_;
     ++windowHits_;
     if (windowLookups_ == kWindow) endWindow();
-    replaySteps(steps_.data() + k.steps, k.stepCount, rows_.data() + k.rows, factors_.data() + k.rows, b);
+    at += roundUp8(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * sizeof(float));
+    const auto* steps = reinterpret_cast<const EliminationStep*>(at);
+    at += k.steps * sizeof(EliminationStep);
+    const auto* rows = reinterpret_cast<const int*>(at);
+    at += roundUp8(k.rows * sizeof(int));
+    replaySteps(steps, k.steps, rows, reinterpret_cast<const double*>(at), b);
     return k.flag;
   }
   const bool record = recording_;

@@ -4,6 +4,7 @@
 // columns with a fixed leading dimension (150 by default, the zone limit); a routine works on the
 // leading n x n block. Intermediate arithmetic is double precision.
 #include <cstdint>
+#include <memory>
 #include <cstddef>
 #include <vector>
 
@@ -97,9 +98,10 @@ class Elimination {
 // empty: the solutions allocate nothing.
 class EliminationCache {
  public:
-  // The store for systems of up to n unknowns: room for as many as fit in budgetBytes (at least
-  // one).
-  void reserve(int n, std::size_t budgetBytes = kDefaultBudget);
+  // The store for systems of up to n unknowns: budgetBytes, or when 0 room for 128 dense
+  // eliminations of n unknowns within 1 to 32 MiB. Taken once; its pages are touched only as
+  // systems are stored.
+  void reserve(int n, std::size_t budgetBytes = 0);
   // Solves the leading n x n block of a for the first column of b as matsolve would (b receives
   // the solution); a is unchanged. The flag as for matsolve.
   int solve(const FMatrix& a, int n, FMatrix& b);
@@ -108,7 +110,6 @@ class EliminationCache {
   std::size_t hits() const { return hits_; }
   bool recording() const { return recording_; }
 
-  static constexpr std::size_t kDefaultBudget = std::size_t{4} << 20;
   // The look-ups of one window; a window records when the one before found at least a quarter
   // of its matrices, and every eighth window records in any case.
   static constexpr std::size_t kWindow = 256;
@@ -117,20 +118,17 @@ class EliminationCache {
   struct Entry {
     std::uint64_t hash;
     int n, flag;
-    std::size_t matrix, steps, stepCount, rows;
+    std::size_t at, steps, rows;  // the system's place in the store, its steps and row updates
   };
   bool store(std::uint64_t hash, const FMatrix& a, int n);
   void clear();
   void endWindow();
 
   int capacityN_ = 0;
-  std::size_t maxEntries_ = 0;
+  std::size_t maxEntries_ = 0, budget_ = 0, used_ = 0;
+  std::unique_ptr<std::byte[]> store_;  // each system's matrix, steps, rows and factors in turn
   std::vector<Entry> entries_;
   std::vector<int> table_;  // open addressing by hash: an entry's index, or -1
-  std::vector<float> matrices_;
-  std::vector<EliminationStep> steps_;
-  std::vector<int> rows_;
-  std::vector<double> factors_;
   Elimination scratch_;
   FMatrix work_{1, 1};
   std::size_t lookups_ = 0, hits_ = 0, windowLookups_ = 0, windowHits_ = 0, windows_ = 0;

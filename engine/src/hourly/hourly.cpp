@@ -181,12 +181,14 @@ namespace {
 // o[i] = T(n + i), i = 0..kWeights + 3. Each value takes the scalar formula's operations in its
 // order (float widened exactly, products and sums in double, never fused, one rounding to float),
 // so the wide path keeps every bit.
+float reinterpolated(int j, const float* o, const float* w1, const float* w2, const float* w3) {
+  const double value = static_cast<double>(w1[j - 1]) * o[j + 2] + static_cast<double>(w2[j - 1]) * o[j + 1] -
+                       static_cast<double>(w3[j - 1]) * (static_cast<double>(o[j + 3]) + static_cast<double>(o[j]));
+  return static_cast<float>(value);
+}
+
 void reinterpolate(float* out, const float* o, const float* w1, const float* w2, const float* w3) {
-  for (int j = 1; j <= limits::kWeights; ++j) {
-    const double value = static_cast<double>(w1[j - 1]) * o[j + 2] + static_cast<double>(w2[j - 1]) * o[j + 1] -
-                         static_cast<double>(w3[j - 1]) * (static_cast<double>(o[j + 3]) + static_cast<double>(o[j]));
-    out[j] = static_cast<float>(value);
-  }
+  for (int j = 1; j <= limits::kWeights; ++j) out[j] = reinterpolated(j, o, w1, w2, w3);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -200,11 +202,7 @@ __attribute__((target("avx2"))) void reinterpolateWide(float* out, const float* 
     const __m256d e = _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(w3 + j - 1)), d);
     _mm_storeu_ps(out + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_add_pd(a, b), e)));
   }
-  for (; j <= limits::kWeights; ++j) {
-    const double value = static_cast<double>(w1[j - 1]) * o[j + 2] + static_cast<double>(w2[j - 1]) * o[j + 1] -
-                         static_cast<double>(w3[j - 1]) * (static_cast<double>(o[j + 3]) + static_cast<double>(o[j]));
-    out[j] = static_cast<float>(value);
-  }
+  for (; j <= limits::kWeights; ++j) out[j] = reinterpolated(j, o, w1, w2, w3);
 }
 
 bool wideAvailable() {

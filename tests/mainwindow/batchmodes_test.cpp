@@ -175,16 +175,9 @@ TEST_F(BatchRuns, ConvertsAProjectFileToRuntimeXmlAndBackAgain) {
         EXPECT_NE(back.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << back.err;
         return ReadText(Output("Box.XML"));
     };
-    // The object-code counter may rise once more, while the modules' objects the import makes take
-    // codes the file does not hold; everything else is the same text again.
-    const auto withoutCounter = [](std::string xml) {
-        const size_t at = xml.find("<gbLastCode>");
-        if (at != std::string::npos) xml.erase(at, xml.find('\n', at) - at);
-        return xml;
-    };
     const std::string second = round();
     const std::string third = round();
-    EXPECT_EQ(withoutCounter(third), withoutCounter(second));
+    EXPECT_EQ(third, second);
     const auto building = [](const std::string& xml) { return xml.substr(xml.find("<Ventilation>")); };
     EXPECT_EQ(building(second), building(first));
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));

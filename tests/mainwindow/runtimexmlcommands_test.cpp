@@ -153,6 +153,7 @@ float annualRainfall(const TProject& project) {
 TEST_F(RuntimeXmlCommands, AnImportLoadsTheRainfallOfItsOwnClimateZone) {
     // The water module on, as the program's settings switch it on.
     InstallModules();
+    const bool usingWater = Program().UsingWater;
     Program().UsingWater = true;
     LoadWaterModuleLibraries();
     ASSERT_TRUE(Main().DoFileOpen(Projects() + "ExampleHouse.PRO", nullptr));
@@ -189,4 +190,5 @@ TEST_F(RuntimeXmlCommands, AnImportLoadsTheRainfallOfItsOwnClimateZone) {
     ASSERT_TRUE(Main().DoFileOpen(pro, nullptr));
     EXPECT_EQ(Program().RainfallSeries, importedSeries);
     EXPECT_EQ(annualRainfall(*CurrentProject), imported);
+    Program().UsingWater = usingWater;
 }

@@ -25,9 +25,9 @@
 #include "dialogs.h"
 #include "platform/paths.h"
 #include "printing.h"
-#include "windowparts.h"
 #include "profilewindow.h"
 #include "temfile.h"
+#include "windowparts.h"
 
 namespace plotmira {
 

@@ -126,16 +126,10 @@ void createArchive(const std::string& path, size_t count, MakeSource source) {
     }
 }
 
-// A plain file name: no folder part, no "." or "..", nothing absolute, no control character.
+// A plain file name, checked as text alone: resolving every name against the folder would scan it
+// once per entry.
 void checkPlainName(const std::string& name, const std::string& folder) {
-    const bool control = std::any_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-    // Checked as text alone: resolving every name against the folder would scan it once per entry.
-    const bool drive = name.size() >= 2 && name[1] == ':';
-    if (name.empty() || name == "." || name == ".." || drive || control ||
-        name.find_first_of("/\\") != std::string::npos)
+    if (!IsPlainFileName(name))
         throw UnsafePathError("Refused file name \"" + PrintableName(name) + "\": it must name a file inside " +
                               folder);
 }

@@ -115,6 +115,15 @@ std::string ResolvePath(std::string_view path) {
     return cur;
 }
 
+bool IsPlainFileName(std::string_view Name) {
+    if (Name.empty() || Name == "." || Name == "..") return false;
+    for (const char c : Name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
 std::string CheckedJoin(std::string_view folder, std::string_view name) {
     const std::string n = ToSlashes(name);
     const bool drive = n.size() >= 2 && n[1] == ':';

@@ -231,7 +231,7 @@ TEST_F(LibraryUpdateTest, ArchivesBeyondTheLimitsOrWithClashingNamesChangeNothin
         {"more entries than the cap", many, "holds 6 entries; at most 5"},
         {"names differing by case", {{"WinLib_2010.WIN", "a"}, {"WINLIB_2010.win", "b"}}, "but for case"},
         {"a control character", {{"WinLib_2010.WIN", "a"}, {"Win\nLib.WIN", "b"}}, "Win\\x0aLib.WIN"},
-        {"an escape character", {{"Win\x1b[2JLib.WIN", "b"}}, "Win\\x1b[2JLib.WIN"},
+        {"a delete character", {{"Win\x7fLib.WIN", "b"}}, "Win\\x7fLib.WIN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

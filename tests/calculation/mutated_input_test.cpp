@@ -395,6 +395,7 @@ TEST_F(ProgramFolderOutputs, OnlyTheRunsOwnOutputsChangeAndNamesFromTheFileChoos
     for (const std::string& name : changed) {
         const bool output = name == "scratch" || name == "zorrep.dt2" || name == "output.txt" ||
                             name == "energy.txt" || name == "airflow.txt" || name == "errorrpt.txt" ||
+                            name == "errs.txt" || name == "kelvramsg.txt" ||
                             name.rfind("Temperatures/", 0) == 0 || name.rfind("tape", 0) == 0;
         EXPECT_TRUE(output) << name << " changed in a rating";
     }

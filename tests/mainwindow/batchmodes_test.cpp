@@ -396,7 +396,9 @@ TEST_F(BatchRuns, DamagedInputsEndWithTheirCodeAndAMessageNamingTheFile) {
     // A floor area far out of range: the run says which file it was working on.
     RunResult r = Zorvath({"iS", "PROJECTS/Huge.PRO", "-"}, 30);
     EXPECT_TRUE(r.code == ecSuccess || r.code == ecFailed || r.code == ecOutputNotWritten) << errorText(r);
-    if (r.code != ecSuccess) EXPECT_NE(r.err.find("Huge.PRO"), std::string::npos) << r.err;
+    if (r.code != ecSuccess) {
+        EXPECT_NE(r.err.find("Huge.PRO"), std::string::npos) << r.err;
+    }
     EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
 
     // A project file that cannot be written where the output goes (a folder stands there).

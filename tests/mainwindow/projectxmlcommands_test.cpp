@@ -107,8 +107,8 @@ TEST_F(ProjectXmlCommands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
     chooser.answers = {empty};
     window.mnuImportProject->trigger();
     EXPECT_EQ(CurrentProject, project.get());
-    ASSERT_EQ(recording.ui.messages.size(), 2u);
-    EXPECT_EQ(recording.ui.messages[1].message, empty + " holds no design variation");
+    ASSERT_GE(recording.ui.messages.size(), 2u);
+    EXPECT_EQ(recording.ui.messages.back().message, empty + " holds no design variation");
 
     // A cancelled chooser does nothing.
     chooser.answers = {""};

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -42,7 +43,8 @@ namespace {
 
 constexpr int kShards = 6;
 constexpr int kMutationsPerShard = 12;  // of each input
-constexpr int kEngineRunsPerShard = 1;
+// The engine's year is the slow part: one shard rates one mutated project that passed its check.
+constexpr int kRatedShards = 1;
 
 class Mutator {
 public:
@@ -233,13 +235,16 @@ protected:
         try {
             project.SetprClimateZone(project.prClimateZone);
             const CalculationOutcome outcome = CheckData(project);
+            ++checked;
             if (outcome.DeckWritten) {
+                ++decks;
                 const std::string deck = ReadFileBytes(program.path() + "scratch");
                 EXPECT_FALSE(HoldsNonFiniteNumber(deck)) << "the deck of a checked project holds NaN or infinity";
-                if (engineRuns < kEngineRunsPerShard) {
+                if (GetParam() < kRatedShards && engineRuns == 0) {
                     ++engineRuns;
                     const CalculationOutcome rated = RunSimulation(project);
                     if (rated.Succeeded() && rated.EngineRun) {
+                        ++rated_;
                         for (const float figure : {rated.HeatEnergy, rated.SenCoolEnergy, rated.LatCoolEnergy,
                                                    rated.TotalEnergy, rated.ConditionedFloorArea})
                             EXPECT_TRUE(std::isfinite(figure));
@@ -301,6 +306,7 @@ protected:
     }
 
     int engineRuns = 0;
+    int checked = 0, decks = 0, rated_ = 0;
 };
 
 TEST_P(MutatedInput, ProjectFileAndRuntimeXmlEndInAMessageOrInAProjectThatChecksAndSaves) {
@@ -326,6 +332,8 @@ TEST_P(MutatedInput, ProjectFileAndRuntimeXmlEndInAMessageOrInAProjectThatChecks
         std::ofstream(file, std::ios::binary) << text;
         ReadAndUse(whatXml, [&] { return ImportRuntimeXml(file); });
     }
+    std::printf("shard %d: %d of %d mutated inputs read and checked, %d decks written, %d rated\n", shard, checked,
+                2 * kMutationsPerShard, decks, rated_);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleHouse, MutatedInput, ::testing::Range(0, kShards));

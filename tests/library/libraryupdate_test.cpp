@@ -10,6 +10,8 @@
 #include "platform/paths.h"
 #include "tempdir.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -271,4 +273,22 @@ TEST(ExtractArchive, EntryReplacesTheFileOfTheSameNameButForCase) {
               (std::vector<std::string>{"GENERIC.WIN", "other.win"}));
     EXPECT_EQ(FilesIn(dir.path() + "out"), (std::vector<std::string>{"generic.win", "other.win"}));
     EXPECT_EQ(ReadFileBytes(dir.path() + "out/generic.win"), "new");
+}
+
+// Unpacking takes one pass over the entries: twenty thousand of them, where a lookup of each name
+// in the folder would scan it once per entry, unpack in seconds when the limits allow them.
+TEST(ExtractArchive, ManyEntriesUnpackInLinearTime) {
+    zortest::TempDir dir;
+    fs::create_directories(dir.path() + "out");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 20000; ++i) entries.emplace_back("f" + std::to_string(i) + ".win", "x");
+    CreateArchiveFromBytes(dir.path() + "many.zip", entries);
+    ArchiveLimits limits;
+    limits.MaxEntries = entries.size();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ExtractArchive(dir.path() + "many.zip", dir.path() + "out/", limits).size(), entries.size());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("20000 entries unpacked in %.2f s\n", seconds);
+    EXPECT_LT(seconds, 30.0);
+    EXPECT_EQ(FilesIn(dir.path() + "out").size(), entries.size());
 }

@@ -32,6 +32,7 @@
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
+#include "stagedprogramfolder.h"
 #include "tempdir.h"
 #include "xml/runtimexml.h"
 
@@ -186,40 +187,6 @@ bool HoldsNonFiniteNumber(const std::string& deck) {
     }
     return false;
 }
-
-// A copy of the staged program folder with its configuration and libraries loaded.
-class StagedProgramFolder : public ::testing::Test {
-protected:
-    StagedProgramFolder() {
-        ResetProgram();
-        SetUserInterface(&ui);
-        // The staged folder without its programs; the engine is the one built here.
-        for (const auto& entry : fs::directory_iterator(ZOR_PROGRAM_DIR)) {
-            const fs::path to = program.path() + entry.path().filename().string();
-            if (entry.is_directory())
-                fs::copy(entry.path(), to, fs::copy_options::recursive);
-            else if (entry.path().extension().empty() && ::access(entry.path().c_str(), X_OK) == 0)
-                continue;
-            else
-                fs::copy_file(entry.path(), to);
-        }
-        fs::create_symlink(ZOR_PROGRAM_DIR "/KelvraEngine", program.path() + "KelvraEngine");
-        InitializeConfiguration(program.path());
-        WindowPlacement placement;
-        Program().Configuration->LoadSettings(placement);
-        Program().SpecialConfig->Load();
-        LoadProgramLibraries();
-        house = program.path() + "PROJECTS/ExampleHouse.PRO";
-    }
-    ~StagedProgramFolder() override {
-        SetUserInterface(nullptr);
-        ResetProgram();
-    }
-
-    RecordingUserInterface ui;
-    TempDir program;
-    std::string house;
-};
 
 class MutatedInput : public StagedProgramFolder, public ::testing::WithParamInterface<int> {
 protected:

@@ -56,6 +56,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         delete Databook.data();
     }
     SetCurrentProject(std::move(project));
+    LoadImportedRainfall(*CurrentProject);
     CreateDatabook();
     CreateDataCheckWindow();
     ApplyVariationRatingMode();

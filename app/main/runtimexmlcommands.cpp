@@ -82,6 +82,7 @@ void TfrmMain::mnuImportRuntimeClick(QObject* sender) {
         MdiClient->setActiveSubWindow(Databook);
     }
     PrepareLoadedProject(*CurrentProject);
+    LoadImportedRainfall(*CurrentProject);
     p.IsLoading = wasLoading;
     p.DataChanged = false;
     UpdateCommandStates();

@@ -106,13 +106,16 @@ SimulationRun::~SimulationRun() {
     lock_.reset();
 }
 
-bool SimulationRun::Prepare(RunLockPolicy Policy) {
+bool SimulationRun::Lock(RunLockPolicy Policy) {
+    if (lock_) return true;
     outcome_ = CalculationOutcome();
     lock_ = ProgramFolderRunLock::Acquire(Program().ProgramDirectory, Policy, outcome_.Failure);
-    if (!lock_) {
-        outcome_.FolderBusy = true;
-        return false;
-    }
+    outcome_.FolderBusy = !lock_;
+    return lock_ != nullptr;
+}
+
+bool SimulationRun::Prepare(RunLockPolicy Policy) {
+    if (!Lock(Policy)) return false;
     TDesignVariation* dv = project_.Current();
     if (dv) dv->Result.reset();
     outcome_ = CheckData(project_, Policy);

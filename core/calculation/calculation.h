@@ -62,8 +62,10 @@ public:
     SimulationRun(const SimulationRun&) = delete;
     SimulationRun& operator=(const SimulationRun&) = delete;
 
-    // Everything before the engine starts: the program folder's run taken (FolderBusy when the
-    // policy refuses to wait: nothing changed), the variation's result freed, CheckData, the
+    // The program folder's run taken, unless it is held already; false (FolderBusy, Failure the
+    // message) when another run holds it and the policy refuses to wait.
+    bool Lock(RunLockPolicy Policy);
+    // Everything before the engine starts: the program folder's run taken (Lock), the variation's result freed, CheckData, the
     // temperature folder created ("Cannot create " + folder when it cannot be) and the engine
     // run's own preparation. False when no engine is to start: the outcome is then complete.
     bool Prepare(RunLockPolicy Policy);

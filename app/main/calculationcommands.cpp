@@ -108,6 +108,9 @@ struct TfrmMain::ChildWait {
 };
 
 void TfrmMain::ChildWaitEnd::operator()(ChildWait* wait) const {
+    // A window destroyed while it waits gives the cursor back; the run's end is dropped with it
+    // (its child program is ended).
+    if (wait->ended) UI().SetBusy(false);
     // From the watch's own tick the timer is still delivering its signal: it goes once that is over.
     if (wait->timer) wait->timer.release()->deleteLater();
     delete wait;
@@ -163,9 +166,16 @@ void TfrmMain::ChildWaitTick() {
     for (const auto& [item, enabled] : wait.recentItems)
         if (item) item->setEnabled(enabled);
     if (wait.databook) wait.databook->setEnabled(wait.databookEnabled);
-    const std::function<void()> ended = std::move(wait.ended);
+    std::function<void()> ended;
+    ended.swap(wait.ended);
     childWait_.reset();
-    ended();
+    // The end runs from the event loop, which an exception must not reach: it is shown as the
+    // class library showed a command's exception.
+    try {
+        ended();
+    } catch (const std::exception& e) {
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+    }
     if (closeAfterChild_) {
         closeAfterChild_ = false;
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);

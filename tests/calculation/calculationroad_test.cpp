@@ -107,7 +107,7 @@ TEST_F(CalculationRoad, ADamagedDeckFailsInBothModesWithTheEnginesReport) {
 TEST_F(CalculationRoad, AnotherRunOfTheFolderIsRefusedOrWaitedFor) {
     FakeEngine("touch started\n" + Results());
     ChildProcess other;
-    ASSERT_TRUE(other.Start({"/usr/bin/flock", program.path(), "sh", "-c", "touch locked; sleep 1"}, program.path()));
+    ASSERT_TRUE(other.Start({"/usr/bin/flock", "-o", program.path(), "sh", "-c", "touch locked; sleep 1"}, program.path()));
     for (int i = 0; i < 500 && !Exists("locked"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(Exists("locked"));
     const auto start = std::chrono::steady_clock::now();

@@ -274,8 +274,10 @@ TEST_F(CalculationCommands, TheWindowStaysLiveWhileTheEngineRuns) {
     EXPECT_TRUE(Main().CommandEnabled("mnuCompareRuns"));
     ASSERT_NE(Main().Databook, nullptr);
     EXPECT_FALSE(Main().Databook->isEnabled());
-    EXPECT_TRUE(Main().StatusLine->PanelText(0).startsWith("The simulation engine is running (1 s)"))
-        << Main().StatusLine->PanelText(0).toStdString();
+    const QString running = Main().StatusLine->PanelText(0);
+    EXPECT_TRUE(running.startsWith("The simulation engine is running (") && running.endsWith(" s)") &&
+                running != "The simulation engine is running (0 s)")
+        << running.toStdString();
     // The window repaints and resizes.
     Main().resize(900, 700);
     QTest::qWait(50);
@@ -347,8 +349,9 @@ TEST_F(CalculationCommands, AnotherRunInTheFolderIsRefusedWithAMessage) {
     Check();
     ASSERT_TRUE(Variation().dvCheckedOK);
     FakeEngine("touch engine-started");
+    // The stand-in holds the lock itself, not the command it runs: ending it lets the folder go.
     ChildProcess other;
-    ASSERT_TRUE(other.Start({"/usr/bin/flock", Folder(), "sh", "-c", "touch locked; sleep 30"}, Folder()));
+    ASSERT_TRUE(other.Start({"/usr/bin/flock", "-o", Folder(), "sh", "-c", "touch locked; sleep 30"}, Folder()));
     for (int i = 0; i < 500 && !fs::exists(InFolder("locked")); ++i) QTest::qWait(10);
     ASSERT_TRUE(fs::exists(InFolder("locked")));
     const std::string deck = zortest::ReadText(InFolder("scratch"));

@@ -116,12 +116,21 @@ protected:
     // Runs the program in the folder (by default the program folder) and waits at most the limit.
     RunResult Zorvath(const QStringList& args, int limitSeconds = 60, const std::string& cwd = "") {
         QProcess process;
+        const auto start = StartZorvath(process, args, cwd);
+        return EndOf(process, args, start, limitSeconds);
+    }
+    std::chrono::steady_clock::time_point StartZorvath(QProcess& process, const QStringList& args,
+                                                       const std::string& cwd = "") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(QString::fromStdString(cwd.empty() ? Folder() : cwd));
         const auto start = std::chrono::steady_clock::now();
         process.start(QString::fromStdString(Folder() + "zorvath4"), args);
+        return start;
+    }
+    RunResult EndOf(QProcess& process, const QStringList& args, std::chrono::steady_clock::time_point start,
+                    int limitSeconds) {
         RunResult r;
         if (!process.waitForFinished(limitSeconds * 1000)) {
             process.kill();
@@ -297,6 +306,36 @@ TEST_F(BatchRuns, FeedbackRewritesTheExampleWithItsStarRating) {
     project.reset();
     CurrentDV() = current;
     Program().gbLastCode = lastCode;
+}
+
+// Two ratings started together in one program folder share its deck and its annual results: they
+// take turns at the engine, and each file gets the example's rating, the one a rating alone gives.
+TEST_F(BatchRuns, TwoRatingsStartedTogetherInOneFolderBothGiveTheExamplesRating) {
+    RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::vector<std::string> names = {"Alone.XML", "First.XML", "Second.XML"};
+    for (const std::string& name : names) fs::copy_file(Output("ExampleHouse.XML"), Output(name));
+    const auto rating = [](const std::string& xml) {
+        const std::size_t at = xml.find("<dvStarRating>");
+        return at == std::string::npos ? std::string() : xml.substr(at, xml.find('<', at + 1) - at);
+    };
+
+    r = Zorvath({"FB", QString::fromStdString(Output("Alone.XML"))}, 300);
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::string alone = rating(ReadText(Output("Alone.XML")));
+    ASSERT_NE(alone, "<dvStarRating>0.0");
+
+    QProcess first, second;
+    const QStringList firstArgs = {"FB", QString::fromStdString(Output("First.XML"))};
+    const QStringList secondArgs = {"FB", QString::fromStdString(Output("Second.XML"))};
+    const auto firstStart = StartZorvath(first, firstArgs);
+    const auto secondStart = StartZorvath(second, secondArgs);
+    const RunResult a = EndOf(first, firstArgs, firstStart, 600);
+    const RunResult b = EndOf(second, secondArgs, secondStart, 600);
+    EXPECT_EQ(a.code, 0) << errorText(a);
+    EXPECT_EQ(b.code, 0) << errorText(b);
+    EXPECT_EQ(rating(ReadText(Output("First.XML"))), alone);
+    EXPECT_EQ(rating(ReadText(Output("Second.XML"))), alone);
 }
 
 TEST_F(BatchRuns, DataCheckErrorsEndInTheErrorListAndLeaveTheInput) {

@@ -1,5 +1,7 @@
 #include "main/mainwindow.h"
 
+#include "main/batchmodes.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -97,6 +99,9 @@ TfrmMain::TfrmMain(bool hidden, QWidget* parent) : QMainWindow(parent), hidden_(
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zorvath 4"));
+    // The windows inside (data book, data check, reports) take the application's icon.
+    QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
     setFont(ProgramFont(11));
     QPalette face = palette();
     face.setColor(QPalette::Window, ClBtnFace());
@@ -417,8 +422,15 @@ void TfrmMain::FormShow(QObject* sender) {
         TerminateProgram(2);
         return;
     }
-    if (SameText(params.Mode, "FI")) RunImportBatch(sender);
-    if (SameText(params.Mode, "FB")) RunFeedbackBatch(sender);
+    // The window stays: what went wrong is said, naming the file, and the user carries on.
+    try {
+        if (SameText(params.Mode, "FI")) RunImportBatch(sender);
+        if (SameText(params.Mode, "FB")) RunFeedbackBatch(sender);
+    } catch (const std::exception& e) {
+        const std::string input = params.InputFile;
+        ClearCommandLine();
+        UI().MessageDlg("", InputFileError(input, e.what()), MsgDlgType::Error, mbOK);
+    }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
@@ -465,6 +477,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     const bool fromMenu = exiting_;
     exiting_ = false;
     if (!created_ || (!fromMenu && !systemCloseEnabled_)) {
+        event->ignore();
+        return;
+    }
+    // Nothing new is asked while the engine runs: the window closes as it would once it has ended.
+    if (PutOffCloseForChild()) {
         event->ignore();
         return;
     }

@@ -5,12 +5,14 @@
 // until then their handlers do nothing.
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ class QPrinter;
 namespace zor {
 
 class TProject;
+struct CalculationOutcome;
 
 // The program's own state as the main block sees it: told to terminate, with which exit code.
 // The output file the zero-emission mapper is to write, and whether it may replace one.
@@ -256,6 +259,17 @@ public:
     void EndDataCheck(QObject* sender);
     // Sets a command's enabled state at once and remembers it for CommandEnabled.
     void SetCommandEnabled(const QString& name, bool enabled);
+    // A program the window waits for with its event loop turning (the engine, the zero-emission
+    // mapper): Running is asked every few milliseconds; meanwhile the cursor is busy, status panel
+    // 0 shows Activity with the seconds gone by, the data book and the commands that could change,
+    // close or save the project or start another run are disabled, and a close of the window is
+    // put off. Once Running answers false, all that is given back, Ended runs, and then a close
+    // asked meanwhile is done.
+    void WaitForChild(const QString& Activity, std::function<bool()> Running, std::function<void()> Ended);
+    bool WaitingForChild() const { return childWait_ != nullptr; }
+    // A close of the window while a program is waited for: true when it is put off until the
+    // program has ended (the window then closes as it would have).
+    bool PutOffCloseForChild();
 
     // ---- the data book (main/databookcommands.cpp) ----
     void CreateDatabook();
@@ -329,10 +343,22 @@ private:
     TConstructionType libraryManagerType_ = ctExternalWall;
     // The recent-file items the last RebuildRecentMenu inserted, newest last.
     std::vector<QAction*> recentItems_;
+    // The program the window waits for (main/calculationcommands.cpp).
+    struct ChildWait;
+    struct ChildWaitEnd {
+        void operator()(ChildWait* wait) const;
+    };
+    std::unique_ptr<ChildWait, ChildWaitEnd> childWait_;
+    bool closeAfterChild_ = false;
+    void ChildWaitTick();
+    // Run Simulation from the engine's end (or a run that never started it) to the command's end.
+    void EndRunSimulation(QObject* sender, const CalculationOutcome& outcome);
 };
 
 // The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.
 QPixmap BackgroundTile();
 QPixmap ToolbarPicture(const QString& buttonName);
+// The program's icon (a house under a rating star), for the application and every window of it.
+const QIcon& ProgramIcon();
 
 }  // namespace zor

@@ -38,6 +38,9 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         // The file is read into a project of its own: a file that cannot be read leaves the open
         // project open and untouched.
         project = ImportProjectXmlFile(file);
+        // The program works on a current variation, and a project without one would save to a
+        // file that does not open again.
+        if (!project->Current()) throw XmlError(file + " holds no design variation");
     } catch (const std::exception& e) {
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return;
@@ -53,6 +56,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         delete Databook.data();
     }
     SetCurrentProject(std::move(project));
+    LoadImportedRainfall(*CurrentProject);
     CreateDatabook();
     CreateDataCheckWindow();
     ApplyVariationRatingMode();
@@ -74,6 +78,7 @@ void TfrmMain::mnuExportProjectClick(QObject*) {
         std::error_code ignored;
         std::filesystem::create_directories(ResolvePath(request.InitialDir), ignored);
     }
+    request.CallerAsksBeforeReplacing = true;
     std::string file;
     if (!FileChoosers().ChooseSave(request, file)) return;
     if (FileExists(file) &&

@@ -228,8 +228,11 @@ void TProject::SetRefLongFromState() {
 }
 
 void TProject::UpdateTemperatureFile() {
+    // Only a temperature file is kept: a name from a file must not make the engine write its
+    // temperatures over another of the program folder's files.
     const auto inProgramFolder = [](const std::string& file) {
-        return !file.empty() && FileExists(file) && SameText(ExtractFilePath(file), Program().ProgramDirectory);
+        return !file.empty() && SameText(ExtractFileExt(file), ".tem") && FileExists(file) &&
+               SameText(ExtractFilePath(file), Program().ProgramDirectory);
     };
     if (inProgramFolder(prTemperatureFile)) return;
     if (Program().Configuration) Program().Configuration->WriteTemperatureFile = true;
@@ -262,6 +265,17 @@ void TProject::LoadRainfall() const {
         LoadRainfallFile(GetprRainFile());
     else
         Program().RainfallSeries.clear();
+}
+
+void TProject::LoadImportedRainfall() {
+    // The series is the program's, not the project's: without this an import would keep the
+    // rainfall of the project open before it (or none at all).
+    if (Program().UsingWater && prClimateZone > 0 && !FileExists(GetprRainFile()))
+        Program().RainfallSeries.clear();
+    else
+        LoadRainfall();
+    for (TBunObject* item : *DesignVariations)
+        UpdateStormwaterRainfall(static_cast<TDesignVariation*>(item)->WaterSystem.get());
 }
 
 void TProject::CollectModules() {

@@ -89,6 +89,25 @@ TEST_F(ProjectXmlCommands, ImportPutsTheFilesProjectInPlaceOfTheOpenOne) {
     EXPECT_TRUE(recording.ui.messages.empty());
 }
 
+// The rainfall left by the project open before is not the imported project's; without its own
+// rainfall file (none in this folder) the import still stands, with an empty series.
+TEST_F(ProjectXmlCommands, ImportDropsTheRainfallOfTheProjectBeforeAndStandsWithoutItsOwn) {
+    TfrmMain window;
+    const std::string file = Folder() + "OUTPUT/house.xml";
+    chooser.answers = {file};
+    window.mnuExportProject->trigger();
+    const bool usingWater = Program().UsingWater;
+    Program().UsingWater = true;
+    Program().RainfallSeries = {1, 2, 3};
+    chooser.answers = {file};
+    window.mnuImportProject->trigger();
+    ASSERT_NE(CurrentProject, project.get());
+    EXPECT_EQ(CurrentProject->prClimateZone, 1);
+    EXPECT_TRUE(Program().RainfallSeries.empty());
+    EXPECT_TRUE(recording.ui.messages.empty());
+    Program().UsingWater = usingWater;
+}
+
 TEST_F(ProjectXmlCommands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
     TfrmMain window;
     const std::string file = Folder() + "OUTPUT/broken.xml";
@@ -100,6 +119,15 @@ TEST_F(ProjectXmlCommands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
     ASSERT_EQ(recording.ui.messages.size(), 1u);
     EXPECT_EQ(recording.ui.messages[0].type, MsgDlgType::Error);
     EXPECT_NE(recording.ui.messages[0].message.find("broken.xml"), std::string::npos);
+
+    // A project without a variation is refused in the same way: saved, it would not open again.
+    const std::string empty = Folder() + "OUTPUT/empty.xml";
+    WriteFileAtomically(empty, "<?xml version=\"1.0\"?>\r\n<TProject><prLocation>x</prLocation></TProject>\r\n");
+    chooser.answers = {empty};
+    window.mnuImportProject->trigger();
+    EXPECT_EQ(CurrentProject, project.get());
+    ASSERT_GE(recording.ui.messages.size(), 2u);
+    EXPECT_EQ(recording.ui.messages.back().message, empty + " holds no design variation");
 
     // A cancelled chooser does nothing.
     chooser.answers = {""};

@@ -5,7 +5,8 @@
 // decks, into a program folder of its own holding the shipped data files.
 // Arguments: the zone counts to time (default 16 and 150); --closed leaves out the openings;
 // --outputs DIR keeps each run's deck and outputs in DIR/<zones>, so that the outputs of two
-// builds can be compared byte for byte.
+// builds can be compared byte for byte; --write-only (with --outputs) writes the decks without
+// running them, for bench/engine_decks.sh.
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -98,10 +99,11 @@ Timing runOnce(const std::string& folder) {
 
 int main(int argc, char** argv) {
   std::vector<int> counts;
-  bool ventilated = true;
+  bool ventilated = true, writeOnly = false;
   std::string outputs;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--closed") ventilated = false;
+    else if (std::string(argv[i]) == "--write-only") writeOnly = true;
     else if (std::string(argv[i]) == "--outputs" && i + 1 < argc) outputs = argv[++i];
     else counts.push_back(std::atoi(argv[i]));
   }
@@ -113,6 +115,12 @@ int main(int argc, char** argv) {
     f.write("LIB/WEATHER/CLIMAT01.TXT", readFile(program + "/LIB/WEATHER/CLIMAT01.TXT"));
     f.write("Temperatures/.keep", "");
     f.write("scratch", rowOfRooms(nz, ventilated));
+    if (writeOnly) {
+      const fs::path kept = fs::path(outputs.empty() ? "." : outputs) / std::to_string(nz);
+      fs::create_directories(kept);
+      fs::copy_file(fs::path(f.path()) / "scratch", kept / "scratch", fs::copy_options::overwrite_existing);
+      continue;
+    }
     const Timing seconds = runOnce(f.path());
     if (!outputs.empty()) {
       const fs::path kept = fs::path(outputs) / std::to_string(nz);

@@ -117,22 +117,30 @@ int RunZorvath(QApplication& app, const std::vector<std::string>& args, const Pr
         return 1;
     }
 
-    auto splash = std::make_unique<TfrmSplashScreen>();
-    splash->show();
-    splash->repaint();
+    // A batch run (hidden, or refused for standard error) has no one to show a splash to, so it
+    // neither shows one nor waits out its minimum time.
+    std::unique_ptr<TfrmSplashScreen> splash;
+    if (!hidden && !refused) {
+        splash = std::make_unique<TfrmSplashScreen>();
+        splash->show();
+        splash->repaint();
+    }
+    auto endSplash = [&splash] {
+        if (!splash) return;
+        splash->WaitMinimumTime();
+        splash.reset();
+    };
     QApplication::setApplicationName(QStringLiteral("Kelvra"));
 
     std::unique_ptr<TfrmMain> main;
     try {
         main = std::make_unique<TfrmMain>(hidden);
     } catch (const std::exception& e) {
-        splash->WaitMinimumTime();
-        splash.reset();
+        endSplash();
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return 1;
     }
-    splash->WaitMinimumTime();
-    splash.reset();
+    endSplash();
 
     if (!hidden && !Application().Terminated) main->show();
     if (Application().Terminated) return Application().ExitCode;

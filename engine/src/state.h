@@ -3,6 +3,7 @@
 // owns it (deck/, response/, solar/, airflow/, hourly/, results/). Every phase reads and writes
 // the groups directly. The groups the deck fills are sized to the limits before the first card;
 // the large tables of the later phases are sized once the deck has been read (sizeAfterDeck).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,10 @@ struct EngineState {
 
   EngineFiles files;
   std::vector<ErrorEntry> errors;  // for the error report, in the order they arose
+  // Called with true before the time steps of each simulated day and with false after them (the
+  // day's weather is read and its report written outside), for a caller that watches the hourly
+  // loop, such as a test of its allocations. Empty in a normal run.
+  std::function<void(bool inside)> hourlyLoopProbe;
 
   explicit EngineState(std::string programFolder);
   // Sizes every group the deck fills to the limits, all values 0.

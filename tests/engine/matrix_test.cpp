@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -306,31 +308,118 @@ TEST(Matrix, ReplayedEliminationIsTheSolveBitForBit) {
       }
 }
 
-// A matrix met before is found by its bits and its elimination serves another right-hand side; a
-// matrix that differs in one entry by one unit in the last place is eliminated afresh.
+// The small systems' elimination is matsolve's, bit for bit, flag included: systems of one to four
+// unknowns with zeros, ties between candidate pivots, negative zeros and singular ones.
+TEST(Matrix, SmallSystemsSolveAsMatsolveBitForBit) {
+  std::mt19937 rng(23);
+  std::uniform_int_distribution<int> pick(0, 9);
+  const float values[] = {0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 2.0f, -3.25f, 1e-3f, 7.0f, 0.1f};
+  int singular = 0;
+  for (int round = 0; round < 4000; ++round) {
+    const int n = 1 + round % kSmallSystem;
+    float small[kSmallSystem][kSmallSystem] = {}, rhs[kSmallSystem] = {};
+    FMatrix a(limits::kMatrixDim, limits::kMatrixDim), b(limits::kMatrixDim, 1);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        // Mostly diagonal systems such as the glazing's, with every pattern of zeros now and then.
+        const bool zero = round % 3 == 0 ? pick(rng) < 4 : (i != j && std::abs(i - j) > 1);
+        a(i + 1, j + 1) = small[i][j] = zero ? 0.0f : values[pick(rng)] * (round % 7 == 0 ? 1.0f : 1.0f + 0.37f * static_cast<float>(i + 2 * j));
+      }
+      b(i + 1, 1) = rhs[i] = values[pick(rng)] + static_cast<float>(i);
+    }
+    float det = 0;
+    int flag = -1;
+    matsolve(a, n, b, 1, det, flag);
+    ASSERT_EQ(matsolveSmall(small, rhs, n), flag) << "round " << round;
+    singular += flag;
+    for (int i = 0; i < n; ++i) ASSERT_EQ(bitsOf(rhs[i]), bitsOf(b(i + 1, 1))) << "round " << round << " row " << i;
+  }
+  EXPECT_GT(singular, 0);  // the singular ones were met too
+}
+
+// The cache's solution is matsolve's, bit for bit, for a matrix met before (found by its bits), for
+// one that differs in one entry by one unit in the last place, and for one it no longer records.
+void expectSolve(EliminationCache& cache, const FMatrix& m, int n, int seed) {
+  FMatrix solA = m, solB = rightHandSide(n, seed), cacheB = rightHandSide(n, seed);
+  float det = 0;
+  int flag = -1;
+  matsolve(solA, n, solB, 1, det, flag);
+  EXPECT_EQ(cache.solve(m, n, cacheB), flag);
+  for (int i = 1; i <= n; ++i) ASSERT_EQ(bitsOf(cacheB(i, 1)), bitsOf(solB(i, 1))) << i;
+}
+
 TEST(Matrix, EliminationCacheFindsAMatrixByItsBits) {
   const int n = 30;
   const FMatrix a = system(n, Shape::Row, 11u);
   FMatrix changed = a;
   changed(7, 8) = std::nextafter(changed(7, 8), 1.0f);
   EliminationCache cache;
-  const Elimination* first = &cache.of(a, n);
-  EXPECT_EQ(&cache.of(a, n), first);
+  cache.reserve(n);
+  expectSolve(cache, a, n, 1);
+  expectSolve(cache, a, n, 3);
+  EXPECT_EQ(cache.hits(), 1u);
   EXPECT_EQ(cache.size(), 1u);
-  for (const FMatrix* m : {&a, static_cast<const FMatrix*>(&changed)}) {
-    FMatrix solA = *m, solB = rightHandSide(n, 3), repB = rightHandSide(n, 3);
-    float det = 0;
-    int flag = -1;
-    matsolve(solA, n, solB, 1, det, flag);
-    EXPECT_EQ(cache.of(*m, n).replay(repB), flag);
-    for (int i = 1; i <= n; ++i) ASSERT_EQ(bitsOf(repB(i, 1)), bitsOf(solB(i, 1))) << i;
-  }
+  expectSolve(cache, changed, n, 3);
+  EXPECT_EQ(cache.hits(), 1u);
   EXPECT_EQ(cache.size(), 2u);
-  // A cache too small for two systems starts again rather than growing.
-  EliminationCache tiny(1);
-  tiny.of(a, n);
-  tiny.of(changed, n);
-  EXPECT_EQ(tiny.size(), 1u);
+  FMatrix singular = a;
+  for (int j = 1; j <= n; ++j) singular(5, j) = 0.0f;
+  expectSolve(cache, singular, n, 2);
+  expectSolve(cache, singular, n, 2);
+  EXPECT_EQ(cache.hits(), 2u);
+  // A cache without room for a system solves without growing.
+  EliminationCache tiny;
+  tiny.reserve(n, 1);
+  expectSolve(tiny, a, n, 1);
+  expectSolve(tiny, a, n, 4);
+  EXPECT_EQ(tiny.size(), 0u);
+  EXPECT_EQ(tiny.hits(), 0u);
+}
+
+// A full store starts again empty rather than growing.
+TEST(Matrix, EliminationCacheStartsAgainWhenFull) {
+  const int n = 6;
+  EliminationCache cache;
+  cache.reserve(n, 4096);  // room for a few systems of six unknowns
+  FMatrix a = system(n, Shape::Dense, 9u);
+  std::size_t largest = 0;
+  for (int k = 0; k < 40; ++k) {
+    a(2, 2) = static_cast<float>(-4 - k);
+    expectSolve(cache, a, n, k);
+    largest = std::max(largest, cache.size());
+  }
+  EXPECT_GT(largest, 1u);
+  EXPECT_LT(largest, 40u);
+  EXPECT_LT(cache.size(), largest + 1);
+  // What it holds now is still found.
+  expectSolve(cache, a, n, 2);
+  EXPECT_EQ(cache.hits(), 1u);
+}
+
+// Systems that never recur stop the recording after one window of look-ups; every eighth window
+// records again, and a window that finds a quarter of its matrices keeps recording.
+TEST(Matrix, EliminationCacheRecordsOnlyWhileItIsFound) {
+  const int n = 6;
+  EliminationCache cache;
+  cache.reserve(n);
+  FMatrix a = system(n, Shape::Dense, 5u);
+  auto fresh = [&](int k) {
+    a(1, 1) = static_cast<float>(-3 - k);
+    expectSolve(cache, a, n, k);
+  };
+  const int window = static_cast<int>(EliminationCache::kWindow);
+  for (int k = 0; k < window; ++k) fresh(k);
+  EXPECT_FALSE(cache.recording());
+  const std::size_t held = cache.size();
+  EXPECT_EQ(held, EliminationCache::kWindow);
+  for (int k = 0; k < 6 * window; ++k) fresh(window + k);
+  EXPECT_EQ(cache.size(), held);  // solved without being recorded
+  for (int k = 0; k < window; ++k) fresh(7 * window + k);
+  EXPECT_TRUE(cache.recording());  // the eighth window's turn
+  // Matrices met again keep it recording.
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < window; ++k) fresh(k % 4);
+  EXPECT_TRUE(cache.recording());
 }
 
 // The product skips the terms with a zero factor only while the other factor is finite: the bits

@@ -52,14 +52,14 @@ TEST(Superposition, SkippedResponsesLeaveTheBitsOfThePlainSum) {
     SCOPED_TRACE("series about " + std::to_string(start));
     std::vector<float> fast(n), plain(n);
     for (int k = 0; k < n; ++k) fast[k] = plain[k] = start + (start == 16.0f ? 0.0f : 0.01f * unit(rng));
-    float floor = seriesFloor(fast.data(), n), negligible = negligibleBelow(floor);
+    SeriesFloor bound = measureSeries(fast.data(), n);
     for (int term = 0; term < 400; ++term) {
       std::vector<float> r(n);
       const float size = std::ldexp(1.0f, -(term % 40));
       for (int k = 0; k < n; ++k) r[k] = size * unit(rng) * (k % 17 == 0 ? 0.0f : 1.0f);
       if (term == 399) r[5] = std::numeric_limits<float>::quiet_NaN();
       const float e = (term % 3 == 0 ? 5000.0f : 0.3f) * unit(rng);
-      addResponse(fast.data(), r.data(), n, e, responsePeak(r.data(), n), floor, negligible);
+      addResponse(fast.data(), r.data(), n, e, responsePeak(r.data(), n), bound);
       for (int k = 0; k < n; ++k) plain[k] += e * r[k];
       for (int k = 0; k < n; ++k) ASSERT_EQ(bitsOf(fast[k]), bitsOf(plain[k])) << "term " << term << " k " << k;
     }

@@ -47,6 +47,8 @@ TEST_F(StartupTest, StagedFolderStartsSilentlyAndWritesTheSettingsOnExit) {
     });
     EXPECT_TRUE(reachedLoop);
     EXPECT_EQ(code, 0);
+    // The visible start keeps its splash the minimum time.
+    EXPECT_GT(slept, 0u);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     EXPECT_TRUE(dialogs.runner.captions.empty());
     // Closing wrote the program INI and the special settings.
@@ -155,6 +157,7 @@ TEST_F(StartupTest, UnknownArgumentsEndTheProgramWithCodeTwo) {
          {std::vector<std::string>{"XX"}, std::vector<std::string>{"iS", "x.PRO"}, std::vector<std::string>{"FB", "a.PRO"}}) {
         SCOPED_TRACE(args[0]);
         recording.ui.messages.clear();
+        slept = 0;
         bool looped = false;
         EXPECT_EQ(Run(args, [&] {
                       looped = true;
@@ -162,6 +165,8 @@ TEST_F(StartupTest, UnknownArgumentsEndTheProgramWithCodeTwo) {
                   }),
                   2);
         EXPECT_FALSE(looped);
+        // A run for a script or a terminal shows no splash, so it waits for none.
+        EXPECT_EQ(slept, 0u);
         ASSERT_EQ(recording.ui.messages.size(), 1u);
         EXPECT_EQ(recording.ui.messages[0].message, "Invalid input parameters!\rApplication abort...");
         EXPECT_EQ(recording.ui.messages[0].type, MsgDlgType::Information);

@@ -402,7 +402,12 @@ bool solvep(EngineState& s) {
         double lowDiff = std::fabs(a.pressure.pbot(z, k) - pz), highDiff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (lowDiff < kTiny) lowDiff = kTiny;
         if (highDiff < kTiny) highDiff = kTiny;
-        const double qBot = bot * std::pow(lowDiff, x), qTop = top * std::pow(highDiff, x);
+        // A side without flow (its coefficient zero) takes a zero of its coefficient's sign
+        // without the powers, which stay finite and positive for such exponents.
+        const bool plain = x >= 0.0 && x <= 1.0 && std::isfinite(lowDiff) && std::isfinite(highDiff);
+        const bool noBot = plain && bot == 0.0, noTop = plain && top == 0.0;
+        const double qBot = noBot ? bot : bot * std::pow(lowDiff, x);
+        const double qTop = noTop ? top : top * std::pow(highDiff, x);
         if (a.outdoor.otadj(z, k) > s.temp.tzone(z)) {
           resid += -qBot + qTop;
           inflow += qTop;
@@ -410,7 +415,7 @@ bool solvep(EngineState& s) {
           resid += qBot - qTop;
           inflow += qBot;
         }
-        slope = x * (bot * std::pow(lowDiff, x - 1.0) + top * std::pow(highDiff, x - 1.0));
+        slope = x * ((noBot ? bot : bot * std::pow(lowDiff, x - 1.0)) + (noTop ? top : top * std::pow(highDiff, x - 1.0)));
       } else {
         double diff = std::fabs(a.pressure.ptop(z, k) - pz);
         if (diff < kTiny) diff = kTiny;
@@ -452,9 +457,14 @@ namespace {
 // iterations into such a cycle of a few steps, and runs it to the iteration limit.
 class Recurrence {
  public:
-  // Room for the iterations of one solution of n zones, so that they allocate nothing more.
-  Recurrence(int n, int iterations) {
+  // Forgets the iterations of the last solution and makes room for those of one of n zones; the
+  // room is kept from solution to solution, so that the hourly solutions allocate nothing.
+  void start(int n, int iterations) {
     const std::size_t count = static_cast<std::size_t>(std::max(iterations, 0)) + 1;
+    hashes_.clear();
+    means_.clear();
+    pressures_.clear();
+    width_ = 0;
     hashes_.reserve(count);
     means_.reserve(count);
     pressures_.reserve(count * static_cast<std::size_t>(std::max(n, 0)));
@@ -490,6 +500,12 @@ class Recurrence {
   std::vector<float> pressures_;
   std::vector<std::pair<float, float>> means_;
 };
+
+// The one record of the iterations, kept from solution to solution.
+Recurrence& recurrence() {
+  thread_local Recurrence seen;
+  return seen;
+}
 
 // The pressures after iteration k repeat those after iteration j: iteration k + i does what
 // iteration j + i did. The remaining iterations' tests run on the recorded means up to the one
@@ -535,6 +551,12 @@ int finishCycle(EngineState& s, const Recurrence& seen, int j, int k, int growin
 
 }  // namespace
 
+void reserveNetwork(EngineState& s) {
+  const int n = s.airflow.ventzones.nvzone;
+  s.linear.system.reserve(n);
+  recurrence().start(n, s.numerics.maxItV);
+}
+
 void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir, int hour, int& status) {
   auto& a = s.airflow;
   status = kConverged;
@@ -572,7 +594,8 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
     status = kDiverging;
   } else if (n > 0) {
     int growing = 0;
-    Recurrence seen(n, s.numerics.maxItV);
+    Recurrence& seen = recurrence();
+    seen.start(n, s.numerics.maxItV);
     seen.add(s, 0.0f, 0.0f);
     for (int k = 1; k <= s.numerics.maxItV; ++k) {
       extp(s);

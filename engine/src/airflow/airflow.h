@@ -30,6 +30,10 @@ enum NetworkStatus : int {
   kMinusInfinity = 6,
 };
 
+// Room for the network's solutions of the deck's zones, taken before the year so that the hourly
+// solutions allocate nothing.
+void reserveNetwork(EngineState& s);
+
 // Solves the network for the zones whose in-network flag is set and stores the flows of every open
 // opening (group flow). t: zone temperatures of the previous step; wspeed m/s; wdir degrees;
 // hour: the step of the day; status: one of NetworkStatus. An opening whose pressure-coefficient

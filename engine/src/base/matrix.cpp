@@ -87,6 +87,16 @@ bool wideStep(const std::vector<int>& rows) {
   return 2 * rows.size() >= static_cast<std::size_t>(rows.back() - rows.front() + 1);
 }
 
+struct EliminationWork {
+  std::vector<char> used;
+  std::vector<int> rowOf, colOf, bestCol, pivotColumns;
+  std::vector<double> best;
+  std::vector<int> lo, hi, rows, rescanRows;
+  std::vector<double> factors, wideFactor;
+  std::vector<std::int32_t> wideMask, wideBestCol;
+  std::vector<float> wideBest;
+};
+
 // Gauss-Jordan with full pivoting that does only the work the matrix needs: a row whose entry in
 // the pivot column is zero is left alone, a row is updated only in the columns where the pivot row
 // is not zero, and each row keeps its largest remaining entry so that the pivot search does not
@@ -99,22 +109,33 @@ void gaussJordan(FMatrix& a, int n, FMatrix* b, int m, float& det, int& flag, bo
                  Elimination* record = nullptr) {
   const int nrhs = m < 0 ? -m : m;
   const std::size_t size = static_cast<std::size_t>(n) + 1;
-  std::vector<char> used(size, 0);
-  std::vector<int> rowOf(size, 0), colOf(size, 0), bestCol(size, 0), pivotColumns;
-  std::vector<double> best(size, 0.0);
+  // The work rows live on between calls: the hourly loop solves a system of the same size many
+  // times a step, and once they have met the largest size they are never allocated again.
+  thread_local EliminationWork work;
+  auto& [used, rowOf, colOf, bestCol, pivotColumns, best, lo, hi, rows, rescanRows, factors, wideFactor, wideMask,
+         wideBestCol, wideBest] = work;
+  used.assign(size, 0);
+  rowOf.assign(size, 0);
+  colOf.assign(size, 0);
+  bestCol.assign(size, 0);
+  best.assign(size, 0.0);
   // Each row's entries outside [lo, hi] are zero: the scans and updates of a row stay inside its
   // span, which for the banded systems of a row of rooms is a few columns wide.
-  std::vector<int> lo(size, n + 1), hi(size, 0);
-  std::vector<int> rows, rescanRows;
-  std::vector<double> factors;
+  lo.assign(size, n + 1);
+  hi.assign(size, 0);
+  pivotColumns.clear();
+  rows.clear();
+  rescanRows.clear();
+  factors.clear();
   pivotColumns.reserve(size);
   rows.reserve(size);
   rescanRows.reserve(size);
   factors.reserve(size);
   // Work rows of the wide steps: the factors, the rows to touch, and the largest magnitudes found.
-  std::vector<double> wideFactor(size + 8, 0.0);
-  std::vector<std::int32_t> wideMask(size + 8, 0), wideBestCol(size + 8, 0);
-  std::vector<float> wideBest(size + 8, 0.0f);
+  wideFactor.assign(size + 8, 0.0);
+  wideMask.assign(size + 8, 0);
+  wideBestCol.assign(size + 8, 0);
+  wideBest.assign(size + 8, 0.0f);
   auto at = [](int j) { return static_cast<std::size_t>(j); };
   // The first scan goes down the stored columns, each row still meeting its columns in order.
   for (int k = 1; k <= n; ++k)
@@ -274,6 +295,54 @@ void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag) {
   gaussJordan(a, n, m == 0 ? nullptr : &b, m, det, flag, false);
 }
 
+int matsolveSmall(float (&a)[kSmallSystem][kSmallSystem], float (&b)[kSmallSystem], int n) {
+  // gaussJordan's own steps without right-hand-side-free work: the first largest entry in row
+  // order among the unused columns is the pivot, a row whose entry in the pivot column is zero is
+  // left alone, and a row is updated only in the columns where the pivot row is not zero.
+  bool used[kSmallSystem] = {false, false, false, false};
+  for (int step = 0; step < n; ++step) {
+    double big = 0.0;
+    int irow = 0, icol = 0;
+    for (int j = 0; j < n; ++j) {
+      if (used[j]) continue;
+      for (int k = 0; k < n; ++k) {
+        if (used[k]) continue;
+        const double v = std::fabs(static_cast<double>(a[j][k]));
+        if (v > big) {
+          big = v;
+          irow = j;
+          icol = k;
+        }
+      }
+    }
+    if (!(big > 1e-90)) return 1;
+    used[icol] = true;
+    if (irow != icol) {
+      for (int l = 0; l < n; ++l) std::swap(a[irow][l], a[icol][l]);
+      std::swap(b[irow], b[icol]);
+    }
+    const double pivot = a[icol][icol];
+    a[icol][icol] = 1.0f;
+    bool pivotColumn[kSmallSystem] = {false, false, false, false};
+    for (int l = 0; l < n; ++l) {
+      if (used[l]) continue;
+      a[icol][l] = static_cast<float>(a[icol][l] / pivot);
+      pivotColumn[l] = a[icol][l] != 0.0f;
+    }
+    b[icol] = static_cast<float>(b[icol] / pivot);
+    for (int r = 0; r < n; ++r) {
+      if (r == icol) continue;
+      const double factor = a[r][icol];
+      a[r][icol] = 0.0f;
+      if (factor == 0.0) continue;
+      b[r] = static_cast<float>(static_cast<double>(b[r]) - static_cast<double>(b[icol]) * factor);
+      for (int l = 0; l < n; ++l)
+        if (pivotColumn[l]) a[r][l] = static_cast<float>(static_cast<double>(a[r][l]) - static_cast<double>(a[icol][l]) * factor);
+    }
+  }
+  return 0;
+}
+
 void recordStep(Elimination& e, int irow, int icol, double pivot) {
   if (!e.steps_.empty()) e.steps_.back().last = static_cast<int>(e.rows_.size());
   const int at = static_cast<int>(e.rows_.size());
@@ -296,57 +365,192 @@ void Elimination::record(FMatrix& a, int n, int& flag) {
   flag_ = flag;
 }
 
-int Elimination::replay(FMatrix& b) const {
-  // matsolve's right-hand side operations, in its order; a singular matrix stopped before them
-  // all, as matsolve would.
-  for (const Step& st : steps_) {
+void Elimination::reserve(int n) {
+  const std::size_t size = static_cast<std::size_t>(std::max(n, 0));
+  steps_.reserve(size);
+  rows_.reserve(size * size);
+  factors_.reserve(size * size);
+}
+
+namespace {
+
+// matsolve's right-hand side operations, in its order; a singular matrix stopped before them all,
+// as matsolve would. The steps' row ranges count from rows and factors.
+void replaySteps(const EliminationStep* steps, std::size_t count, const int* rows, const double* factors, FMatrix& b) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const EliminationStep& st = steps[k];
     if (st.irow != st.icol) std::swap(b(st.irow, 1), b(st.icol, 1));
     const float pivotRow = static_cast<float>(b(st.icol, 1) / st.pivot);
     b(st.icol, 1) = pivotRow;
     for (int i = st.first; i < st.last; ++i) {
-      const int r = rows_[static_cast<std::size_t>(i)];
-      b(r, 1) = static_cast<float>(static_cast<double>(b(r, 1)) -
-                                   static_cast<double>(pivotRow) * factors_[static_cast<std::size_t>(i)]);
+      const int r = rows[i];
+      b(r, 1) = static_cast<float>(static_cast<double>(b(r, 1)) - static_cast<double>(pivotRow) * factors[i]);
     }
   }
+}
+
+// FNV-1a over the bits of the leading n x n block, column by column: the look-up then compares
+// the bits themselves.
+std::uint64_t hashOf(const FMatrix& a, int n) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (int j = 1; j <= n; ++j) {
+    const float* column = a.column(j);
+    for (int i = 0; i < n; ++i) {
+      std::uint32_t bits = 0;
+      std::memcpy(&bits, column + i, sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ull;
+    }
+  }
+  return hash ^ static_cast<std::uint64_t>(n);
+}
+
+bool sameBlock(const FMatrix& a, int n, const float* stored) {
+  for (int j = 1; j <= n; ++j)
+    if (std::memcmp(a.column(j), stored + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n),
+                    static_cast<std::size_t>(n) * sizeof(float)) != 0)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+int Elimination::replay(FMatrix& b) const {
+  replaySteps(steps_.data(), steps_.size(), rows_.data(), factors_.data(), b);
   return flag_;
 }
 
-const Elimination& EliminationCache::of(const FMatrix& a, int n) {
-  std::vector<float> key(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
-  std::size_t at = 0;
-  for (int j = 1; j <= n; ++j)
-    for (int i = 1; i <= n; ++i) key[at++] = a(i, j);
-  // FNV-1a over the bits: the look-up compares the bits themselves.
-  std::uint64_t hash = 14695981039346656037ull;
-  for (float v : key) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    hash = (hash ^ bits) * 1099511628211ull;
+namespace {
+
+constexpr std::size_t roundUp8(std::size_t bytes) { return (bytes + 7) / 8 * 8; }
+
+// The bytes a system takes in the store: its matrix, then its steps, rows and factors, each part
+// starting on 8 bytes.
+std::size_t systemBytes(int n, std::size_t steps, std::size_t rows) {
+  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  return roundUp8(nn * sizeof(float)) + steps * sizeof(EliminationStep) + roundUp8(rows * sizeof(int)) +
+         rows * sizeof(double);
+}
+
+}  // namespace
+
+void EliminationCache::reserve(int n, std::size_t budgetBytes) {
+  capacityN_ = std::max(n, 1);
+  const std::size_t nn = static_cast<std::size_t>(capacityN_) * static_cast<std::size_t>(capacityN_);
+  if (budgetBytes == 0)
+    budgetBytes = std::clamp<std::size_t>(128 * systemBytes(capacityN_, static_cast<std::size_t>(capacityN_), nn),
+                                          std::size_t{1} << 20, std::size_t{32} << 20);
+  budget_ = budgetBytes;
+  store_ = std::make_unique_for_overwrite<std::byte[]>(budget_);
+  used_ = 0;
+  maxEntries_ = std::max<std::size_t>(1, budget_ / roundUp8(nn * sizeof(float)));
+  entries_.clear();
+  entries_.reserve(maxEntries_);
+  std::size_t slots = 1;
+  while (slots < 2 * maxEntries_) slots *= 2;
+  table_.assign(slots, -1);
+  scratch_.reserve(capacityN_);
+  work_ = FMatrix(std::max(capacityN_, limits::kMatrixDim), std::max(capacityN_, limits::kMatrixDim));
+}
+
+void EliminationCache::clear() {
+  entries_.clear();
+  std::fill(table_.begin(), table_.end(), -1);
+  used_ = 0;
+}
+
+void EliminationCache::endWindow() {
+  ++windows_;
+  recording_ = 4 * windowHits_ >= windowLookups_ || windows_ % 8 == 0;
+  windowHits_ = windowLookups_ = 0;
+}
+
+bool EliminationCache::store(std::uint64_t hash, const FMatrix& a, int n) {
+  const Elimination& e = scratch_;
+  const std::size_t steps = e.steps().size(), rows = e.rows().size();
+  const std::size_t bytes = systemBytes(n, steps, rows);
+  if (entries_.size() >= maxEntries_ || used_ + bytes > budget_) {
+    clear();
+    if (bytes > budget_) return false;
   }
-  hash ^= static_cast<std::uint64_t>(n);
-  auto found = known_.find(hash);
-  if (found != known_.end())
-    for (const Known& k : found->second)
-      if (k.elimination.size() == n && std::memcmp(k.matrix.data(), key.data(), key.size() * sizeof(float)) == 0)
-        return k.elimination;
-  if (work_.rows() < n) work_ = FMatrix(std::max(n, limits::kMatrixDim), std::max(n, limits::kMatrixDim));
+  const std::size_t nn = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+  std::byte* at = store_.get() + used_;
+  for (int j = 1; j <= n; ++j)
+    std::memcpy(at + static_cast<std::size_t>(j - 1) * static_cast<std::size_t>(n) * sizeof(float), a.column(j),
+                static_cast<std::size_t>(n) * sizeof(float));
+  at += roundUp8(nn * sizeof(float));
+  std::memcpy(at, e.steps().data(), steps * sizeof(EliminationStep));
+  at += steps * sizeof(EliminationStep);
+  std::memcpy(at, e.rows().data(), rows * sizeof(int));
+  at += roundUp8(rows * sizeof(int));
+  std::memcpy(at, e.factors().data(), rows * sizeof(double));
+  const std::size_t mask = table_.size() - 1;
+  std::size_t slot = static_cast<std::size_t>(hash) & mask;
+  while (table_[slot] >= 0) slot = (slot + 1) & mask;
+  table_[slot] = static_cast<int>(entries_.size());
+  entries_.push_back({hash, n, e.flag(), used_, steps, rows});
+  used_ += bytes;
+  return true;
+}
+
+int EliminationCache::solve(const FMatrix& a, int n, FMatrix& b) {
+  if (n > capacityN_ || table_.empty()) reserve(n);
+  ++lookups_;
+  ++windowLookups_;
+  const std::uint64_t hash = hashOf(a, n);
+  const std::size_t mask = table_.size() - 1;
+  for (std::size_t slot = static_cast<std::size_t>(hash) & mask; table_[slot] >= 0; slot = (slot + 1) & mask) {
+    const Entry& k = entries_[static_cast<std::size_t>(table_[slot])];
+    const std::byte* at = store_.get() + k.at;
+    const auto* matrix = reinterpret_cast<const float*>(at);
+    if (k.hash != hash || k.n != n || !sameBlock(a, n, matrix)) continue;
+    ++hits_;
+    ++windowHits_;
+    if (windowLookups_ == kWindow) endWindow();
+    at += roundUp8(static_cast<std::size_t>(n) * static_cast<std::size_t>(n) * sizeof(float));
+    const auto* steps = reinterpret_cast<const EliminationStep*>(at);
+    at += k.steps * sizeof(EliminationStep);
+    const auto* rows = reinterpret_cast<const int*>(at);
+    at += roundUp8(k.rows * sizeof(int));
+    replaySteps(steps, k.steps, rows, reinterpret_cast<const double*>(at), b);
+    return k.flag;
+  }
+  const bool record = recording_;
+  if (windowLookups_ == kWindow) endWindow();
   for (int j = 1; j <= n; ++j)
     for (int i = 1; i <= n; ++i) work_(i, j) = a(i, j);
-  Known fresh;
-  int flag = 0;
-  fresh.elimination.record(work_, n, flag);
-  const std::size_t bytes = key.size() * sizeof(float) + fresh.elimination.bytes();
-  if (used_ + bytes > budget_) {
-    known_.clear();
-    used_ = count_ = 0;
+  if (record) {
+    int flag = 0;
+    scratch_.record(work_, n, flag);
+    store(hash, a, n);
+    return scratch_.replay(b);
   }
-  used_ += bytes;
-  ++count_;
-  fresh.matrix = std::move(key);
-  auto& bucket = known_[hash];
-  bucket.push_back(std::move(fresh));
-  return bucket.back().elimination;
+  float det = 0.0f;
+  int flag = 0;
+  matsolve(work_, n, b, 1, det, flag);
+  return flag;
+}
+
+void SparseSystem::reserve(int n) {
+  // A row can come to hold every column through fill-in, and the rows change places during a
+  // solution, so each row has room for all of them.
+  const std::size_t size = static_cast<std::size_t>(std::max(n, 0)) + 1;
+  if (rows_.size() < size) {
+    rows_.resize(size);
+    colRows_.resize(size);
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    rows_[i].reserve(size);
+    colRows_[i].reserve(size);
+  }
+  b_.reserve(size);
+  best_.reserve(size);
+  bestCol_.reserve(size);
+  used_.reserve(size);
+  key_.reserve(size);
+  std::size_t leaves = 1;
+  while (leaves < size) leaves *= 2;
+  tree_.reserve(2 * leaves);
+  pivotRow_.reserve(size);
 }
 
 void SparseSystem::reset(int n) {

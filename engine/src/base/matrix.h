@@ -4,7 +4,8 @@
 // columns with a fixed leading dimension (150 by default, the zone limit); a routine works on the
 // leading n x n block. Intermediate arithmetic is double precision.
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <cstddef>
 #include <vector>
 
 #include "enginelimits.h"
@@ -20,6 +21,8 @@ class FMatrix {
   int rows() const { return rows_; }
   int cols() const { return cols_; }
   void fill(float v) { a_.assign(a_.size(), v); }
+  // Column j's rows 1..rows() in order.
+  const float* column(int j) const { return a_.data() + index(1, j); }
 
  private:
   std::size_t index(int i, int j) const {
@@ -44,6 +47,20 @@ void matinv(FMatrix& a, int n, float& det, int& flag);
 // solutions and a is left in a state of no use to the caller.
 void matsolve(FMatrix& a, int n, FMatrix& b, int m, float& det, int& flag);
 
+// One pivot of a recorded elimination: the exchange of rows irow and icol, the division by the
+// pivot, and the row updates [first, last) of the recorded rows and factors.
+struct EliminationStep {
+  int irow, icol;
+  double pivot;
+  int first, last;
+};
+
+// matsolve for one right-hand side of a system of at most kSmallSystem unknowns held in plain
+// arrays (a[row][column], 0-based): b receives matsolve's solution bit for bit, and the same
+// flag, without the work rows of the general elimination. a is left of no use to the caller.
+inline constexpr int kSmallSystem = 4;
+int matsolveSmall(float (&a)[kSmallSystem][kSmallSystem], float (&b)[kSmallSystem], int n);
+
 // The operations that matsolve applies to a right-hand side, recorded while it reduces a matrix:
 // replayed on a right-hand side they give matsolve's solution bit for bit, at the cost of the
 // recorded products alone. A matrix that comes back unchanged is then solved without eliminating
@@ -55,44 +72,67 @@ class Elimination {
   void record(FMatrix& a, int n, int& flag);
   // Solves for the first column of b as matsolve would; the recorded flag.
   int replay(FMatrix& b) const;
+  // Room for recording a system of n unknowns without allocating.
+  void reserve(int n);
   int size() const { return n_; }
-  std::size_t bytes() const {
-    return steps_.size() * sizeof(Step) + rows_.size() * sizeof(int) + factors_.size() * sizeof(double);
-  }
+  int flag() const { return flag_; }
+  const std::vector<EliminationStep>& steps() const { return steps_; }
+  const std::vector<int>& rows() const { return rows_; }
+  const std::vector<double>& factors() const { return factors_; }
 
  private:
   friend void recordStep(Elimination&, int, int, double);
   friend void recordFactor(Elimination&, int, double);
-  struct Step {
-    int irow, icol;
-    double pivot;
-    int first, last;  // [first, last) of the row updates
-  };
   int n_ = 0, flag_ = 0;
-  std::vector<Step> steps_;
+  std::vector<EliminationStep> steps_;
   std::vector<int> rows_;
   std::vector<double> factors_;
 };
 
-// The eliminations of the matrices met so far, found again by their bits: a system whose matrix
-// recurs (a building whose air exchange depends only on the wind speed meets the same few hundred
-// matrices all year) is solved by replaying the first elimination. Bounded in memory: when full it
-// starts again empty.
+// Solves systems as matsolve does, bit for bit, keeping the eliminations of the matrices met so
+// far, found again by their bits: a system whose matrix recurs (a building whose air exchange
+// depends only on the wind speed meets the same few hundred matrices all year) is solved by
+// replaying the first elimination. A ventilated house seldom meets a matrix twice, and recording
+// costs more than solving, so the cache records only while recent look-ups find what it holds; it
+// tries again now and then. Its store is taken once, by reserve(), and when full it starts again
+// empty: the solutions allocate nothing.
 class EliminationCache {
  public:
-  explicit EliminationCache(std::size_t budgetBytes = std::size_t{64} << 20) : budget_(budgetBytes) {}
-  // The elimination of the leading n x n block of a, recorded from a copy or found; a is unchanged.
-  const Elimination& of(const FMatrix& a, int n);
-  std::size_t size() const { return count_; }
+  // The store for systems of up to n unknowns: budgetBytes, or when 0 room for 128 dense
+  // eliminations of n unknowns within 1 to 32 MiB. Taken once; its pages are touched only as
+  // systems are stored.
+  void reserve(int n, std::size_t budgetBytes = 0);
+  // Solves the leading n x n block of a for the first column of b as matsolve would (b receives
+  // the solution); a is unchanged. The flag as for matsolve.
+  int solve(const FMatrix& a, int n, FMatrix& b);
+  std::size_t size() const { return entries_.size(); }
+  std::size_t lookups() const { return lookups_; }
+  std::size_t hits() const { return hits_; }
+  bool recording() const { return recording_; }
+
+  // The look-ups of one window; a window records when the one before found at least a quarter
+  // of its matrices, and every eighth window records in any case.
+  static constexpr std::size_t kWindow = 256;
 
  private:
-  struct Known {
-    std::vector<float> matrix;
-    Elimination elimination;
+  struct Entry {
+    std::uint64_t hash;
+    int n, flag;
+    std::size_t at, steps, rows;  // the system's place in the store, its steps and row updates
   };
-  std::size_t budget_, used_ = 0, count_ = 0;
-  std::unordered_map<std::uint64_t, std::vector<Known>> known_;
+  bool store(std::uint64_t hash, const FMatrix& a, int n);
+  void clear();
+  void endWindow();
+
+  int capacityN_ = 0;
+  std::size_t maxEntries_ = 0, budget_ = 0, used_ = 0;
+  std::unique_ptr<std::byte[]> store_;  // each system's matrix, steps, rows and factors in turn
+  std::vector<Entry> entries_;
+  std::vector<int> table_;  // open addressing by hash: an entry's index, or -1
+  Elimination scratch_;
   FMatrix work_{1, 1};
+  std::size_t lookups_ = 0, hits_ = 0, windowLookups_ = 0, windowHits_ = 0, windows_ = 0;
+  bool recording_ = true;
 };
 
 // A square system assembled entry by entry, for systems with few entries per row (the airflow
@@ -102,6 +142,8 @@ class EliminationCache {
 // pivot reaches only the rows that hold an entry in its column.
 class SparseSystem {
  public:
+  // Room for systems of up to n unknowns, so that their assembly and solution allocate nothing.
+  void reserve(int n);
   // Empties the system and sizes it to n unknowns; the right-hand side becomes zero.
   void reset(int n);
   int size() const { return n_; }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "constants.h"
 #include "deck.h"
@@ -172,22 +175,59 @@ WeatherRecord readWeatherRecord(const Card& c) {
 
 // ---- moveon ----------------------------------------------------------------------------------
 
+namespace {
+
+// The far part of a series re-interpolated: t[n + 1 + j] for j = 1..kWeights from the old values
+// o[i] = T(n + i), i = 0..kWeights + 3. Each value takes the scalar formula's operations in its
+// order (float widened exactly, products and sums in double, never fused, one rounding to float),
+// so the wide path keeps every bit.
+float reinterpolated(int j, const float* o, const float* w1, const float* w2, const float* w3) {
+  const double value = static_cast<double>(w1[j - 1]) * o[j + 2] + static_cast<double>(w2[j - 1]) * o[j + 1] -
+                       static_cast<double>(w3[j - 1]) * (static_cast<double>(o[j + 3]) + static_cast<double>(o[j]));
+  return static_cast<float>(value);
+}
+
+void reinterpolate(float* out, const float* o, const float* w1, const float* w2, const float* w3) {
+  for (int j = 1; j <= limits::kWeights; ++j) out[j] = reinterpolated(j, o, w1, w2, w3);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void reinterpolateWide(float* out, const float* o, const float* w1, const float* w2,
+                                                       const float* w3) {
+  int j = 1;
+  for (; j + 3 <= limits::kWeights; j += 4) {
+    const __m256d a = _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(w1 + j - 1)), _mm256_cvtps_pd(_mm_loadu_ps(o + j + 2)));
+    const __m256d b = _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(w2 + j - 1)), _mm256_cvtps_pd(_mm_loadu_ps(o + j + 1)));
+    const __m256d d = _mm256_add_pd(_mm256_cvtps_pd(_mm_loadu_ps(o + j + 3)), _mm256_cvtps_pd(_mm_loadu_ps(o + j)));
+    const __m256d e = _mm256_mul_pd(_mm256_cvtps_pd(_mm_loadu_ps(w3 + j - 1)), d);
+    _mm_storeu_ps(out + j, _mm256_cvtpd_ps(_mm256_sub_pd(_mm256_add_pd(a, b), e)));
+  }
+  for (; j <= limits::kWeights; ++j) out[j] = reinterpolated(j, o, w1, w2, w3);
+}
+
+bool wideAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+#else
+void reinterpolateWide(float*, const float*, const float*, const float*, const float*) {}
+bool wideAvailable() { return false; }
+#endif
+
+}  // namespace
+
 void moveon(EngineState& s, int z) {
   Rf& rf = s.rf;
   const Valu& v = s.valu;
   const int n = rf.nk - kTailValues;
   const auto t = rf.T(z);
   for (int k = 1; k <= n - 1; ++k) t[k] = t[k + 1];
-  // The far part is re-interpolated from the old values, so walk it upwards keeping the values
-  // this pass overwrites.
-  float prev = t[n + 1];  // old T(N + j) for j = 1
-  for (int j = 1; j <= limits::kWeights; ++j) {
-    const float old1 = t[n + j + 1], old2 = t[n + j + 2], old3 = t[n + j + 3];
-    const double value = static_cast<double>(v.w1(j)) * old2 + static_cast<double>(v.w2(j)) * old1 -
-                         static_cast<double>(v.w3(j)) * (static_cast<double>(old3) + static_cast<double>(prev));
-    prev = old1;
-    t[n + 1 + j] = static_cast<float>(value);
-  }
+  // The far part is re-interpolated from the old values, so they are kept aside first.
+  float old[limits::kWeights + 4];
+  for (int i = 0; i <= limits::kWeights + 3; ++i) old[i] = t[n + i];
+  float* out = &t[n + 1];  // out[j] is T(n + 1 + j)
+  if (wideAvailable()) reinterpolateWide(out, old, v.w1.data(), v.w2.data(), v.w3.data());
+  else reinterpolate(out, old, v.w1.data(), v.w2.data(), v.w3.data());
   const float x = t[n + kTailValues];
   const float oldTail = t[n + kSeriesTail];
   t[n + kTailValues + 1] = x;
@@ -280,6 +320,17 @@ void setUpWork(EngineState& s, HourlyWork& w) {
                   &w.infiltration, &w.vz, &w.tstar, &w.tpass, &s.stuff.tlast, &w.q})
     v->resize(1, nz);
   w.g.resize(1, nz, 0, nz);
+  w.totalConductance.resize(1, nz);
+  w.inflowFrom.resize(1, nz, 1, nz);
+  w.inflowCount.resize(1, nz);
+  w.heatInputs.reserve(static_cast<std::size_t>(nz));
+  w.exchangeSystems.reserve(nz);
+  reserveNetwork(s);
+  // The plant's inverse and its zones, made again in the loop whenever the zones under control
+  // change.
+  if (s.sysb.plantInverse.rows() < limits::kMatrixDim)
+    s.sysb.plantInverse = FMatrix(limits::kMatrixDim, limits::kMatrixDim);
+  s.sysb.plantInverseZones.reserve(static_cast<std::size_t>(nz));
   w.tprev.resize(0, nz);
   w.tcur.resize(0, nz);
   w.stick.fill(1);
@@ -416,7 +467,9 @@ void perfrm(EngineState& s) {
     s.tim.tmonth = m;
 
     while (true) {
+      if (s.hourlyLoopProbe) s.hourlyLoopProbe(true);
       for (int st = 1; st <= n; ++st) timeStep(s, w, st);
+      if (s.hourlyLoopProbe) s.hourlyLoopProbe(false);
       if (w.warmDone) break;
       ++warmPasses;
       if (warmPasses >= s.common.repeatsDay1) {

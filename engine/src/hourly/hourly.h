@@ -4,6 +4,7 @@
 #include "airflow.h"
 #include "cards.h"
 #include "state.h"
+#include "superposition.h"
 
 namespace kelvra {
 
@@ -57,6 +58,11 @@ struct HourlyWork {
   FMatrix m{limits::kMatrixDim, limits::kMatrixDim};
   FMatrix rhs{limits::kMatrixDim, 1};
   EliminationCache exchangeSystems;  // the air-exchange systems met so far
+  // Work of the coupled solve and of the heat input by air, sized once for the zones.
+  Vec1<double> totalConductance;  // (z)
+  Vec2<int> inflowFrom;           // (1..count, z) the zones whose air flows into z
+  Vec1<int> inflowCount;          // (z)
+  std::vector<HeatInput> heatInputs;
   // The heat input by air solves one fixed system, the immediate responses R(1, 450 + b, z):
   // inverted once; exchangeSingular when it cannot be.
   FMatrix r1inv{limits::kMatrixDim, limits::kMatrixDim};

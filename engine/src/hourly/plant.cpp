@@ -1,6 +1,8 @@
 #include "plant.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "psychro.h"
@@ -162,9 +164,10 @@ void hvacsystem(EngineState& s, const PlantStep& in) {
     if (load != 0.0f) p.conditionedHour(z) = 1;
   }
 
-  std::vector<HeatInput> inputs(static_cast<std::size_t>(n));
+  // On the stack: the plant runs every step, and at most every zone is under control.
+  std::array<HeatInput, limits::kZones> inputs;
   for (int i = 1; i <= n; ++i) inputs[static_cast<std::size_t>(i - 1)] = {p.plantZone(i), p.plantInput(i)};
-  superposeHeatInputs(s.rf, inputs);
+  superposeHeatInputs(s.rf, std::span<const HeatInput>(inputs.data(), static_cast<std::size_t>(n)));
 }
 
 }  // namespace kelvra

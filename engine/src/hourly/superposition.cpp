@@ -3,17 +3,72 @@
 #include <cmath>
 #include <limits>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #endif
 
 namespace kelvra {
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
+// Eight lanes at a time where the processor has AVX: the same single-precision products and sums
+// (never fused), the same smallest magnitude (min passes a NaN over as minps does).
+bool wideAvailable() {
+  static const bool available = __builtin_cpu_supports("avx2");
+  return available;
+}
+
+__attribute__((target("avx2"))) float smallestMagnitudeWide(const float* t, int n, float* add, float e, const float* r) {
+  const __m256 sign = _mm256_set1_ps(-0.0f);
+  __m256 m8 = _mm256_set1_ps(std::numeric_limits<float>::infinity());
+  const __m256 e8 = _mm256_set1_ps(e);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    __m256 v = _mm256_loadu_ps(t + k);
+    if (add) {
+      v = _mm256_add_ps(v, _mm256_mul_ps(e8, _mm256_loadu_ps(r + k)));
+      _mm256_storeu_ps(add + k, v);
+    }
+    m8 = _mm256_min_ps(_mm256_andnot_ps(sign, v), m8);
+  }
+  float lanes[8];
+  _mm256_storeu_ps(lanes, m8);
+  float m = lanes[0];
+  for (int i = 1; i < 8; ++i) m = lanes[i] < m ? lanes[i] : m;
+  for (; k < n; ++k) {
+    if (add) add[k] = t[k] + e * r[k];
+    const float v = std::fabs(add ? add[k] : t[k]);
+    m = v < m ? v : m;
+  }
+  return m;
+}
+
+__attribute__((target("avx2"))) void addScaledWide(float* t, const float* r, int n, float e) {
+  const __m256 e8 = _mm256_set1_ps(e);
+  int k = 0;
+  for (; k + 8 <= n; k += 8)
+    _mm256_storeu_ps(t + k, _mm256_add_ps(_mm256_loadu_ps(t + k), _mm256_mul_ps(e8, _mm256_loadu_ps(r + k))));
+  for (; k < n; ++k) t[k] += e * r[k];
+}
+#else
+bool wideAvailable() { return false; }
+float smallestMagnitudeWide(const float*, int, float*, float, const float*) { return 0.0f; }
+void addScaledWide(float*, const float*, int, float) {}
+#endif
+
+void addScaled(float* t, const float* r, int n, float e) {
+  if (wideAvailable()) {
+    addScaledWide(t, r, n, e);
+    return;
+  }
+  for (int k = 0; k < n; ++k) t[k] += e * r[k];
+}
+
 #ifdef __SSE2__
 // The smallest magnitude of four lanes at a time (minps passes a NaN over, as the scalar rule does).
 float smallestMagnitude(const float* t, int n, float* add = nullptr, float e = 0.0f, const float* r = nullptr) {
+  if (wideAvailable()) return smallestMagnitudeWide(t, n, add, e, r);
   const __m128 sign = _mm_set1_ps(-0.0f);
   __m128 m4 = _mm_set1_ps(std::numeric_limits<float>::infinity());
   const __m128 e4 = _mm_set1_ps(e);
@@ -74,30 +129,41 @@ float responsePeak(const float* r, int n) {
   return m;
 }
 
-void addResponse(float* t, const float* r, int n, float e, float peak, float& floor, float& negligible) {
-  // Rounding is monotonic: no product e * r[k] exceeds |e| * peak in magnitude.
-  if (std::fabs(e) * peak < negligible) return;
-  const float m = smallestMagnitude(t, n, t, e, r);
-  floor = m;
-  negligible = negligibleBelow(m);
+SeriesFloor measureSeries(const float* t, int n) {
+  const float m = seriesFloor(t, n);
+  return {m, m, negligibleBelow(m)};
+}
+
+void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f, bool last) {
+  // Rounding is monotonic: no product e * r[k] exceeds |e| * peak in magnitude, and no sum falls
+  // below the rounded difference of the bound and that in magnitude.
+  const float most = std::fabs(e) * peak;
+  if (most < f.negligible) return;
+  const float lowered = f.floor - most;
+  if (last || lowered >= 0.0625f * f.measured) {
+    addScaled(t, r, n, e);
+    f.floor = lowered;
+    f.negligible = negligibleBelow(lowered);
+    return;
+  }
+  // Not a number or infinite terms land here too, and are measured.
+  f = {};
+  f.floor = f.measured = smallestMagnitude(t, n, t, e, r);
+  f.negligible = negligibleBelow(f.floor);
 }
 
 void superposeHeatInputs(Rf& rf, std::span<const HeatInput> inputs) {
   const int nk = rf.nk;
   for (int z = 1; z <= rf.nz; ++z) {
     float* t = rf.T(z).data();
-    float floor = 0.0f, negligible = 0.0f;
-    bool measured = false;
-    for (const HeatInput& in : inputs) {
+    // Nothing known yet: the first term is added and measured in one pass.
+    SeriesFloor bound;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const HeatInput& in = inputs[i];
       if (in.q == 0.0f) continue;
       const int off = rf.heat(in.zone, z);
       if (off < 0) continue;
-      if (!measured) {
-        floor = seriesFloor(t, nk);
-        negligible = negligibleBelow(floor);
-        measured = true;
-      }
-      addResponse(t, rf.R(off).data(), nk, in.q, rf.peakOfHeat(in.zone, z), floor, negligible);
+      addResponse(t, rf.R(off).data(), nk, in.q, rf.peakOfHeat(in.zone, z), bound, i + 1 == inputs.size());
     }
   }
 }

@@ -27,9 +27,21 @@ float negligibleBelow(float floor);
 // that such a response is never skipped).
 float responsePeak(const float* r, int n);
 
+// What the skip rule knows of a series: a lower bound of its magnitudes (`floor`), the last
+// bound measured exactly, and the magnitude below which a product is negligible at that bound.
+struct SeriesFloor {
+  float floor = 0.0f, measured = 0.0f, negligible = 0.0f;
+};
+// The bound of the n values of t, measured.
+SeriesFloor measureSeries(const float* t, int n);
+
 // t[k] += e * r[k] for k = 0..n-1 unless that changes nothing (|e| times `peak` below
-// `negligible`); `floor` and `negligible` follow the series when it changes.
-void addResponse(float* t, const float* r, int n, float e, float peak, float& floor, float& negligible);
+// `f.negligible`); `f` follows the series when it changes. A term of at most p in magnitude
+// lowers the bound by at most p, so the bound is lowered by that much without looking at the
+// series, and measured again only once it has fallen to half the last measure: any lower bound
+// keeps the rule exact, a lower one merely skips less. A caller with no further term for the
+// series passes last: the series is then not measured again, since nothing would use the measure.
+void addResponse(float* t, const float* r, int n, float e, float peak, SeriesFloor& f, bool last = false);
 
 struct HeatInput {
   int zone;  // b: the zone whose air receives the heat

@@ -78,8 +78,8 @@ void superpose(EngineState& s, int step, int n) {
   for (int z = 1; z <= rf.nz; ++z) {
     const int count = ++rf.stepCount[static_cast<std::size_t>(z - 1)];
     float* t = rf.T(z).data();
-    const float floorAtStart = seriesFloor(t, nk);
-    float floor = floorAtStart, negligible = negligibleBelow(floorAtStart);
+    // Nothing known yet: the first term is added and measured in one pass.
+    SeriesFloor bound;
     const int end = rf.activeBegin[static_cast<std::size_t>(z)];
     for (int i = rf.activeBegin[static_cast<std::size_t>(z - 1)]; i < end; ++i) {
       const int p = rf.activePath[static_cast<std::size_t>(i)];
@@ -95,7 +95,7 @@ void superpose(EngineState& s, int step, int n) {
       }
       if (e == 0.0f) continue;
       const int offset = rf.activeOffset[static_cast<std::size_t>(i)];
-      addResponse(t, rf.R(offset).data(), nk, e, rf.peakOfActive(i), floor, negligible);
+      addResponse(t, rf.R(offset).data(), nk, e, rf.peakOfActive(i), bound, i + 1 == end);
     }
   }
 }
@@ -119,7 +119,8 @@ void heatByAir(EngineState& s, HourlyWork& w) {
       w.q(b) = std::isfinite(q) ? static_cast<float>(q) : 0.0f;
     }
   }
-  std::vector<HeatInput> inputs(static_cast<std::size_t>(n));
+  std::vector<HeatInput>& inputs = w.heatInputs;
+  inputs.resize(static_cast<std::size_t>(n));
   for (int p = 1; p <= n; ++p) inputs[static_cast<std::size_t>(p - 1)] = {p, w.louvre(p) + w.q(p)};
   superposeHeatInputs(s.rf, inputs);
 }

@@ -64,12 +64,16 @@ bool coupledSolve(EngineState& s, HourlyWork& w, float to) {
   const Rf& rf = s.rf;
   // Each zone's total conductance, and for each zone b the zones c whose air flows into it: the
   // sums below skip the terms that are zero, which leaves every sum as it was.
-  std::vector<double> total(static_cast<std::size_t>(n) + 1, 0.0);
-  std::vector<std::vector<int>> from(static_cast<std::size_t>(n) + 1);
+  Vec1<double>& total = w.totalConductance;
+  Vec2<int>& from = w.inflowFrom;
+  Vec1<int>& fromCount = w.inflowCount;
   for (int b = 1; b <= n; ++b) {
-    for (int a = 0; a <= n; ++a) total[static_cast<std::size_t>(b)] += static_cast<double>(w.g(b, a));
+    total(b) = 0.0;
+    for (int a = 0; a <= n; ++a) total(b) += static_cast<double>(w.g(b, a));
+    int count = 0;
     for (int c = 1; c <= n; ++c)
-      if (w.g(c, b) != 0.0f) from[static_cast<std::size_t>(b)].push_back(c);
+      if (w.g(c, b) != 0.0f) from(++count, b) = c;
+    fromCount(b) = count;
   }
   for (int z = 1; z <= n; ++z) {
     double rhs = static_cast<double>(rf.T(z)[1]) + static_cast<double>(w.louvreEffect(z));
@@ -78,13 +82,15 @@ bool coupledSolve(EngineState& s, HourlyWork& w, float to) {
     rhs += static_cast<double>(to) * outdoor;
     w.rhs(z, 1) = static_cast<float>(rhs);
     for (int b = 1; b <= n; ++b) {
-      double m = (z == b ? 1.0 : 0.0) + static_cast<double>(rf.immediate(b, z)) * total[static_cast<std::size_t>(b)];
-      for (int c : from[static_cast<std::size_t>(b)])
+      double m = (z == b ? 1.0 : 0.0) + static_cast<double>(rf.immediate(b, z)) * total(b);
+      for (int i = 1; i <= fromCount(b); ++i) {
+        const int c = from(i, b);
         m -= static_cast<double>(rf.immediate(c, z)) * static_cast<double>(w.g(c, b));
+      }
       w.m(z, b) = static_cast<float>(m);
     }
   }
-  if (w.exchangeSystems.of(w.m, n).replay(w.rhs) != 0) return false;
+  if (w.exchangeSystems.solve(w.m, n, w.rhs) != 0) return false;
   for (int z = 1; z <= n; ++z)
     if (!std::isfinite(w.rhs(z, 1))) return false;
   for (int z = 1; z <= n; ++z) w.tstar(z) = w.rhs(z, 1);

@@ -59,20 +59,19 @@ double frameAngular(double x) { return (6.871970 * x - 0.000134) / (0.851666 * x
 // Solves the tridiagonal balance of `nodes` nodes joined by the resistances r[0..nodes], with the
 // outdoor temperature behind r[0] and the zone behind r[nodes].
 void solveNodes(int nodes, const double* r, const double* src, double to, double tz, double* t) {
-  FMatrix a(4, 4), b(4, 1);
+  float a[kSmallSystem][kSmallSystem] = {}, b[kSmallSystem] = {};
   for (int p = 1; p <= nodes; ++p) {
-    a(p, p) = static_cast<float>(1.0 / r[p - 1] + 1.0 / r[p]);
-    if (p > 1) a(p, p - 1) = static_cast<float>(-1.0 / r[p - 1]);
-    if (p < nodes) a(p, p + 1) = static_cast<float>(-1.0 / r[p]);
+    a[p - 1][p - 1] = static_cast<float>(1.0 / r[p - 1] + 1.0 / r[p]);
+    if (p > 1) a[p - 1][p - 2] = static_cast<float>(-1.0 / r[p - 1]);
+    if (p < nodes) a[p - 1][p] = static_cast<float>(-1.0 / r[p]);
     double rhs = src[p - 1];
     if (p == 1) rhs += to / r[0];
     if (p == nodes) rhs += tz / r[nodes];
-    b(p, 1) = static_cast<float>(rhs);
+    b[p - 1] = static_cast<float>(rhs);
   }
-  float det = 0.0f;
-  int flag = 0;
-  matinv(a, nodes, b, 1, det, flag);
-  for (int p = 1; p <= nodes; ++p) t[p - 1] = b(p, 1);
+  // A singular balance keeps what the elimination reached, as it always has.
+  matsolveSmall(a, b, nodes);
+  for (int p = 1; p <= nodes; ++p) t[p - 1] = b[p - 1];
 }
 
 void iterationLine(TextFile& report) { report.line(" More than " + fmtI(10, 2) + " iterations"); }

@@ -3,7 +3,11 @@
 #include "solar_shading.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "deck.h"
@@ -22,13 +26,91 @@ bool screenInView(const Shad& shad, int screen, float height, float width, float
   return !outside;
 }
 
+namespace {
+
+// The sunlit fraction's grid, described by its rows and columns: every cell of row i starts from
+// the row's value (the eaves and pergolas act on whole rows), a column the fins shade is zero, and
+// each screen in turn multiplies the cells of its rows and columns by its transmittance.
+struct ShadingGrid {
+  int n = 0;
+  std::array<float, limits::kShadingGridMax> row;              // (i) the row's value after the eaves and pergolas
+  std::array<char, limits::kShadingGridMax> columnZero;        // (j) shaded by a fin
+  std::array<unsigned char, limits::kShadingGridMax> rowIn, columnIn;  // (i), (j): bit k set inside screen k's range
+  float tau[3] = {1.0f, 1.0f, 1.0f};
+
+  float cell(int i, int j) const {
+    float v = columnZero[static_cast<std::size_t>(j)] ? 0.0f : row[static_cast<std::size_t>(i)];
+    const unsigned screens = rowIn[static_cast<std::size_t>(i)] & columnIn[static_cast<std::size_t>(j)];
+    for (int k = 0; k < 3; ++k)
+      if (screens & (1u << k)) v *= tau[k];
+    return v;
+  }
+
+  // The sum of the cells in row order, in double, as a running sum of the cells would give it.
+  double sum() const {
+    // The columns fall into at most 16 kinds (fin or not, inside which screens); each row then
+    // adds its value for each kind times the kind's count. This is the running sum exactly when
+    // every partial sum is exact: when all the cells are multiples of the finest unit among them
+    // and n * n times the largest stays below 2^53 such units. Otherwise the cells are summed in
+    // turn.
+    int count[16] = {};
+    for (int j = 0; j < n; ++j)
+      ++count[(columnZero[static_cast<std::size_t>(j)] ? 8 : 0) | columnIn[static_cast<std::size_t>(j)]];
+    int kinds[16], nkinds = 0;
+    for (int kind = 0; kind < 16; ++kind)
+      if (count[kind] > 0) kinds[nkinds++] = kind;
+    double total = 0.0, rowTotal = 0.0;
+    int finest = std::numeric_limits<int>::max();
+    float largest = 0.0f;
+    bool exact = std::isfinite(tau[0]) && std::isfinite(tau[1]) && std::isfinite(tau[2]);
+    for (int i = 0; exact && i < n; ++i) {
+      // A row like the one before adds what it added.
+      if (i > 0 && rowIn[static_cast<std::size_t>(i)] == rowIn[static_cast<std::size_t>(i - 1)] &&
+          std::memcmp(&row[static_cast<std::size_t>(i)], &row[static_cast<std::size_t>(i - 1)], sizeof(float)) == 0) {
+        total += rowTotal;
+        continue;
+      }
+      rowTotal = 0.0;
+      for (int c = 0; c < nkinds; ++c) {
+        const int kind = kinds[c];
+        float v = (kind & 8) ? 0.0f : row[static_cast<std::size_t>(i)];
+        const unsigned screens = rowIn[static_cast<std::size_t>(i)] & static_cast<unsigned>(kind & 7);
+        for (int k = 0; k < 3; ++k)
+          if (screens & (1u << k)) v *= tau[k];
+        if (v != 0.0f) {
+          std::uint32_t bits = 0;
+          std::memcpy(&bits, &v, sizeof bits);
+          const int biased = static_cast<int>((bits >> 23) & 0xFFu);
+          if (biased == 0 || biased == 0xFF) {  // subnormal, infinite or not a number
+            exact = false;
+            break;
+          }
+          // v is a multiple of 2^(e - 23), e its binary exponent.
+          finest = std::min(finest, biased - 127 - 23);
+          largest = std::max(largest, std::fabs(v));
+        }
+        rowTotal += static_cast<double>(count[kind]) * static_cast<double>(v);
+      }
+      total += rowTotal;
+    }
+    if (exact && (largest == 0.0f || std::ldexp(static_cast<double>(largest) * n * n, -finest) < 0x1p53)) return total;
+    double running = 0.0;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) running += cell(i, j);
+    return running;
+  }
+};
+
+}  // namespace
+
 float calcdirectshad(EngineState& s, float height, float width, int hsch1, int hsch2, int vsch, int sc1, int sc2,
                      int sc3, const bool (&inview)[3], float gammap, float omega) {
   const Shad& shad = s.shad;
   const int n = std::min(s.grid.grid, limits::kShadingGridMax);
   const int month = s.tim.tmonth;
+  std::array<float, limits::kShadingGridMax> yc, xc;
+  ShadingGrid grid;
   // Cell centres as running sums of the cell size, less half a cell.
-  std::vector<float> yc(static_cast<std::size_t>(n)), xc(static_cast<std::size_t>(n));
   {
     const float dy = height / static_cast<float>(n), dx = width / static_cast<float>(n);
     float sy = 0.0f, sx = 0.0f;
@@ -39,18 +121,18 @@ float calcdirectshad(EngineState& s, float height, float width, int hsch1, int h
       xc[static_cast<std::size_t>(i)] = sx - 0.5f * dx;
     }
   }
-  // cell(i, j): row i (height), column j (across).
-  std::vector<float> cell(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 1.0f);
-  auto at = [&](int i, int j) -> float& { return cell[static_cast<std::size_t>(i) * static_cast<std::size_t>(n) + static_cast<std::size_t>(j)]; };
+  grid.n = n;
+  std::fill_n(grid.row.begin(), n, 1.0f);
+  std::fill_n(grid.columnZero.begin(), n, 0);
+  std::fill_n(grid.rowIn.begin(), n, 0);
+  std::fill_n(grid.columnIn.begin(), n, 0);
   auto rows = [&](auto test, float factor) {
     for (int i = 0; i < n; ++i)
-      if (test(yc[static_cast<std::size_t>(i)]))
-        for (int j = 0; j < n; ++j) at(i, j) *= factor;
+      if (test(yc[static_cast<std::size_t>(i)])) grid.row[static_cast<std::size_t>(i)] *= factor;
   };
   auto rowsZero = [&](auto test) {
     for (int i = 0; i < n; ++i)
-      if (test(yc[static_cast<std::size_t>(i)]))
-        for (int j = 0; j < n; ++j) at(i, j) = 0.0f;
+      if (test(yc[static_cast<std::size_t>(i)])) grid.row[static_cast<std::size_t>(i)] = 0.0f;
   };
 
   const double h = height, w = width;
@@ -84,8 +166,7 @@ float calcdirectshad(EngineState& s, float height, float width, int hsch1, int h
     if (shadow > 0.0) {
       for (int j = 0; j < n; ++j) {
         const double x = xc[static_cast<std::size_t>(j)];
-        if ((gammap < 0.0f && x < shadow) || (gammap > 0.0f && x > w - shadow))
-          for (int i = 0; i < n; ++i) at(i, j) = 0.0f;
+        if ((gammap < 0.0f && x < shadow) || (gammap > 0.0f && x > w - shadow)) grid.columnZero[static_cast<std::size_t>(j)] = 1;
       }
     }
   }
@@ -96,7 +177,7 @@ float calcdirectshad(EngineState& s, float height, float width, int hsch1, int h
     if (!inview[k] || sc <= 0) continue;
     const double hs = shad.screen(sc, 1), ws = shad.screen(sc, 2), d = shad.screen(sc, 3);
     const double x = shad.screen(sc, 4), y = shad.screen(sc, 5);
-    const float tau = shad.screenTrans(sc, month);
+    grid.tau[k] = shad.screenTrans(sc, month);
     const double dv = d * t;
     double lower = y - dv, upper = lower + hs;
     lower = dv <= y ? std::min(lower, h) : 0.0;
@@ -105,18 +186,18 @@ float calcdirectshad(EngineState& s, float height, float width, int hsch1, int h
     double left = e - x, right = left + ws;
     left = e >= x ? std::min(left, w) : 0.0;
     right = right >= 0.0 ? std::min(right, w) : 0.0;
+    const auto bit = static_cast<unsigned char>(1u << k);
     for (int i = 0; i < n; ++i) {
       const double yy = yc[static_cast<std::size_t>(i)];
-      if (!(lower < yy && yy < upper)) continue;
-      for (int j = 0; j < n; ++j) {
-        const double xx = xc[static_cast<std::size_t>(j)];
-        if (left < xx && xx < right) at(i, j) *= tau;
-      }
+      if (lower < yy && yy < upper) grid.rowIn[static_cast<std::size_t>(i)] |= bit;
+    }
+    for (int j = 0; j < n; ++j) {
+      const double xx = xc[static_cast<std::size_t>(j)];
+      if (left < xx && xx < right) grid.columnIn[static_cast<std::size_t>(j)] |= bit;
     }
   }
 
-  double sum = 0.0;
-  for (float c : cell) sum += c;
+  const double sum = grid.sum();
   const double fraction = sum / (static_cast<double>(n) * n);
   if (fraction > 1.0) {
     ListLine l;

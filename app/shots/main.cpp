@@ -9,6 +9,7 @@
 
 #include "common/look.h"
 #include "platform/clock.h"
+#include "platform/userinterface.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -42,7 +43,12 @@ int main(int argc, char** argv) {
     });
     // The zone, element, shading-scheme and ventilation pages, from the fixture that holds every kind.
     static zortest::ReportFixture elements = zortest::MakeReportFixture("elements");
-    zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    {
+        // The fixture's wall of a construction not in the list is deliberate: the lookup's message
+        // is no fault of the run.
+        zor::ScopedRecordingUI expected;
+        zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    }
     // The summary report of a rated house, and of a house in non-rating mode with every module's page.
     static zortest::ReportFixture rated = zortest::MakeReportFixture("rated");
     zor::RegisterSummaryReportShots("report_summary_rated_page", rated.Context, true);

@@ -149,7 +149,9 @@ void TWaterReport::PrintWaterOccupants() {
 
 void TWaterReport::PrintRows(const std::vector<WaterRow>& Rows, const TWater* Item) {
     for (const WaterRow& row : Rows) {
-        if (row.OpensGroup && Item) ContinueWaterItem(*Item);
+        // Besides before each group, a row that would land below the page's last line continues
+        // the block on the next page rather than print over the footer.
+        if ((row.OpensGroup || canvas_.LinesLeft() == 0) && Item) ContinueWaterItem(*Item);
         PrintWaterRow(canvas_, row);
     }
 }

@@ -67,6 +67,8 @@ double baselineOf(const ReportPage& page, const std::string& text) {
 
 // The body's second line on a page after the first (its first line has its baseline at 97.10).
 const double kSecondBodyLine = 97.10 + 4.233;
+// The body's first line on the first page, below the project's details.
+const double kFirstPageBodyLine = 98.233;
 
 // The fixture's program state is fresh, so the recording user interface is installed after it.
 struct ElementsReport {
@@ -183,9 +185,11 @@ TEST(ZoneTables, OnlyRoofSpacesPrintTheirTitleOnTheSecondBodyLine) {
     const auto pages = pagesOf(doc);
     EXPECT_EQ(pageWith(pages, "Habitable zones"), 0);
     EXPECT_EQ(pageWith(pages, "Habitable zones (continued)"), 0);
+    // Nothing precedes the zones in this report, so they start on its first page, whose body begins
+    // lower (below the project's details).
     const int page = pageWith(pages, "Roofspace zones");
-    ASSERT_GT(page, 0);
-    EXPECT_NEAR(baselineOf(doc.Pages[static_cast<size_t>(page - 1)], "Roofspace zones"), kSecondBodyLine, 0.005);
+    ASSERT_EQ(page, 1);
+    EXPECT_NEAR(baselineOf(doc.Pages[0], "Roofspace zones"), kFirstPageBodyLine + 4.233, 0.005);
 }
 
 TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {

@@ -313,7 +313,7 @@ void TfrmDatabook::setVentilation(TVentilation* value) {
 bool TfrmDatabook::WriteActivePageFile() {
     std::string line = std::to_string(ActivePage());
     for (int page = 0; page < DatabookPageCount; ++page)
-        if (TabShown(page)) line += "," + captions_[page].toStdString();
+        if (TabShown(page)) line.append(",").append(captions_[page].toStdString());
     line += "\n";
     const std::string folder = ResolvePath(Program().ProgramDirectory + "Feedback/");
     const std::string file = IncludeTrailingPathDelimiter(folder) + "ActivePage.txt";

@@ -188,7 +188,7 @@ TEST_F(ProjectCards, EngineLimitsAreDataCheckErrorsNamingZoneOrCardAndLimit) {
         {"windows",
          [](DeckWriterTest&, TDesignVariation&, HouseBuilder& b) {
              TElmExternalWall& wall = *b.Wall(*b.ZoneNamed("Living"), "Long wall", 100, 2.4f, 0, "Brick veneer R2.0 batts");
-             for (int i = 0; i < 29; ++i) b.Window(wall, "W" + std::to_string(i), 1, 1, "Single clear 3mm aluminium frame");
+             for (int i = 0; i < 29; ++i) b.Window(wall, std::string("W").append(std::to_string(i)), 1, 1, "Single clear 3mm aluminium frame");
          },
          "Zone (Living): 31 windows; the engine takes at most 30."},
         {"element cards",

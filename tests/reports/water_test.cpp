@@ -28,7 +28,7 @@ const std::string kSource = ZOR_TEST_SOURCE_DIR;
 // A row as its widths and its cells: "35,15,40,70|Water Use: 1.00 litres / day|Sink Use: |…".
 std::string rowText(const WaterRow& row) {
     std::string s;
-    for (size_t i = 0; i < row.Widths.size(); ++i) s += (i ? "," : "") + FormatFixed(row.Widths[i], 0);
+    for (size_t i = 0; i < row.Widths.size(); ++i) s.append(i ? "," : "").append(FormatFixed(row.Widths[i], 0));
     for (const WaterCell& c : row.Cells) s += "|" + c.Label + c.Value;
     return s;
 }

@@ -263,7 +263,7 @@ TEST(ShadingAndVentilation, AzimuthIsRoundedToWholeDegrees) {
 TEST(ShadingAndVentilation, ManySchemesBreakAfterTheFillingRowWithThreeHeadingRows) {
     zortest::ReportFixture f = zortest::MakeReportFixture("plain");
     TDesignVariation& dv = *f.Project->Current();
-    for (int i = 1; i <= 80; ++i) dv.Shadings->AddNew()->boName = "S" + std::to_string(i);
+    for (int i = 1; i <= 80; ++i) dv.Shadings->AddNew()->boName = std::string("S").append(std::to_string(i));
     TfrmReportFull report(f.Context);
     const ReportDocument doc = report.Execute();
     const auto pages = pagesOf(doc);
@@ -297,7 +297,7 @@ TEST(ZoneTables, ZoneTablesRepeatTheirHeadingOnANewPageWhileRowsRemain) {
     TDesignVariation& dv = *f.Project->Current();
     for (int i = 1; i <= 70; ++i) {
         TZone* z = dv.Zones->Add(TZone::make(dv.Zones.get(), true));
-        z->boName = "Z" + std::to_string(i);
+        z->boName = std::string("Z").append(std::to_string(i));
         z->znType = ztBedroom;
     }
     TfrmReportFull report(f.Context);

@@ -110,7 +110,7 @@ std::vector<std::string> DebugZoneLines(TDesignVariation& Variation) {
             if (zones)
                 line += zoneColumn(*zones, code, true);
             else if (const char* name = code < 0 ? PseudoZoneName(code) : nullptr)
-                line += FitTextToWidth(25, "(" + IntToText(code) + ") " + name);
+                line += FitTextToWidth(25, std::string("(").append(IntToText(code)).append(") ").append(name));
             else
                 line += FitTextToWidth(25, "**** nil ****");
         }

@@ -205,7 +205,7 @@ TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {
         TElmExternalWall* wall = z->ExternalWalls->AddNew();
         for (int i = 1; i <= windows; ++i) {
             auto* w = static_cast<TElmWindow*>(wall->Windows->Add(TElmWindow::make(wall->Windows.get(), true)));
-            w->boName = "W" + std::to_string(i);
+            w->boName = std::string("W").append(std::to_string(i));
         }
         TfrmReportFull report(f.Context);
         pages = pagesOf(report.Execute());
@@ -224,7 +224,7 @@ TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {
     const auto bar = std::find(next.begin(), next.end(), "Glasshouse: Windows in walls  cont.");
     ASSERT_GT(next.end() - bar, 3);
     EXPECT_EQ(bar[1], "Wall | Window Name | Type | Construction | Azi. | H | W | Area");
-    EXPECT_EQ(bar[3].rfind("1 | W" + std::to_string(onFirstPage + 1) + " | Awning", 0), 0u) << bar[3];
+    EXPECT_EQ(bar[3].rfind(std::string("1 | W").append(std::to_string(onFirstPage + 1)) + " | Awning", 0), 0u) << bar[3];
 
     for (const int windows : {onFirstPage, onFirstPage + 1}) {
         run(windows, pages);

@@ -14,6 +14,12 @@ cmake --preset release >/dev/null
 # read, the viewer's period presets too) and the command-line rater.
 cmake --build --preset release --target program_folder zorrate
 program=build/release/program
+# Qt wants a private runtime folder; without one it says it made up its own.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$PWD/build/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+fi
 
 # The batch modes work in the program folder; one batch run at a time per folder.
 run() {
@@ -44,4 +50,4 @@ done
 echo "Outputs of the last run in $program/:"
 echo "  zorrep.dt2 (annual results), output.txt (report), energy.txt (hourly loads), scratch (the deck);"
 echo "  the hourly temperatures of each variation in $program/Temperatures/ (*.tem), which the viewer"
-echo "  charts: start $program/Plotmira there, or Compare Runs in the rating program"
+echo "  charts: Compare Runs in the rating program, or ./Plotmira started in $program"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/helpcontexts.h"
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "common/look.h"
@@ -36,7 +37,7 @@ namespace zor {
 
 namespace {
 
-constexpr int kHelpContext = 1400;
+constexpr int kHelpContext = helpcontext::ProjectPage;
 constexpr int kContentWidth = 749;
 constexpr int kContentHeight = 746;
 constexpr int kBottomHeight = 36;

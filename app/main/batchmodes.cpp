@@ -158,6 +158,12 @@ std::string UsageText(const std::vector<std::string>& args) {
     return text;
 }
 
+std::string InputFileError(const std::string& FileName, const std::string& What) {
+    // Most errors of the readers name their file already; the others get it here.
+    if (FileName.empty() || What.find(FileName) != std::string::npos) return What;
+    return FileName + ": " + What;
+}
+
 bool AnnualResultsPresent() {
     const std::string path = ResolvePath(Program().ProgramDirectory + "zorrep.dt2");
     if (!FileExists(path)) return false;
@@ -207,7 +213,7 @@ void TfrmMain::RunCommandLine(QObject* sender) {
         else if (SameText(params.Mode, "FB"))
             RunFeedbackBatch(sender);
     } catch (const std::exception& e) {
-        showError(e.what());
+        showError(InputFileError(params.InputFile, e.what()));
         fail(ecFailed);
     }
     const int code = batch().code;
@@ -274,7 +280,7 @@ void TfrmMain::RunConvertBatch(QObject* sender) {
             try {
                 RunConvertBatch(sender);
             } catch (const std::exception& e) {
-                showError(e.what());
+                showError(InputFileError(line, e.what()));
                 fail(ecFailed);
             }
         }

@@ -9,6 +9,7 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
+#include "databook/placeholderpages.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
@@ -38,6 +39,7 @@ TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
         captions_[page] = QString::fromUtf8(tabs[page].Caption);
         pgcDesign->addTab(sheet, captions_[page]);
         shown_[page] = true;
+        if (!tabs[page].Make) AddUnavailableNote(sheet, captions_[page]);
     }
 
     auto makeFrame = [this, &tabs](int page) {
@@ -311,7 +313,7 @@ void TfrmDatabook::setVentilation(TVentilation* value) {
 bool TfrmDatabook::WriteActivePageFile() {
     std::string line = std::to_string(ActivePage());
     for (int page = 0; page < DatabookPageCount; ++page)
-        if (TabShown(page)) line += "," + captions_[page].toStdString();
+        if (TabShown(page)) line.append(",").append(captions_[page].toStdString());
     line += "\n";
     const std::string folder = ResolvePath(Program().ProgramDirectory + "Feedback/");
     const std::string file = IncludeTrailingPathDelimiter(folder) + "ActivePage.txt";

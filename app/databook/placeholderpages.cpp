@@ -10,6 +10,19 @@ namespace zor {
 
 namespace {
 
+// The topic as a heading over the note that its page is not available.
+void fillPlaceholder(QWidget* parent, const QString& topic) {
+    auto* column = new QVBoxLayout(parent);
+    auto* heading = new QLabel(topic, parent);
+    heading->setObjectName(QStringLiteral("lblTopic"));
+    heading->setFont(ProgramFont(16, true));
+    auto* note = new QLabel(QStringLiteral("This page is not available in this version of the program."), parent);
+    note->setObjectName(QStringLiteral("lblNote"));
+    column->addWidget(heading);
+    column->addWidget(note);
+    column->addStretch(1);
+}
+
 class PlaceholderBase {
 public:
     virtual ~PlaceholderBase() = default;
@@ -22,15 +35,7 @@ public:
     PlaceholderPage(QWidget* sheet, const QString& topic) : TfrmZorBase(sheet) {
         Topic = topic;
         setObjectName(QStringLiteral("frm") + QString(topic).remove(QLatin1Char(' ')) + QStringLiteral("Main"));
-        auto* column = new QVBoxLayout(client());
-        auto* heading = new QLabel(topic, client());
-        heading->setObjectName(QStringLiteral("lblTopic"));
-        heading->setFont(ProgramFont(16, true));
-        auto* note = new QLabel(QStringLiteral("This page is not available in this version of the program."), client());
-        note->setObjectName(QStringLiteral("lblNote"));
-        column->addWidget(heading);
-        column->addWidget(note);
-        column->addStretch(1);
+        fillPlaceholder(client(), topic);
     }
     QWidget* Frame() override { return this; }
     void load() override {}
@@ -84,6 +89,13 @@ EditorPage* MakeLightingPlaceholder(QWidget* sheet) { return plain(sheet, "Light
 EditorPage* MakeHotwaterPlaceholder(QWidget* sheet) { return plain(sheet, "Hotwater"); }
 EditorPage* MakeWaterPlaceholder(QWidget* sheet) { return plain(sheet, "Water"); }
 EditorPage* MakeEmbodiedPlaceholder(QWidget* sheet) { return plain(sheet, "Embodied CO2"); }
+
+void AddUnavailableNote(QWidget* sheet, const QString& topic) {
+    auto* note = new QWidget(sheet);
+    note->setObjectName(QStringLiteral("pnlUnavailable"));
+    fillPlaceholder(note, topic);
+    if (sheet->layout()) sheet->layout()->addWidget(note);
+}
 
 QString PlaceholderTopic(const EditorPage* page) {
     const auto* placeholder = dynamic_cast<const PlaceholderBase*>(page);

@@ -21,6 +21,10 @@ EditorPage* MakeHotwaterPlaceholder(QWidget* sheet);
 EditorPage* MakeWaterPlaceholder(QWidget* sheet);
 EditorPage* MakeEmbodiedPlaceholder(QWidget* sheet);
 
+// A tab that has no frame of its own (the modules this version does not have) says so on its sheet,
+// rather than showing a blank page.
+void AddUnavailableNote(QWidget* sheet, const QString& topic);
+
 // The topic a placeholder names (its heading); empty for a frame that is no placeholder.
 QString PlaceholderTopic(const EditorPage* page);
 

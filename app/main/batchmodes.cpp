@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 
 #include "building/designvariation.h"
@@ -78,6 +79,7 @@ bool checkFeedback(TParams& params, const std::vector<std::string>& args) {
 struct BatchRun {
     int code = ecSuccess;
     std::vector<std::string> lists;
+    std::string replacing;  // the existing output the step under way writes over
 };
 
 BatchRun& batch() {
@@ -90,6 +92,13 @@ void fail(int code) {
 }
 
 void showError(const std::string& message) { UI().MessageDlg("", message, MsgDlgType::Error, mbOK); }
+
+// Ends an output step: a transcript that asked whether to replace a file says what became of it.
+void reportReplaced(bool written) {
+    std::string& file = batch().replacing;
+    if (written && !file.empty()) std::cerr << file << " replaced.\n";
+    file.clear();
+}
 
 // Run Simulation in a batch: true only when the engine ran and left its three annual energies,
 // in either mode; otherwise the reason is the run's exit code.
@@ -138,6 +147,17 @@ TParams ParseArguments(const std::vector<std::string>& args) {
     return params;
 }
 
+std::string UsageText(const std::vector<std::string>& args) {
+    std::string text;
+    // The input file is the second argument of every mode; one that is not there is the likeliest slip.
+    if (args.size() >= 2 && (SameText(args[0], "FI") || SameText(args[0], "iS") || SameText(args[0], "FB")) &&
+        !FileExists(args[1]))
+        text += "No such file: " + args[1] + "\n";
+    text += "Usage: zorvath4 [FI file.XML OUT 0|1 [TAB] | iS file.PRO|file.XML|list.BAT [OUT] | FB file.XML | "
+            "FB file.PRO [TAB]]\n";
+    return text;
+}
+
 std::string InputFileError(const std::string& FileName, const std::string& What) {
     // Most errors of the readers name their file already; the others get it here.
     if (FileName.empty() || What.find(FileName) != std::string::npos) return What;
@@ -176,6 +196,7 @@ void TfrmMain::ParseCommandLine() {
     params = ParseArguments(ProgramArguments());
     if (params.HasParams && !params.Valid) {
         UI().MessageDlg("", "Invalid input parameters!\rApplication abort...", MsgDlgType::Information, mbOK);
+        std::cerr << UsageText(ProgramArguments());
         TerminateProgram(ecInvalidArguments);
     }
 }
@@ -209,7 +230,9 @@ void TfrmMain::RunImportBatch(QObject* sender) {
         mnuImportRuntimeClick(sender);
         if (!params.Success) return fail(ecFailed);
         if (!simulate(*this, sender)) return;
-        if (!PrintSummaryToPdf(sender)) fail(ecOutputNotWritten);
+        const bool printed = PrintSummaryToPdf(sender);
+        reportReplaced(printed);
+        if (!printed) fail(ecOutputNotWritten);
     }
 }
 
@@ -219,11 +242,13 @@ void TfrmMain::RunConvertBatch(QObject* sender) {
         mnuImportRuntimeClick(sender);
         if (!params.Success) return fail(ecFailed);
         mnuSaveProjectClick(sender);
+        reportReplaced(params.Success);
         if (!params.Success) fail(ecOutputNotWritten);
     } else if (SameText(params.InputExt, ".PRO")) {
         mnuOpenProjectClick(sender);
         if (!params.Success) return fail(ecFailed);
         mnuExportFullRuntimeClick(sender);
+        reportReplaced(params.Success);
         if (!params.Success) fail(ecOutputNotWritten);
     } else if (SameText(params.InputExt, ".BAT")) {
         const std::string list = params.InputFile;
@@ -276,6 +301,7 @@ void TfrmMain::RunFeedbackBatch(QObject* sender) {
         const fs::path input = fs::absolute(ResolvePath(params.InputFile), error);
         if (!error) params.OutputFile = input.string();
         mnuExportFullRuntimeClick(sender);
+        reportReplaced(params.Success);
         if (!params.Success) fail(ecOutputNotWritten);
     } else if (SameText(params.InputExt, ".PRO")) {
         mnuOpenProjectClick(sender);
@@ -309,9 +335,13 @@ std::string TfrmMain::OutputFileName(const std::string& Extension) {
     const std::string file = ResolvePath(folder + (defaultFolder || params.OutputExt.empty()
                                                        ? ChangeFileExt(ExtractFileName(params.InputFile), Extension)
                                                        : ExtractFileName(output)));
-    if (FileExists(file) && UI().MessageDlg("", file + " already exists!\rDo you want to replace it?",
-                                            MsgDlgType::Warning, mbYesNo) != mrYes)
-        return std::string();
+    if (FileExists(file)) {
+        if (UI().MessageDlg("", file + " already exists!\rDo you want to replace it?", MsgDlgType::Warning,
+                            mbYesNo) != mrYes)
+            return std::string();
+        // A hidden run answers the question itself; what it answered is said once the file is written.
+        if (params.Hidden) batch().replacing = file;
+    }
     params.Success = true;
     return file;
 }

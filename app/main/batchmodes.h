@@ -27,6 +27,10 @@ enum BatchExitCode : int {
 // The parameters the arguments (after the program's name) give, validated; no message is shown.
 TParams ParseArguments(const std::vector<std::string>& Arguments);
 
+// What standard error shows after a refused command line: the missing input file, when that is
+// what was wrong, and the usage line.
+std::string UsageText(const std::vector<std::string>& Arguments);
+
 // Whether the engine's annual results "zorrep.dt2" in the program folder hold a number on each of
 // their first three lines (heating, sensible and latent cooling).
 bool AnnualResultsPresent();

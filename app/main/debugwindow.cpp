@@ -41,10 +41,10 @@ std::string areaText(double x) {
 
 std::string zoneColumn(const TZones& zones, int code, bool pseudoZones) {
     if (const TZone* zone = zones.getByBoCode(code, false))
-        return FitTextToWidth(25, "(" + IntToText(code) + ") " + zone->boName);
+        return FitTextToWidth(25, std::string("(").append(IntToText(code)).append(") ").append(zone->boName));
     if (pseudoZones && code < 0)
         if (const char* name = PseudoZoneName(code))
-            return FitTextToWidth(25, "(" + IntToText(code) + ") " + name);
+            return FitTextToWidth(25, std::string("(").append(IntToText(code)).append(") ").append(name));
     return FitTextToWidth(25, "**** nil ****");
 }
 
@@ -110,7 +110,7 @@ std::vector<std::string> DebugZoneLines(TDesignVariation& Variation) {
             if (zones)
                 line += zoneColumn(*zones, code, true);
             else if (const char* name = code < 0 ? PseudoZoneName(code) : nullptr)
-                line += FitTextToWidth(25, "(" + IntToText(code) + ") " + name);
+                line += FitTextToWidth(25, std::string("(").append(IntToText(code)).append(") ").append(name));
             else
                 line += FitTextToWidth(25, "**** nil ****");
         }

@@ -25,6 +25,7 @@
 #include "main/helprouter.h"
 #include "main/localesettings.h"
 #include "main/projectcommands.h"
+#include "main/toolbaroverflow.h"
 #include "platform/dialogrunner.h"
 #include "platform/paths.h"
 #include "platform/process.h"
@@ -127,6 +128,7 @@ TfrmMain::TfrmMain(bool hidden, QWidget* parent) : QMainWindow(parent), hidden_(
 
     buildMenus();
     buildToolbar();
+    new ToolbarOverflow(pnlToolbar, toolButtons_);
     FormCreate(this);
 }
 

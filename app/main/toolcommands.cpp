@@ -67,11 +67,17 @@ int truncatedAngle(double value) { return static_cast<int>(std::trunc(value)); }
 void TfrmMain::mnuCompareRunsClick(QObject*) {
     const std::string folder = Program().ProgramDirectory;
     auto fail = [] { UI().MessageDlg("", "Problem running compare program", MsgDlgType::Error, mbOK); };
+    // A viewer that was never built or staged is named, so that the user knows what to build.
+    const std::string program = folder + "Plotmira";
+    if (!FileExists(program)) {
+        UI().MessageDlg("", "Problem running compare program\r" + program + " is missing!", MsgDlgType::Error, mbOK);
+        return;
+    }
     // The viewer runs beside the rating program: its end is watched from the event loop, so that
     // the main window stays live while the user compares runs.
     auto viewer = std::make_shared<ChildProcess>();
     try {
-        if (!viewer->Start({folder + "Plotmira"}, folder)) return fail();
+        if (!viewer->Start({program}, folder)) return fail();
     } catch (const std::exception&) {
         return fail();
     }

@@ -1053,15 +1053,26 @@ void TfrmProjectContent::cboDesignIDChange() {
 void TfrmProjectContent::EnableModuleChoices(bool NonRating) {
     const ProgramContext& p = Program();
     const bool embodiedLibrary = !Project || EmbodiedLibraryPresent();
-    const std::pair<QCheckBox*, bool> boxes[] = {{chkLightings, NonRating && p.UsingLighting},
-                                                 {chkHotwater, NonRating && p.UsingHotwater},
-                                                 {chkWater, NonRating && p.UsingWater},
-                                                 {chkEmbodied, NonRating && p.UsingEmbodied && embodiedLibrary}};
-    for (const auto& [box, enabled] : boxes) {
-        box->setEnabled(enabled);
-        box->setTristate(!enabled);
+    struct Choice {
+        QCheckBox* Box;
+        bool Switched;  // the module is switched on for the program
+        bool Ready;     // and has what it needs
+    };
+    const Choice choices[] = {{chkLightings, p.UsingLighting, true},
+                              {chkHotwater, p.UsingHotwater, true},
+                              {chkWater, p.UsingWater, true},
+                              {chkEmbodied, p.UsingEmbodied, embodiedLibrary}};
+    for (const Choice& c : choices) {
+        const bool enabled = NonRating && c.Switched && c.Ready;
+        c.Box->setEnabled(enabled);
+        c.Box->setTristate(!enabled);
+        // A greyed box says why it is greyed.
+        c.Box->setToolTip(enabled       ? QString()
+                          : !NonRating  ? QStringLiteral("Available in Non-Rating mode")
+                          : !c.Switched ? QStringLiteral("Switched off in Configure modules")
+                                        : QStringLiteral("No embodied CO2 library is installed"));
     }
-    for (const auto& [box, enabled] : boxes) box->setChecked(enabled);
+    for (const Choice& c : choices) c.Box->setChecked(NonRating && c.Switched && c.Ready);
 }
 
 void TfrmProjectContent::setModuleChosen(QCheckBox* box, bool& chosen, const ClickHandler& handler) {

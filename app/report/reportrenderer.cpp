@@ -23,6 +23,9 @@ QFont ReportQFont(const ReportFont& Font) {
     f.setPointSizeF(Font.Size);
     f.setBold(Font.Bold);
     f.setItalic(Font.Italic);
+    // The layout fits texts into their cells by the face's design widths; hinted glyphs at screen
+    // resolutions would come out wider than those.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -9,11 +9,24 @@
 
 #include "common/look.h"
 #include "platform/clock.h"
+#include "platform/userinterface.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
 
+namespace {
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot pass a window's size limits on and says so for every window that has
+// them; the pictures do not depend on it, so that one line is left out and every other message kept.
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (defaultHandler) defaultHandler(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    defaultHandler = qInstallMessageHandler(withoutSizeHintNotes);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -42,7 +55,12 @@ int main(int argc, char** argv) {
     });
     // The zone, element, shading-scheme and ventilation pages, from the fixture that holds every kind.
     static zortest::ReportFixture elements = zortest::MakeReportFixture("elements");
-    zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    {
+        // The fixture's wall of a construction not in the list is deliberate: the lookup's message
+        // is no fault of the run.
+        zor::ScopedRecordingUI expected;
+        zor::RegisterReportPageShots("report_elements_page", elements.Context);
+    }
     // The summary report of a rated house, and of a house in non-rating mode with every module's page.
     static zortest::ReportFixture rated = zortest::MakeReportFixture("rated");
     zor::RegisterSummaryReportShots("report_summary_rated_page", rated.Context, true);

@@ -1,5 +1,6 @@
 #include "reports/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/toolkit.h"
@@ -17,15 +18,24 @@ void ReportCanvas::Execute(const std::function<void()>& Body) {
     totals_.clear();
     startPage();
     if (Body) Body();
-    if (OnPrintFooter) OnPrintFooter();
+    footer();
     const std::string total = std::to_string(document_.Pages.size());
     for (const auto& [pageIndex, opIndex] : totals_) document_.Pages[pageIndex].Ops[opIndex].Text += total;
     totals_.clear();
 }
 
 void ReportCanvas::NewPage() {
-    if (!document_.Pages.empty() && OnPrintFooter) OnPrintFooter();
+    if (!document_.Pages.empty()) footer();
     startPage();
+}
+
+void ReportCanvas::footer() {
+    if (!OnPrintFooter) return;
+    cellTexts_.clear();
+    inFooter_ = inPageEvent_ = true;
+    OnPrintFooter();
+    inFooter_ = inPageEvent_ = false;
+    cellTexts_.clear();
 }
 
 void ReportCanvas::startPage() {
@@ -36,8 +46,12 @@ void ReportCanvas::startPage() {
     SectionTop = 0;
     SectionBottom = A4Height;
     tabIndex_ = -1;
+    cellTexts_.clear();
+    bodyOnPage_ = false;
+    inPageEvent_ = true;
     if (OnNewPage) OnNewPage();
     if (OnPrintHeader) OnPrintHeader();
+    inPageEvent_ = false;
 }
 
 ReportPage& ReportCanvas::page() {
@@ -45,7 +59,11 @@ ReportPage& ReportCanvas::page() {
     return document_.Pages.back();
 }
 
-void ReportCanvas::add(DrawOp op) { page().Ops.push_back(std::move(op)); }
+void ReportCanvas::add(DrawOp op) {
+    op.Footer = inFooter_;
+    if (!inPageEvent_) bodyOnPage_ = true;
+    page().Ops.push_back(std::move(op));
+}
 
 // ---- fonts and position ----
 
@@ -63,6 +81,8 @@ void ReportCanvas::TopOfPage() { SectionTop = LineBottom(); }
 
 void ReportCanvas::Home() {
     lineHeight_ = LineHeightOf(font_.Size);
+    lineFontSize_ = font_.Size;
+    cellTexts_.clear();
     y_ = SectionTop + lineHeight_ - Descent();
     x_ = SectionLeft;
     tabIndex_ = -1;
@@ -70,9 +90,18 @@ void ReportCanvas::Home() {
 
 void ReportCanvas::NewLine() {
     lineHeight_ = LineHeightOf(font_.Size);
+    lineFontSize_ = font_.Size;
     y_ += lineHeight_;
     x_ = SectionLeft;
     tabIndex_ = -1;
+    cellTexts_.clear();
+}
+
+void ReportCanvas::KeepLineTop() {
+    const double top = y_ + DescentOf(lineFontSize_) - LineHeightOf(lineFontSize_);
+    lineHeight_ = LineHeightOf(font_.Size);
+    lineFontSize_ = font_.Size;
+    y_ = top + lineHeight_ - Descent();
 }
 
 int ReportCanvas::LinesLeft() const { return LinesLeftAfter(0); }
@@ -128,6 +157,27 @@ void ReportCanvas::enterStop(const TabStop& stop) {
     if (stop.BoxLines & BOXLINETOP) line(l, top, r, top, stop.LineWidths[2]);
     if (stop.BoxLines & BOXLINEBOTTOM) line(l, bottom, r, bottom, stop.LineWidths[3]);
     x_ = l;
+    cellTexts_.clear();
+    cellRight_ = r - stop.Margin * MmPerHundredthInch;
+}
+
+void ReportCanvas::fitCell() {
+    if (cellTexts_.empty()) return;
+    std::vector<DrawOp>& ops = page().Ops;
+    const double left = ops[cellTexts_.front().first].X1;
+    double wanted = 0;
+    for (const auto& [index, size] : cellTexts_) {
+        ReportFont asked = ops[index].Font;
+        asked.Size = size;
+        wanted += TextWidthOf(ops[index].Text, asked);
+    }
+    // A little room to spare for the renderer's rounding at screen resolutions.
+    const double room = (cellRight_ - left) * 0.97;
+    if (wanted <= room || room <= 0) return;
+    // Down to the tenth of a point below the size that fits, and not below two fifths of the size
+    // asked for: a text that needs more stays legible and overflows.
+    const double scale = std::max(room / wanted, 0.4);
+    for (const auto& [index, size] : cellTexts_) ops[index].Font.Size = std::floor(size * scale * 10) / 10;
 }
 
 // ---- drawing ----
@@ -143,7 +193,14 @@ void ReportCanvas::text(std::string_view Text, TextPlacement Placement, double X
     op.Justify = Justify;
     op.Font = font_;
     op.Text = std::string(Text);
+    // A text in a cell (justified in it, or run on after the cell's first text) must end inside it.
+    const bool inCell = tabIndex_ >= 0 && Placement != TextPlacement::Centred && !inFooter_;
+    if (inCell) op.Limit = cellRight_;
     add(std::move(op));
+    if (inCell) {
+        cellTexts_.emplace_back(page().Ops.size() - 1, font_.Size);
+        fitCell();
+    }
 }
 
 void ReportCanvas::Print(std::string_view Text) {
@@ -215,6 +272,62 @@ void ReportCanvas::MemoOut(std::string_view Text, double StartX, double EndX, TP
     op.Font = font_;
     op.Text = std::string(Text);
     add(std::move(op));
+}
+
+// ---- text widths ----
+
+namespace {
+// Advance widths in 1/2048 em of the report face (Times New Roman, whose metrics the shipped Liberation
+// Serif shares) for the code points 32-126 and 160-255, regular and bold; italic takes the regular.
+constexpr unsigned short kRegularWidths[] = {
+    512, 682, 836, 1024, 1024, 1706, 1593, 369, 682, 682, 1024, 1155, 512, 682, 512, 569,
+    1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 569, 569, 1155, 1155, 1155, 909,
+    1886, 1479, 1366, 1366, 1479, 1251, 1139, 1479, 1479, 682, 797, 1479, 1251, 1821, 1479, 1479,
+    1139, 1479, 1366, 1139, 1251, 1479, 1479, 1933, 1479, 1479, 1251, 682, 569, 682, 961, 1024,
+    682, 909, 1024, 909, 1024, 909, 682, 1024, 1024, 569, 569, 1024, 569, 1593, 1024, 1024,
+    1024, 1024, 682, 797, 569, 1024, 1024, 1479, 1024, 1024, 909, 983, 410, 983, 1108, 512,
+    682, 1024, 1024, 1024, 1024, 410, 1024, 682, 1556, 565, 1024, 1155, 682, 1556, 1024, 819,
+    1124, 614, 614, 682, 1180, 928, 682, 682, 614, 635, 1024, 1536, 1536, 1536, 909, 1479,
+    1479, 1479, 1479, 1479, 1479, 1821, 1366, 1251, 1251, 1251, 1251, 682, 682, 682, 682, 1479,
+    1479, 1479, 1479, 1479, 1479, 1479, 1155, 1479, 1479, 1479, 1479, 1479, 1479, 1139, 1024, 909,
+    909, 909, 909, 909, 909, 1366, 909, 909, 909, 909, 909, 569, 569, 569, 569, 1024,
+    1024, 1024, 1024, 1024, 1024, 1024, 1124, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024,
+};
+constexpr unsigned short kBoldWidths[] = {
+    512, 682, 1137, 1024, 1024, 2048, 1706, 569, 682, 682, 1024, 1167, 512, 682, 512, 569,
+    1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 1024, 682, 682, 1167, 1167, 1167, 1024,
+    1905, 1479, 1366, 1479, 1479, 1366, 1251, 1593, 1593, 797, 1024, 1593, 1366, 1933, 1479, 1593,
+    1251, 1593, 1479, 1139, 1366, 1479, 1479, 2048, 1479, 1479, 1366, 682, 569, 682, 1190, 1024,
+    682, 1024, 1139, 909, 1139, 909, 682, 1024, 1139, 569, 682, 1139, 569, 1706, 1139, 1024,
+    1139, 1139, 909, 797, 682, 1139, 1024, 1479, 1024, 1024, 909, 807, 451, 807, 1065, 512,
+    682, 1024, 1024, 1024, 1024, 451, 1024, 682, 1530, 614, 1024, 1167, 682, 1530, 1024, 819,
+    1124, 614, 614, 682, 1180, 1106, 683, 682, 614, 676, 1024, 1536, 1536, 1536, 1024, 1479,
+    1479, 1479, 1479, 1479, 1479, 2048, 1479, 1366, 1366, 1366, 1366, 797, 797, 797, 797, 1479,
+    1479, 1593, 1593, 1593, 1593, 1593, 1167, 1593, 1479, 1479, 1479, 1479, 1479, 1251, 1139, 1024,
+    1024, 1024, 1024, 1024, 1024, 1479, 909, 909, 909, 909, 909, 569, 569, 569, 569, 1024,
+    1139, 1024, 1024, 1024, 1024, 1024, 1124, 1024, 1139, 1139, 1139, 1139, 1024, 1139, 1024,
+};
+// Anything else (rare in the reports): as wide as a capital M, so that a fit errs on the safe side.
+constexpr unsigned short kOtherWidth = 1821;
+}  // namespace
+
+double TextWidthOf(std::string_view Text, const ReportFont& Font) {
+    const unsigned short* widths = Font.Bold ? kBoldWidths : kRegularWidths;
+    double units = 0;
+    for (size_t i = 0; i < Text.size();) {
+        // UTF-8 decoded; a stray byte counts as one character.
+        const auto c = static_cast<unsigned char>(Text[i]);
+        unsigned code = c;
+        size_t length = 1;
+        if (c >= 0xC0 && c < 0xE0 && i + 1 < Text.size()) code = (c & 0x1Fu) << 6 | (static_cast<unsigned char>(Text[i + 1]) & 0x3Fu), length = 2;
+        else if (c >= 0xE0 && c < 0xF0) code = 0x10000, length = 3;
+        else if (c >= 0xF0) code = 0x10000, length = 4;
+        i += length;
+        if (code >= 32 && code <= 126) units += widths[code - 32];
+        else if (code >= 160 && code <= 255) units += widths[code - 160 + 95];
+        else units += kOtherWidth;
+    }
+    return units / 2048.0 * Font.Size * MmPerPoint;
 }
 
 // ---- dump ----

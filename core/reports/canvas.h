@@ -42,6 +42,10 @@ struct DrawOp {
     TextPlacement Placement = TextPlacement::Cell;
     ReportFont Font;
     std::string Text;  // the text, the memo text or the image name
+    // Not part of the dump: the right edge a text in a cell must end before (its cell's, inside the
+    // margin; 0 for a text in no cell), and whether the page's footer event drew the operation.
+    double Limit = 0;
+    bool Footer = false;
 };
 
 struct ReportPage {
@@ -65,6 +69,9 @@ constexpr double MmPerHundredthInch = 0.254;
 // the em (the serif face's own figure), so layouts do not depend on the installed fonts.
 double LineHeightOf(double PointSize);
 double DescentOf(double PointSize);
+// The width of a text in the report face, in mm, from the face's own advance widths (Times New
+// Roman's, which the shipped Liberation Serif shares), so that a layout can fit a text into a cell.
+double TextWidthOf(std::string_view Text, const ReportFont& Font);
 // The grey of a shade percentage: (100 − s) × 255 ÷ 100, truncated.
 int ShadeGrey(int Percent);
 
@@ -83,6 +90,8 @@ public:
     // Ends the current page (its footer) and starts the next (new page, header).
     void NewPage();
     int CurrentPage() const { return static_cast<int>(document_.Pages.size()); }
+    // Whether the body has drawn anything on the current page (the page events' drawing aside).
+    bool BodyOnPage() const { return bodyOnPage_; }
     const ReportDocument& Document() const { return document_; }
 
     // ---- fonts ----
@@ -107,6 +116,9 @@ public:
     void TopOfPage();
     void Home();
     void NewLine();
+    // The line to come starts where the last one ended, at the height of the font now in force: a
+    // larger font after smaller lines would otherwise have its box reach up into the line above.
+    void KeepLineTop();
     int LinesLeft() const;
     // The lines left once the position has moved Lines lines further down.
     int LinesLeftAfter(int Lines) const;
@@ -138,15 +150,27 @@ private:
         std::array<double, 4> LineWidths{};  // left, right, top, bottom
     };
     void startPage();
+    // The page's footer event, its operations marked as the footer's.
+    void footer();
     ReportPage& page();
     void add(DrawOp op);
     void text(std::string_view Text, TextPlacement Placement, double X1, double X2, TPrintJustify Justify);
     void enterStop(const TabStop& stop);
+    // Shrinks the texts of the cell being filled when together they are wider than the cell.
+    void fitCell();
 
     ReportDocument document_;
     std::vector<std::pair<size_t, size_t>> totals_;  // page and operation of footers awaiting the total
     ReportFont font_;
     double lineHeight_ = LineHeightOf(10);
+    double lineFontSize_ = 10;  // the font size lineHeight_ was taken from
+    // The texts of the cell being filled (their operations on the page and sizes as asked) and its
+    // right edge inside the margin; none once the line ends or another cell starts.
+    std::vector<std::pair<size_t, double>> cellTexts_;
+    double cellRight_ = 0;
+    bool inFooter_ = false;
+    bool inPageEvent_ = false;  // a page event (new page, header, footer) is drawing
+    bool bodyOnPage_ = false;
     double x_ = 0, y_ = 0;
     std::vector<TabStop> tabs_;
     int tabIndex_ = -1;

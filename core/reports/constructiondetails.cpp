@@ -2,6 +2,7 @@
 // design variation that is in use, by type, with its colours or window-library data, its layers
 // and, for bridged layers, the bridging and fixing tables.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ namespace {
 
 constexpr const char* kNotSpecified = "Not Specified";
 // The bridging and fixing tables' numbers: up to 15 significant digits, no trailing zeros, zero
-// as "0" (a Single widened shows its widened digits).
+// as "0".
 constexpr FloatTextStyle kShortGeneral{"0", -4};
 
 enum class Kind { Opaque, Window, Skylight, RoofWindow };
@@ -38,6 +39,17 @@ struct Group {
 };
 
 std::string generalText(double Value) { return FloatText(Value, kShortGeneral); }
+
+// The framing dimensions are Singles: widened to 15 digits they would print their binary tail (1.2
+// as 1.20000004768372), so they print as the shortest decimal that reads back as the same Single,
+// which is the value that was entered.
+std::string singleText(float Value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, Value);
+    double shortest = Value;
+    if (written.ec == std::errc()) std::from_chars(digits, written.ptr, shortest);
+    return generalText(shortest);
+}
 
 std::string materialName(int Index) {
     const TMaterials* library = MaterialLibrary();
@@ -250,9 +262,9 @@ void bridgingTables(ReportCanvas& Report, const TConstruction& c, TConstructionT
         if (!layer || !layer->clBridged) continue;
         const BridgingDimensions& b = layer->Bridging1;
         bridgingRow(Report, layer->clBridgeMaterial1, n, hasFraming(layer->WorkingFlag1, b),
-                    {generalText(b.StudDepth), generalText(b.StudThickness), generalText(b.StudSpacing),
-                     generalText(b.StudFlangeWidth), generalText(b.NoggingsDepth), generalText(b.NoggingsThickness),
-                     generalText(b.NoggingsSpacing), generalText(b.NoggingsFlangeWidth)},
+                    {singleText(b.StudDepth), singleText(b.StudThickness), singleText(b.StudSpacing),
+                     singleText(b.StudFlangeWidth), singleText(b.NoggingsDepth), singleText(b.NoggingsThickness),
+                     singleText(b.NoggingsSpacing), singleText(b.NoggingsFlangeWidth)},
                     layer->GetBridgedFraction1());
     }
     bool anySecond = false;
@@ -266,9 +278,9 @@ void bridgingTables(ReportCanvas& Report, const TConstruction& c, TConstructionT
         // The second bridge's depths are the first's: the layer check of the editors copies them.
         const BridgingDimensions &one = layer->Bridging1, &two = layer->Bridging2;
         bridgingRow(Report, layer->clBridgeMaterial2, n, hasFraming(layer->WorkingFlag2, two),
-                    {generalText(one.StudDepth), generalText(two.StudThickness), generalText(two.StudSpacing), "0",
-                     generalText(one.NoggingsDepth), generalText(two.NoggingsThickness),
-                     generalText(two.NoggingsSpacing), "0"},
+                    {singleText(one.StudDepth), singleText(two.StudThickness), singleText(two.StudSpacing), "0",
+                     singleText(one.NoggingsDepth), singleText(two.NoggingsThickness),
+                     singleText(two.NoggingsSpacing), "0"},
                     layer->GetBridgedFraction2());
     }
 }

@@ -219,7 +219,7 @@ private:
                 if (!(s.esHeight > 0 && s.esWidth > 0)) continue;
                 std::string factors;
                 for (int month = 1; month <= 12; ++month)
-                    factors += (month > 1 ? "," : "") + std::to_string(s.getBlockingFactors(month));
+                    factors.append(month > 1 ? "," : "").append(std::to_string(s.getBlockingFactors(month)));
                 rows.push_back({n, std::to_string(rows.size() + 1), num(s.esHeight, 6, 1), num(s.esWidth, 6, 1),
                                 num(s.esOffsetH, 6, 1), num(s.esOffsetV, 6, 1), factors});
             }

@@ -189,7 +189,7 @@ bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::strin
     r.SetTab(25, pjLeft, 160, 2, BOXLINEALL, 0);
     const std::vector<std::string> chars = Utf8Characters(Value);
     r.SetBold(true);
-    r.Print("\t" + std::string(Label) + ": ");
+    r.Print(std::string("\t").append(Label).append(": "));
     r.SetBold(false);
     if (chars.size() <= 60) {
         r.Print(Value);
@@ -206,7 +206,7 @@ bool PrintWrappedHeaderField(ReportCanvas& r, std::string_view Label, std::strin
     }
     r.Print(JoinCharacters(chars, 0, cut));
     r.NewLine();
-    r.Print("\t" + JoinCharacters(chars, cut, chars.size()));
+    r.Print(std::string("\t").append(JoinCharacters(chars, cut, chars.size())));
     r.NewLine();
     return true;
 }
@@ -252,11 +252,13 @@ void TfrmReportFull::PrintSectionHeading(std::string_view Title, std::string_vie
 
 void PrintTitleBar(ReportCanvas& r, std::string_view Title, bool NewLine) {
     r.SetFont(kTimes, 10);
+    // After the small print of a bridging table the bar keeps its full height below the table.
+    r.KeepLineTop();
     r.ClearTabs();
     r.SetTab(25, pjCenter, 160, 0, BOXLINEALL, 10);
     r.SetTabLineWidths(kHeadingLine, 0, kHeadingLine, kHeadingLine);
     r.SetBold(true);
-    r.Print("\t" + std::string(Title));
+    r.Print(std::string("\t").append(Title));
     if (NewLine) r.NewLine();
 }
 

@@ -45,7 +45,7 @@ std::string scientific(double Value, int Precision) {
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = Value < 0 ? "-" : "";
     out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) out.append(".").append(digits, 1);
     return out + "E" + std::to_string(exponent);
 }
 

@@ -35,7 +35,7 @@ void PrintShadingSchemes(TfrmReportFull& r) {
         const TShading& s = *dv->Shadings->GetItem(i);
         std::string factors;
         for (size_t m = 0; m < s.BlockingFactors.size(); ++m)
-            factors += (m > 0 ? "," : "") + std::to_string(s.BlockingFactors[m]);
+            factors.append(m > 0 ? "," : "").append(std::to_string(s.BlockingFactors[m]));
         PrintRow(c, {s.boName, FormatFloatFixed(s.shEavesProjection, 6, 2), FormatFloatFixed(s.shEavesOffset, 6, 2),
                      FormatFloatFixed(s.shPergolaProjection, 6, 2), FormatFloatFixed(s.shPergolaOffset, 6, 2),
                      factors});

@@ -77,7 +77,7 @@ void PrintLightingEnergy(TfrmReportSummary& s) {
     r.SetBold(true);
     r.Print("\tHouse floor area");
     r.SetBold(false);
-    r.PrintLn("\t" + FormatFloatFixed(dv ? dv->HabitableFloorArea : 0.0f, 6, 1) + " m²");
+    r.PrintLn(std::string("\t").append(FormatFloatFixed(dv ? dv->HabitableFloorArea : 0.0f, 6, 1)).append(" m²"));
     r.SetFontSize(10);
     r.NewLine();
 }

@@ -148,7 +148,7 @@ void TfrmReportSummary::PrintSectionHeading(std::string_view Title, bool NewLine
 
 void TfrmReportSummary::PrintLabelValue(std::string_view Label, bool NewLine, std::string_view Value) {
     Report.SetBold(true);
-    Report.Print("\t" + std::string(Label));
+    Report.Print(std::string("\t").append(Label));
     Report.SetBold(false);
     Report.Print(Value);
     if (NewLine) Report.NewLine();
@@ -320,7 +320,7 @@ void TfrmReportSummary::PrintStarRatingSection(std::string_view Title, double St
         r.SetBold(true);
         r.ClearTabs();
         r.SetTab(120, pjLeft, 80, 2, BOXLINENONE, 0);
-        r.Print("\t" + StarText(Stars));
+        r.Print(std::string("\t").append(StarText(Stars)));
         // The box of the whole star line, picture included.
         r.ClearTabs();
         r.SetTab(25, pjLeft, 160, 2, BOXLINEALL, 0);

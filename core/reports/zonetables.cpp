@@ -107,7 +107,9 @@ void printZoneRows(TfrmReportFull& r, const TZones& zones, const std::function<b
 
 void PrintZones(TfrmReportFull& r) {
     ReportCanvas& c = r.Report;
-    c.NewPage();
+    // The zones start a page of their own; a report with nothing before them (no engine messages,
+    // no construction in use) starts them on its first page rather than leave that page blank.
+    if (c.BodyOnPage()) c.NewPage();
     const TDesignVariation* dv = r.Context.DV;
     if (!dv || !dv->Zones) return;
     const TZones& zones = *dv->Zones;

@@ -271,7 +271,7 @@ TEST_F(DataCheckOfFileInput, ReferencesToNothingAreErrorsNamingElementAndCode) {
         if (item->boName == "Living ceiling") static_cast<TElmFloorCeiling*>(item)->AdjZoneA = 4343;
 
     const std::vector<std::string> errors = ErrorsAfterCheck();
-    for (const std::string expected :
+    for (const std::string& expected :
          {"Window (Living N window, zone Living): its wall 9999 in zone " + std::to_string(living.boCode) +
               " does not exist.",
           "Door (Living S door, zone Living): its wall " + std::to_string(south.boCode) +

@@ -182,25 +182,25 @@ TEST_F(ProjectCards, EngineLimitsAreDataCheckErrorsNamingZoneOrCardAndLimit) {
     const Case cases[] = {
         {"zones",
          [](DeckWriterTest&, TDesignVariation&, HouseBuilder& b) {
-             for (int i = 1; i <= 150; ++i) b.Zone("Extra " + std::to_string(i), ztOther, 10);
+             for (int i = 1; i <= 150; ++i) b.Zone(std::string("Extra ").append(std::to_string(i)), ztOther, 10);
          },
          "Zones: 151 zones; the engine takes at most 150."},
         {"windows",
          [](DeckWriterTest&, TDesignVariation&, HouseBuilder& b) {
              TElmExternalWall& wall = *b.Wall(*b.ZoneNamed("Living"), "Long wall", 100, 2.4f, 0, "Brick veneer R2.0 batts");
-             for (int i = 0; i < 29; ++i) b.Window(wall, "W" + std::to_string(i), 1, 1, "Single clear 3mm aluminium frame");
+             for (int i = 0; i < 29; ++i) b.Window(wall, std::string("W").append(std::to_string(i)), 1, 1, "Single clear 3mm aluminium frame");
          },
          "Zone (Living): 31 windows; the engine takes at most 30."},
         {"element cards",
          [](DeckWriterTest&, TDesignVariation&, HouseBuilder& b) {
-             for (int i = 0; i < 196; ++i) b.Wall(*b.ZoneNamed("Living"), "Wall " + std::to_string(i), 1, 2.4f, 0, "Brick veneer R2.0 batts");
+             for (int i = 0; i < 196; ++i) b.Wall(*b.ZoneNamed("Living"), std::string("Wall ").append(std::to_string(i)), 1, 2.4f, 0, "Brick veneer R2.0 batts");
          },
          "Zone (Living): 2*element cards; the engine takes at most 200."},
         {"glass files",
          [](DeckWriterTest&, TDesignVariation& dv, HouseBuilder&) {
              for (int i = 0; i < 20; ++i) {  // and the box's own
                  auto c = TCnsGlazed::make(dv.WindowConstructions(), true);
-                 c->gcFromLibrary = "GLASS" + std::to_string(i) + ".WIN";
+                 c->gcFromLibrary = std::string("GLASS").append(std::to_string(i)) + ".WIN";
                  c->coAreaInUse = 1;
                  dv.WindowConstructions()->AddConstruction(std::move(c));
              }
@@ -210,7 +210,7 @@ TEST_F(ProjectCards, EngineLimitsAreDataCheckErrorsNamingZoneOrCardAndLimit) {
          [](DeckWriterTest& t, TDesignVariation&, HouseBuilder& b) {
              TZone& living = *b.ZoneNamed("Living");
              TElmRoof& roof = *static_cast<TElmRoof*>(living.Roofs->GetItem(0));
-             for (int i = 0; i < 11; ++i) b.Skylight(roof, "S" + std::to_string(i), 0.5f, living, "Skylight double clear 4/12/4");
+             for (int i = 0; i < 11; ++i) b.Skylight(roof, std::string("S").append(std::to_string(i)), 0.5f, living, "Skylight double clear 4/12/4");
              t.Renumber();
          },
          "Zone (Living): 11 skylights and roof windows; the engine takes at most 10."},
@@ -218,9 +218,9 @@ TEST_F(ProjectCards, EngineLimitsAreDataCheckErrorsNamingZoneOrCardAndLimit) {
          [](DeckWriterTest&, TDesignVariation& dv, HouseBuilder& b) {
              const int scheme = dv.Shadings->AddNew()->boCode;
              for (int z = 0; z < 5; ++z) {
-                 TZone& zone = *b.Zone("Shaded " + std::to_string(z), ztOther, 10);
+                 TZone& zone = *b.Zone(std::string("Shaded ").append(std::to_string(z)), ztOther, 10);
                  for (int i = 0; i < 200; ++i)
-                     b.Wall(zone, "Wall " + std::to_string(i), 1, 2.4f, 0, "Brick veneer R2.0 batts")->exFixedShade = scheme;
+                     b.Wall(zone, std::string("Wall ").append(std::to_string(i)), 1, 2.4f, 0, "Brick veneer R2.0 batts")->exFixedShade = scheme;
              }
          },
          "Card 1 20: 1000 horizontal shading schemes; the engine takes at most 999."},

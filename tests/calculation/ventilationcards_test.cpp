@@ -393,8 +393,8 @@ TEST_F(VentilationCards, MoreOpeningsThanTheEngineTakesInAZoneIsAnError) {
     HouseBuilder b = Builder();
     TZone& living = *b.Zone("Living", ztLiving, 20);
     TZone& bedroom = *b.Zone("Bedroom", ztBedroom, 20);
-    for (int i = 0; i < 50; ++i) b.Wall(living, "W" + std::to_string(i), 1, 2.4f, 0, kBrick)->elOpeningArea = 0.5f;
-    for (int i = 0; i < 49; ++i) b.Wall(bedroom, "W" + std::to_string(i), 1, 2.4f, 0, kBrick)->elOpeningArea = 0.5f;
+    for (int i = 0; i < 50; ++i) b.Wall(living, std::string("W").append(std::to_string(i)), 1, 2.4f, 0, kBrick)->elOpeningArea = 0.5f;
+    for (int i = 0; i < 49; ++i) b.Wall(bedroom, std::string("W").append(std::to_string(i)), 1, 2.4f, 0, kBrick)->elOpeningArea = 0.5f;
     b.InternalWall("Living|Bedroom", living.boCode, bedroom.boCode, 4, 2.4f, kStud)->elOpeningArea = 1;
     PrepareByHand();
     const std::string deck = Write();

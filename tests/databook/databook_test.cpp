@@ -1,5 +1,6 @@
 // The data book: its tabs, the page protocol in order, the tab changes the user makes and the page
 // file of the feedback program.
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTest>
@@ -121,6 +122,28 @@ TEST_F(DatabookTest, TheTabRowFollowsTheModuleSwitches) {
     withThermostat.push_back("Thermostat settings");
     EXPECT_EQ(ShownTabs(*book), withThermostat);
     EXPECT_EQ(frmThermostatMain, book->Page(dpThermostat));
+}
+
+// The tabs of the modules this version does not have are no blank pages: each names its topic and
+// says that it is not available, as the placeholders do.
+TEST_F(DatabookTest, TabsWithoutAFrameSayTheyAreNotAvailable) {
+    ProgramContext& p = Program();
+    p.UsingHeating = p.UsingZEH_Appliance = p.UsingZEH_Lighting = p.UsingZEH_Cooling = true;
+    auto book = Book();
+    for (int page : {dpHeating, dpAppliances, dpZEHLighting, dpZEHCooling, dpScenario}) {
+        EXPECT_EQ(book->Page(page), nullptr) << page;
+        const QWidget* sheet = book->TabSheet(page);
+        const auto* topic = sheet->findChild<QLabel*>(QStringLiteral("lblTopic"));
+        const auto* note = sheet->findChild<QLabel*>(QStringLiteral("lblNote"));
+        ASSERT_NE(topic, nullptr) << page;
+        ASSERT_NE(note, nullptr) << page;
+        EXPECT_EQ(topic->text(), QString::fromUtf8(DatabookTabs()[page].Caption));
+        EXPECT_EQ(note->text(), QStringLiteral("This page is not available in this version of the program."));
+    }
+    for (int page : {dpHeating, dpAppliances, dpZEHLighting, dpZEHCooling}) EXPECT_TRUE(book->TabShown(page)) << page;
+    // A tab with a frame of its own carries no second note.
+    const auto notes = book->TabSheet(dpZones)->findChildren<QLabel*>(QStringLiteral("lblNote"));
+    EXPECT_EQ(notes.size(), 1);
 }
 
 TEST_F(DatabookTest, RatingModeHidesTheModuleTabsWhateverTheProjectPageSays) {

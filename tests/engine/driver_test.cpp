@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -306,23 +307,46 @@ TEST(Driver, OutputOnAFullDeviceStopsTheRunNamingTheFile) {
   }
 }
 
-// The staged program itself, started in an empty folder as the rating program starts it.
-TEST(Driver, ProgramInAnEmptyFolderEndsWithExitCodeZero) {
-  TestFolder f;
+// The staged program itself, started in Folder as the rating program starts it, its standard error
+// caught in the file "stderr.txt" there; its exit status.
+int runProgramIn(const std::string& folder) {
   const std::string program = std::string(ZOR_PROGRAM_DIR) + "/KelvraEngine";
   const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
+  if (pid < 0) return -1;
   if (pid == 0) {
-    if (chdir(f.path().c_str()) != 0) _exit(99);
+    if (chdir(folder.c_str()) != 0) _exit(99);
+    const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || dup2(err, 2) < 0) _exit(97);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(98);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(Driver, ProgramInAnEmptyFolderEndsWithExitCodeZero) {
+  TestFolder f;
+  EXPECT_EQ(runProgramIn(f.path()), 0);
   EXPECT_TRUE(contains(f.lines("kelvramsg.txt"), "INPUT DECK NOT FOUND"));
   EXPECT_EQ(f.lines("errorrpt.txt").size(), 3u);
+  // At a terminal the stop is not silent: one line naming the report.
+  const std::vector<std::string> told = f.lines("stderr.txt");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].rfind("KelvraEngine: the run stopped: ", 0), 0u) << told[0];
+  EXPECT_NE(told[0].find("(see " + (std::filesystem::path(f.path()) / "errorrpt.txt").string() + ")"),
+            std::string::npos)
+      << told[0];
+}
+
+TEST(Driver, ProgramWithACleanDeckSaysNothing) {
+  TestFolder f;
+  writeWeather(f, 48);
+  f.write("Temperatures/.keep", "");
+  f.write("scratch", deckOf(cleanDeck()));
+  EXPECT_EQ(runProgramIn(f.path()), 0);
+  EXPECT_TRUE(f.exists("zorrep.dt2"));
+  EXPECT_TRUE(f.lines("stderr.txt").empty());
 }
 
 }  // namespace

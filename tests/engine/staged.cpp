@@ -100,7 +100,15 @@ bool holdsNonFinite(const std::string& text) {
 std::string orderlyEnd(const TestFolder& f, const std::map<std::string, std::string>& before, const StagedRun& run) {
   if (!run.finished) return "the engine did not end within its time limit";
   if (run.exitCode != 0) return "exit code " + std::to_string(run.exitCode) + ": " + run.diagnostics.substr(0, 2000);
-  if (!run.diagnostics.empty()) return "diagnostics: " + run.diagnostics.substr(0, 2000);
+  // A run that stops says so in one line naming its error report; anything else on standard error
+  // is a diagnostic (a sanitizer's report).
+  std::string diagnostics = run.diagnostics;
+  const std::string stopLine = "KelvraEngine: the run stopped";
+  if (f.exists("errorrpt.txt") && diagnostics.rfind(stopLine, 0) == 0 &&
+      diagnostics.find('\n') == diagnostics.size() - 1 &&
+      diagnostics.find("(see " + f.path() + "errorrpt.txt)") != std::string::npos)
+    diagnostics.clear();
+  if (!diagnostics.empty()) return "diagnostics: " + diagnostics.substr(0, 2000);
   const auto after = snapshot(f);
   for (const auto& [name, bytes] : before) {
     const auto it = after.find(name);

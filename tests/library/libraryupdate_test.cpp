@@ -281,7 +281,7 @@ TEST(ExtractArchive, ManyEntriesUnpackInLinearTime) {
     zortest::TempDir dir;
     fs::create_directories(dir.path() + "out");
     std::vector<std::pair<std::string, std::string>> entries;
-    for (int i = 0; i < 20000; ++i) entries.emplace_back("f" + std::to_string(i) + ".win", "x");
+    for (int i = 0; i < 20000; ++i) entries.emplace_back(std::string("f").append(std::to_string(i)).append(".win"), "x");
     CreateArchiveFromBytes(dir.path() + "many.zip", entries);
     ArchiveLimits limits;
     limits.MaxEntries = entries.size();

@@ -160,6 +160,18 @@ protected:
     }
 };
 
+// Whether the transcript asks to replace the file whose path ends in Tail and, on the next line,
+// says that it was replaced.
+bool AskedThenReplaced(const std::string& err, const std::string& tail) {
+    const std::string question = tail + " already exists!\nDo you want to replace it?\n";
+    const size_t at = err.find(question);
+    if (at == std::string::npos) return false;
+    const size_t next = at + question.size();
+    const std::string line = err.substr(next, err.find('\n', next) - next);
+    const std::string done = tail + " replaced.";
+    return line.size() >= done.size() && line.compare(line.size() - done.size(), done.size(), done) == 0;
+}
+
 std::string errorText(const RunResult& r) { return "exit " + std::to_string(r.code) + "\n" + r.err; }
 
 }  // namespace
@@ -349,19 +361,43 @@ TEST_F(BatchRuns, DataCheckErrorsEndInTheErrorListAndLeaveTheInput) {
     EXPECT_EQ(ReadText(xml), before);
 }
 
-TEST_F(BatchRuns, ImportSimulatesAndPrintsTheSummaryAsPdf) {
+TEST_F(BatchRuns, ImportPrintsTheSummaryAsPdfAndRunsSayWhatTheyReplaced) {
     const std::string xml = WriteBoxXml("Box");
-    const RunResult r = Zorvath({"FI", QString::fromStdString(xml), "-", "0"}, 300);
+    // An earlier output in the way: the transcript asks whether to replace it, and then says what
+    // the run did with it.
+    fs::create_directories(Folder() + "OUTPUT");
+    std::ofstream(Output("Box.PDF")) << "an old report";
+    RunResult r = Zorvath({"FI", QString::fromStdString(xml), "-", "0"}, 300);
     ASSERT_EQ(r.code, 0) << errorText(r);
     EXPECT_EQ(ReadText(Output("Box.PDF")).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(AskedThenReplaced(r.err, "OUTPUT/Box.PDF")) << r.err;
+
+    // The feedback mode writes over its own input: the same question, and the same answer told.
+    r = Zorvath({"FB", QString::fromStdString(xml)}, 300);
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    EXPECT_TRUE(AskedThenReplaced(r.err, "PROJECTS/Box.XML")) << r.err;
 }
 
 TEST_F(BatchRuns, FailuresEndWithTheirCodes) {
     const std::string xml = WriteBoxXml("Box");
-    // Invalid arguments: the Part's text on standard error, nothing run.
+    // Invalid arguments: the refusal on standard error, nothing run.
     RunResult r = Zorvath({"FI", QString::fromStdString(xml), "-", "2"}, 20);
     EXPECT_EQ(r.code, ecInvalidArguments);
     EXPECT_NE(r.err.find("Invalid input parameters!\nApplication abort..."), std::string::npos) << r.err;
+    // After the refusal, a usage line; a missing input file is named before it.
+    const std::string usage = "\nUsage: zorvath4 [FI file.XML OUT 0|1 [TAB] | iS file.PRO|file.XML|list.BAT [OUT] | ";
+    EXPECT_NE(r.err.find(usage), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("No such file"), std::string::npos) << r.err;
+    for (const QStringList& refused : {QStringList{"--help"}, QStringList{"foo"}}) {
+        r = Zorvath(refused, 20);
+        EXPECT_EQ(r.code, ecInvalidArguments) << r.err;
+        EXPECT_NE(r.err.find("Invalid input parameters!\nApplication abort..."), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(usage), std::string::npos) << r.err;
+    }
+    r = Zorvath({"iS", "PROJECTS/Nowhere.PRO"}, 20);
+    EXPECT_EQ(r.code, ecInvalidArguments) << r.err;
+    EXPECT_NE(r.err.find("Application abort...\nNo such file: PROJECTS/Nowhere.PRO\nUsage: zorvath4 "), std::string::npos)
+        << r.err;
 
     // An output folder that cannot be made: a regular file stands where it would go.
     std::ofstream(Folder() + "plain") << "x";

@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QStatusTipEvent>
+#include <QToolButton>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -102,6 +104,46 @@ TEST_F(MainWindowFixture, ToolbarEqualsTheCheckedInTable) {
     }
     EXPECT_EQ(buttons, TableLines("toolbar.txt"));
     EXPECT_EQ(window.pnlToolbar->width(), 31);
+}
+
+// At the shipped window size the column is shorter than its buttons: the ones that do not fit are
+// offered by the overflow button, and choosing one does what the button does.
+TEST_F(MainWindowFixture, ToolbarOffersTheButtonsThatDoNotFit) {
+    Program().ProjectHevzo = true;
+    TfrmMain window;
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    window.resize(875, 615);
+    QApplication::processEvents();
+    auto* more = window.pnlToolbar->findChild<QToolButton*>(QStringLiteral("btnToolbarMore"));
+    ASSERT_NE(more, nullptr);
+    ASSERT_LT(window.pnlToolbar->height(), window.btnNextWindow->geometry().bottom());
+    ASSERT_TRUE(more->isVisible());
+    EXPECT_EQ(more->geometry().bottom(), window.pnlToolbar->height() - 1);
+    // Every shown button is whole above the overflow button or in its menu.
+    more->menu()->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    std::vector<std::string> offered;
+    for (QAction* a : more->menu()->actions()) offered.push_back(a->objectName().toStdString());
+    more->menu()->hide();
+    for (const QToolButton* b : window.ToolButtons()) {
+        if (b->isHidden()) continue;
+        const bool fits = b->geometry().bottom() < more->geometry().top();
+        const bool inMenu = std::find(offered.begin(), offered.end(), b->objectName().toStdString()) != offered.end();
+        EXPECT_NE(fits, inMenu) << b->objectName().toStdString();
+    }
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.back(), "btnNextWindow");
+    int clicks = 0;
+    QObject::connect(window.btnNextWindow, &QToolButton::clicked, [&clicks] { ++clicks; });
+    more->menu()->actions().back()->trigger();
+    EXPECT_EQ(clicks, 1);
+
+    // Tall enough for every button: no overflow.
+    window.resize(875, 800);
+    QApplication::processEvents();
+    EXPECT_FALSE(more->isVisible());
+    Program().ProjectHevzo = false;
 }
 
 TEST_F(MainWindowFixture, FeedbackAndHevzoButtonsFollowTheirSwitches) {

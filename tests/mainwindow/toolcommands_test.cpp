@@ -313,10 +313,11 @@ TEST_F(ToolCommands, CompareRunsReportsAViewerThatFails) {
     ASSERT_EQ(recording.ui.messages.size(), 1u);
     EXPECT_EQ(recording.ui.messages[0].message, "Problem running compare program");
 
-    // A viewer that is missing says the same at once.
+    // A viewer that is missing says so at once, with the path where it was looked for.
     std::filesystem::remove(viewer);
     window.mnuCompareRunsClick(nullptr);
-    EXPECT_EQ(recording.ui.messages.size(), 2u);
+    ASSERT_EQ(recording.ui.messages.size(), 2u);
+    EXPECT_EQ(recording.ui.messages[1].message, "Problem running compare program\r" + viewer + " is missing!");
 }
 
 }  // namespace

@@ -529,6 +529,8 @@ TEST_F(ProjectPageTest, RatingModeClearsTheModuleChoicesAndNonRatingModeOffersTh
     for (QCheckBox* box : boxes) {
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
         EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+        // A greyed box says why.
+        EXPECT_EQ(box->toolTip(), QStringLiteral("Available in Non-Rating mode")) << box->objectName().toStdString();
     }
     for (int tab : {dpLighting, dpHotwater, dpWater, dpEmbodied}) EXPECT_FALSE(book->TabShown(tab)) << tab;
 
@@ -536,6 +538,7 @@ TEST_F(ProjectPageTest, RatingModeClearsTheModuleChoicesAndNonRatingModeOffersTh
     for (QCheckBox* box : boxes) {
         EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
         EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+        EXPECT_EQ(box->toolTip(), QString()) << box->objectName().toStdString();
     }
     for (int tab : {dpLighting, dpHotwater, dpWater, dpEmbodied}) EXPECT_TRUE(book->TabShown(tab)) << tab;
 
@@ -549,5 +552,6 @@ TEST_F(ProjectPageTest, RatingModeClearsTheModuleChoicesAndNonRatingModeOffersTh
     page->EnableModuleChoices(true);
     EXPECT_FALSE(c->chkWater->isEnabled());
     EXPECT_FALSE(c->chkWater->isChecked());
+    EXPECT_EQ(c->chkWater->toolTip(), QStringLiteral("Switched off in Configure modules"));
     EXPECT_FALSE(book->TabShown(dpWater));
 }

@@ -136,7 +136,7 @@ TEST(ConstructionDetails, PrintsEachTypesRowsAsTheModelHoldsThem) {
         "Bridge material  2 | Bridged | Stud depth | Stud width | Stud spacing | Flange width | Dwang depth | Dwang "
         "width | Dwang spacing | Flange width | Fraction 2",
         // The second bridge's depths are the first's; its flange widths print 0.
-        "Steel | 2 | 90 | 1.20000004768372 | 900 | 0 | 90 | 0 | 0 | 0 | 0.00133333338631524",
+        "Steel | 2 | 90 | 1.2 | 900 | 0 | 90 | 0 | 0 | 0 | 0.00133333338631524",
         "Hybrid/Cold | 2 | Galvanised steel screw | 4.8 | 12",
         // Windows: library name, version and expiry, NFRC values, frame, fraction, remarks.
         "Construction details: Windows",

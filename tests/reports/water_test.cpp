@@ -29,7 +29,7 @@ const std::string kSource = ZOR_TEST_SOURCE_DIR;
 // A row as its widths and its cells: "35,15,40,70|Water Use: 1.00 litres / day|Sink Use: |…".
 std::string rowText(const WaterRow& row) {
     std::string s;
-    for (size_t i = 0; i < row.Widths.size(); ++i) s += (i ? "," : "") + FormatFixed(row.Widths[i], 0);
+    for (size_t i = 0; i < row.Widths.size(); ++i) s.append(i ? "," : "").append(FormatFixed(row.Widths[i], 0));
     for (const WaterCell& c : row.Cells) s += "|" + c.Label + c.Value;
     return s;
 }
@@ -94,14 +94,14 @@ TEST(WaterReport, PotableOnlyPrintsZerosForTheOtherSourcesAndPotableAsTheTotal) 
     shower.shLeakingRoseRate = 12.5f;
     const std::vector<std::string> lines = linesFrom(c.report(), "Water Summary");
     ASSERT_GE(lines.size(), 7u);
-    EXPECT_EQ(lines[1], "page 3: Total Water Use: 12.50 litres / day");
+    EXPECT_EQ(lines[1], "page 2: Total Water Use: 12.50 litres / day");
     EXPECT_EQ(lines[2],
-              "page 3: Potable Water Use: 12.50 litres / day | Rain Water Use: 0.00 litres / day | Grey Water Use: "
+              "page 2: Potable Water Use: 12.50 litres / day | Rain Water Use: 0.00 litres / day | Grey Water Use: "
               "0.00 litres / day");
-    EXPECT_EQ(lines[3], "page 3: Treated Water Use: 0.00 litres / day | Bore Water Use: 0.00 litres / day");
+    EXPECT_EQ(lines[3], "page 2: Treated Water Use: 0.00 litres / day | Bore Water Use: 0.00 litres / day");
     // The seasons' days: 90 + 91 + 92 + 91.
-    EXPECT_EQ(lines[4], "page 3: Total Water Use: 4550 litres / year");
-    EXPECT_EQ(lines[6], "page 3: Treated Water Use: 0 litres / year | Bore Water Use: 0 litres / year");
+    EXPECT_EQ(lines[4], "page 2: Total Water Use: 4550 litres / year");
+    EXPECT_EQ(lines[6], "page 2: Treated Water Use: 0 litres / year | Bore Water Use: 0 litres / year");
 }
 
 TEST(WaterReport, ItemBlocksEndWithTheirSourcesAndTreatment) {
@@ -116,18 +116,18 @@ TEST(WaterReport, ItemBlocksEndWithTheirSourcesAndTreatment) {
 
     const std::vector<std::string> wash = linesFrom(lines, "Car Wash");
     ASSERT_GE(wash.size(), 4u);
-    EXPECT_EQ(wash[3], "page 3: Water Sources: ");
-    EXPECT_EQ(wash[4], "page 3: Dishwasher") << "an outdoor use has no treatment row";
+    EXPECT_EQ(wash[3], "page 2: Water Sources: ");
+    EXPECT_EQ(wash[4], "page 2: Dishwasher") << "an outdoor use has no treatment row";
 
     const std::vector<std::string> dish = linesFrom(lines, "Dishwasher");
     ASSERT_GE(dish.size(), 5u);
-    EXPECT_EQ(dish[3], "page 3: Water Sources: Rainwater Tank, Bore Water, Potable Water");
-    EXPECT_EQ(dish[4], "page 3: Used Treatment: Sewerage");
+    EXPECT_EQ(dish[3], "page 2: Water Sources: Rainwater Tank, Bore Water, Potable Water");
+    EXPECT_EQ(dish[4], "page 2: Used Treatment: Sewerage");
     EXPECT_TRUE(contains(lines, "Used Treatment: On-site Treatment System"));
     // The sources and the stormwater item have neither row.
     const std::vector<std::string> potable = linesFrom(lines, "Potable Water");
     ASSERT_GE(potable.size(), 4u);
-    EXPECT_EQ(potable[3], "page 3: Stormwater");
+    EXPECT_EQ(potable[3], "page 2: Stormwater");
 }
 
 TEST(WaterReport, OccupantBlockSumsTheOccupantsRecords) {
@@ -139,13 +139,13 @@ TEST(WaterReport, OccupantBlockSumsTheOccupantsRecords) {
     c.add<TWatBathroomBasin>(wawBathroomBasin);
     const std::vector<std::string> lines = linesFrom(c.report(), "Occupant: Robin");
     ASSERT_GE(lines.size(), 7u);
-    EXPECT_EQ(lines[1], "page 3: Bathroom:  | Bath:  | Frequency: 0.0 times / month");
-    EXPECT_EQ(lines[2], "page 3: Basin:  | Frequency: 3.0 times / week");
-    EXPECT_EQ(lines[3], "page 3: Basin Tap:  | Frequency: 5.0 times / day | Duration: 15.0 seconds");
+    EXPECT_EQ(lines[1], "page 2: Bathroom:  | Bath:  | Frequency: 0.0 times / month");
+    EXPECT_EQ(lines[2], "page 2: Basin:  | Frequency: 3.0 times / week");
+    EXPECT_EQ(lines[3], "page 2: Basin Tap:  | Frequency: 5.0 times / day | Duration: 15.0 seconds");
     // Two showers' records of 6 a week for 7.1 minutes each.
-    EXPECT_EQ(lines[4], "page 3: Shower:  | Frequency: 12.0 times / week | Duration: 14.2 minutes");
-    EXPECT_EQ(lines[5], "page 3: Toilet | Full Flush:  | Frequency: 0.0 times / day");
-    EXPECT_EQ(lines[6], "page 3: Half Flush:  | Frequency: 0.0 times / day");
+    EXPECT_EQ(lines[4], "page 2: Shower:  | Frequency: 12.0 times / week | Duration: 14.2 minutes");
+    EXPECT_EQ(lines[5], "page 2: Toilet | Full Flush:  | Frequency: 0.0 times / day");
+    EXPECT_EQ(lines[6], "page 2: Half Flush:  | Frequency: 0.0 times / day");
 }
 
 TEST(WaterReport, BlockAtThePageFootContinuesUnderTheTypeName) {
@@ -166,10 +166,10 @@ TEST(WaterReport, BlockAtThePageFootContinuesUnderTheTypeName) {
         EXPECT_EQ(withoutPage(lines[2]), "Efficiency Rating: 0 star | Coresponding Value: 20.00 litres / minute")
             << linesLeft;
         if (continues) {
-            EXPECT_EQ(lines[3], "page 4: Shower (con't)");
-            EXPECT_EQ(lines[4], "page 4: Water Sources: Rainwater Tank, Bore Water, Potable Water");
+            EXPECT_EQ(lines[3], "page 3: Shower (con't)");
+            EXPECT_EQ(lines[4], "page 3: Water Sources: Rainwater Tank, Bore Water, Potable Water");
         } else {
-            EXPECT_EQ(lines[3], "page 3: Water Sources: Rainwater Tank, Bore Water, Potable Water");
+            EXPECT_EQ(lines[3], "page 2: Water Sources: Rainwater Tank, Bore Water, Potable Water");
         }
     }
 }

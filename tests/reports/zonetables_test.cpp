@@ -67,6 +67,8 @@ double baselineOf(const ReportPage& page, const std::string& text) {
 
 // The body's second line on a page after the first (its first line has its baseline at 97.10).
 const double kSecondBodyLine = 97.10 + 4.233;
+// The body's first line on the first page, below the project's details.
+const double kFirstPageBodyLine = 98.233;
 
 // The fixture's program state is fresh, so the recording user interface is installed after it.
 struct ElementsReport {
@@ -183,9 +185,11 @@ TEST(ZoneTables, OnlyRoofSpacesPrintTheirTitleOnTheSecondBodyLine) {
     const auto pages = pagesOf(doc);
     EXPECT_EQ(pageWith(pages, "Habitable zones"), 0);
     EXPECT_EQ(pageWith(pages, "Habitable zones (continued)"), 0);
+    // Nothing precedes the zones in this report, so they start on its first page, whose body begins
+    // lower (below the project's details).
     const int page = pageWith(pages, "Roofspace zones");
-    ASSERT_GT(page, 0);
-    EXPECT_NEAR(baselineOf(doc.Pages[static_cast<size_t>(page - 1)], "Roofspace zones"), kSecondBodyLine, 0.005);
+    ASSERT_EQ(page, 1);
+    EXPECT_NEAR(baselineOf(doc.Pages[0], "Roofspace zones"), kFirstPageBodyLine + 4.233, 0.005);
 }
 
 TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {
@@ -201,7 +205,7 @@ TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {
         TElmExternalWall* wall = z->ExternalWalls->AddNew();
         for (int i = 1; i <= windows; ++i) {
             auto* w = static_cast<TElmWindow*>(wall->Windows->Add(TElmWindow::make(wall->Windows.get(), true)));
-            w->boName = "W" + std::to_string(i);
+            w->boName = std::string("W").append(std::to_string(i));
         }
         TfrmReportFull report(f.Context);
         pages = pagesOf(report.Execute());
@@ -220,7 +224,7 @@ TEST(ZoneTables, LongTablesBreakAfterTheFillingRowWithTheirHeadingAgain) {
     const auto bar = std::find(next.begin(), next.end(), "Glasshouse: Windows in walls  cont.");
     ASSERT_GT(next.end() - bar, 3);
     EXPECT_EQ(bar[1], "Wall | Window Name | Type | Construction | Azi. | H | W | Area");
-    EXPECT_EQ(bar[3].rfind("1 | W" + std::to_string(onFirstPage + 1) + " | Awning", 0), 0u) << bar[3];
+    EXPECT_EQ(bar[3].rfind(std::string("1 | W").append(std::to_string(onFirstPage + 1)) + " | Awning", 0), 0u) << bar[3];
 
     for (const int windows : {onFirstPage, onFirstPage + 1}) {
         run(windows, pages);
@@ -259,7 +263,7 @@ TEST(ShadingAndVentilation, AzimuthIsRoundedToWholeDegrees) {
 TEST(ShadingAndVentilation, ManySchemesBreakAfterTheFillingRowWithThreeHeadingRows) {
     zortest::ReportFixture f = zortest::MakeReportFixture("plain");
     TDesignVariation& dv = *f.Project->Current();
-    for (int i = 1; i <= 80; ++i) dv.Shadings->AddNew()->boName = "S" + std::to_string(i);
+    for (int i = 1; i <= 80; ++i) dv.Shadings->AddNew()->boName = std::string("S").append(std::to_string(i));
     TfrmReportFull report(f.Context);
     const ReportDocument doc = report.Execute();
     const auto pages = pagesOf(doc);
@@ -293,7 +297,7 @@ TEST(ZoneTables, ZoneTablesRepeatTheirHeadingOnANewPageWhileRowsRemain) {
     TDesignVariation& dv = *f.Project->Current();
     for (int i = 1; i <= 70; ++i) {
         TZone* z = dv.Zones->Add(TZone::make(dv.Zones.get(), true));
-        z->boName = "Z" + std::to_string(i);
+        z->boName = std::string("Z").append(std::to_string(i));
         z->znType = ztBedroom;
     }
     TfrmReportFull report(f.Context);

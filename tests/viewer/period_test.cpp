@@ -184,7 +184,9 @@ TEST(DayAxis, EveryPeriodGetsAFewLabelsOnWholeDays) {
             EXPECT_GE(labels.size(), 2u) << duration;
             EXPECT_LE(labels.size(), 16u) << duration;
             for (const auto& [value, text] : labels) {
-                if (duration > 1) EXPECT_EQ(value, std::floor(value)) << duration;
+                if (duration > 1) {
+                    EXPECT_EQ(value, std::floor(value)) << duration;
+                }
                 EXPECT_EQ(std::stod(text), value) << duration << " " << text;
             }
         }

@@ -158,7 +158,7 @@ TEST_F(WaterTablesTest, NamedLookUps) {
 
 TEST_F(WaterTablesTest, AShortApplicationRateTableIsSearchedAsFarAsItGoesAndNeverBeyondSevenRows) {
     auto& table = WaterTables().WaterGardenApplicationRateTable;
-    for (int i = 0; i < 9; ++i) AddRow(table).Method = "m" + std::to_string(i);
+    for (int i = 0; i < 9; ++i) AddRow(table).Method = std::string("m").append(std::to_string(i));
     EXPECT_EQ(FindGardenApplicationRate("M6"), table[6].get());
     EXPECT_EQ(FindGardenApplicationRate("m7"), nullptr);
     table.resize(2);

@@ -25,7 +25,7 @@ const std::array<std::string, kBins>& BinLabels() {
     static const std::array<std::string, kBins> labels = [] {
         std::array<std::string, kBins> l;
         l[0] = "<10";
-        for (int i = 1; i < kBins - 1; ++i) l[i] = " " + std::to_string(9 + i);
+        for (int i = 1; i < kBins - 1; ++i) l[i] = std::string(" ").append(std::to_string(9 + i));
         l[kBins - 1] = ">36";
         return l;
     }();
@@ -45,13 +45,13 @@ std::string Name16(std::string name) {
 
 std::string TableHeader() {
     std::string line = " Temperature Bin ";
-    for (const std::string& label : BinLabels()) line += " " + Right4(label);
+    for (const std::string& label : BinLabels()) line.append(" ").append(Right4(label));
     return line;
 }
 
 std::string TableRow(const std::string& name, const BinRow& counts) {
     std::string line = Name16(name) + " ";
-    for (int c : counts) line += " " + Right4(std::to_string(c));
+    for (int c : counts) line.append(" ").append(Right4(std::to_string(c)));
     return line;
 }
 

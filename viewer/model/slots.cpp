@@ -17,7 +17,7 @@ int SlotModel::add(int project, const TemFile& file, int column) {
     s.colour = newColour();
     s.inUse = true;
     s.ticked = true;
-    s.label = "P" + std::to_string(project) + "  " + file.names.at(column);
+    s.label = std::string("P").append(std::to_string(project)).append("  ").append(file.names.at(column));
     s.points.days = file.days;
     s.points.temperatures = file.columns.at(column);
     return ++count_;

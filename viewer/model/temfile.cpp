@@ -83,7 +83,7 @@ std::optional<int> ParseWholeNumber(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return std::string("'").append(text).append("' is not a valid integer value");
 }
 
 int ClimateNumberOf(std::string_view weatherName) {
@@ -217,7 +217,7 @@ std::string FormatTemFile(double latitude, const std::string& weatherName, const
     std::snprintf(count, sizeof count, "%3d", static_cast<int>(zones.size()));
     out += std::string(" Total number of zones = ") + count + "\n\n";
     out += " Month Day Hour Outdoor";
-    for (const auto& z : zones) out += " " + Padded(z.substr(0, 15), 15, false);
+    for (const auto& z : zones) out.append(" ").append(Padded(z.substr(0, 15), 15, false));
     out += "\n";
     out.reserve(out.size() + rows.size() * (24 + 16 * zones.size()));
     char date[32];

@@ -35,9 +35,19 @@ bool Save(QWidget& w, const QString& path) {
     return true;
 }
 
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform cannot pass a window's size limits on and says so for every window that has
+// them; the pictures do not depend on it, so that one line is left out and every other message kept.
+void withoutSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+    if (defaultHandler) defaultHandler(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    defaultHandler = qInstallMessageHandler(withoutSizeHintNotes);
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: plotmira_shots OUTPUT_FOLDER\n");

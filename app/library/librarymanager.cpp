@@ -11,7 +11,7 @@
 #include "common/look.h"
 #include "common/zorbase.h"
 #include "constructions/glazedconstruction.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "platform/errors.h"
 #include "platform/filechooser.h"

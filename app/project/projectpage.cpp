@@ -13,14 +13,14 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
+#include "common/controls.h"
 #include "common/look.h"
 #include "common/newname.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
-#include "databook/databook.h"
-#include "main/helprouter.h"
-#include "main/mainwindow.h"
-#include "main/statusline.h"
+#include "common/loadingscope.h"
+#include "databook/pagetable.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "platform/errors.h"
 #include "platform/filechooser.h"
@@ -30,7 +30,6 @@
 #include "project/multipostcode.h"
 #include "reference/postcodesearch.h"
 #include "reference/referencetables.h"
-#include "settings/settingsfields.h"
 
 namespace zor {
 
@@ -182,6 +181,8 @@ TfrmProjectContent::TfrmProjectContent(QWidget* parent) : TfrmZorBase(parent) {
                    txtprAssessorNumber, txtprAssessorPhone, txtprAssessorFax, txtprAssessorEmail, btnAssessorLoad,
                    btnAssessorSave, cboDesignID, memoDesignDescription, btnNewDV, btnDeleteDV, btnRenameDV,
                    txtdvTemperatureFile, btnApply, btnCancel, btnHelp});
+
+    bindFields();
 
     // Every field applies the page on Enter; three run their exit rules when the focus leaves them.
     for (QWidget* field : std::initializer_list<QWidget*>{
@@ -523,21 +524,109 @@ bool TfrmProjectContent::writesTemperatureFile() const {
     return !configuration || configuration->WriteTemperatureFile;
 }
 
-TfrmDatabook* TfrmProjectContent::databook() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* book = qobject_cast<TfrmDatabook*>(w)) return book;
-    return frmMain ? frmMain->Databook.data() : nullptr;
-}
+EditorHost& TfrmProjectContent::host() const { return Host ? *Host : DetachedEditorHost(); }
 
 // ---- fill ----
 
 void TfrmProjectContent::FillPage() {
-    ProgramContext& p = Program();
-    const bool wasLoading = p.IsLoading;
-    p.IsLoading = true;
-    LoadDetail();
-    p.IsLoading = wasLoading;
+    {
+        LoadingScope loading;
+        LoadDetail();
+    }
     setDirty(false);
+}
+
+void TfrmProjectContent::bindFields() {
+    using Field = FieldBinding<TProject>::Field;
+    fields_.Text(txtprProjectName, &TProject::prProjectName)
+        .Text(txtprDateAssessment, &TProject::prDateAssessment)
+        .Text(txtprTimeAssessment, &TProject::prTimeAssessment)
+        .Text(txtprProjectCode, &TProject::prProjectCode)
+        .Text(txtprClientName, &TProject::prClientName)
+        .Text(txtprClientPhone, &TProject::prClientPhone)
+        .Text(txtprClientFax, &TProject::prClientFax)
+        .Text(txtprClientEmail, &TProject::prClientEmail)
+        .Text(txtprClientPostalAddress, &TProject::prClientPostalAddress);
+    // A blank postcode leaves the project's; anything else must be a whole number.
+    fields_.Add(Field{
+        txtprClientPostcode, ExitRule::Refuse,
+        [this](const TProject& pr) {
+            setPostcodeText(pr.prClientPostcode > 0 ? QString::number(pr.prClientPostcode) : QString());
+        },
+        [this]() -> std::optional<FieldRefusal> {
+            const std::string postcode = trimmed(txtprClientPostcode);
+            int value = 0;
+            if (postcode.empty() || parseWholeNumber(postcode, value)) return std::nullopt;
+            return FieldRefusal{"Postcode Error", "Postcode: '" + postcode +
+                                                      "' is not a whole number.\rPlease enter the postcode in digits."};
+        },
+        [this](TProject& pr) {
+            int value = 0;
+            if (parseWholeNumber(trimmed(txtprClientPostcode), value)) pr.prClientPostcode = value;
+        }});
+    fields_.Add(Field{cboprClientState, ExitRule::None,
+                      [this](const TProject& pr) {
+                          if (pr.prClientState.empty()) return;
+                          cboprClientState->clear();
+                          cboprClientState->addItem(q(pr.prClientState));
+                          cboprClientState->setCurrentIndex(0);
+                      },
+                      {}, [this](TProject& pr) { pr.SetprClientState(s(cboprClientState->currentText())); }});
+    // The zones the postcode offers, or the project's own one, also without a postcode, so that
+    // writing back keeps it; a zone that is no number is written as none.
+    fields_.Add(Field{cboprClimateZone, ExitRule::None,
+                      [this](const TProject& pr) {
+                          if (pr.prClimateZone != -1) {
+                              cboprClimateZone->clear();
+                              const std::string postcode = trimmed(txtprClientPostcode);
+                              std::vector<const TPostCode*> run;
+                              if (!postcode.empty() && Reference().Postcodes)
+                                  run = PostcodeRun(*Reference().Postcodes, postcode);
+                              if (!run.empty()) {
+                                  const TPostCode& record = *run.front();
+                                  CurrentPostcode =
+                                      PostcodePosition{record.pcPostCode, record.pcLatitude, record.pcLongitude};
+                                  for (int zone : PostcodeClimateZones(record))
+                                      cboprClimateZone->addItem(QString::number(zone));
+                              } else {
+                                  cboprClimateZone->addItem(QString::number(pr.prClimateZone));
+                              }
+                              cboprClimateZone->setCurrentIndex(
+                                  cboprClimateZone->findText(QString::number(pr.prClimateZone)));
+                          }
+                          enableByChoice(cboprClientState);
+                          enableByChoice(cboprClimateZone);
+                      },
+                      {},
+                      [this](TProject& pr) {
+                          int zone = -1;
+                          if (cboprClimateZone->currentIndex() >= 0 &&
+                              !parseWholeNumber(s(cboprClimateZone->currentText()), zone))
+                              zone = -1;
+                          pr.SetprClimateZone(zone);
+                      }});
+    fields_.Add(Field{txtprClientSiteAddress, ExitRule::None,
+                      [this](const TProject& pr) { setSiteAddressText(q(pr.prClientSiteAddress)); }, {},
+                      [this](TProject& pr) { pr.prClientSiteAddress = s(txtprClientSiteAddress->text()); }});
+    fields_.Add(Field{cboTerrain, ExitRule::None,
+                      [this](const TProject& pr) {
+                          cboTerrain->setCurrentIndex(pr.prTerrain == ttNone
+                                                          ? -1
+                                                          : cboTerrain->findText(q(gTerrainTypeNames[pr.prTerrain])));
+                      },
+                      {},
+                      [this](TProject& pr) {
+                          if (cboTerrain->currentIndex() < 0) return;
+                          const int terrain = terrainOfName(s(cboTerrain->currentText()));
+                          if (terrain != ttNone) pr.SetprTerrain(static_cast<TTerrainTypes>(terrain));
+                      }});
+    fields_.Property(spinprGroundReflectance, "prGroundReflectance")
+        .Text(txtprCouncil, &TProject::prCouncil)
+        .Text(txtprAssessorName, &TProject::prAssessorName)
+        .Text(txtprAssessorNumber, &TProject::prAssessorNumber)
+        .Text(txtprAssessorPhone, &TProject::prAssessorPhone)
+        .Text(txtprAssessorFax, &TProject::prAssessorFax)
+        .Text(txtprAssessorEmail, &TProject::prAssessorEmail);
 }
 
 void TfrmProjectContent::LoadDetail() {
@@ -546,52 +635,7 @@ void TfrmProjectContent::LoadDetail() {
         return;
     }
     TProject& pr = *Project;
-    txtprProjectName->setText(q(pr.prProjectName));
-    txtprDateAssessment->setText(q(pr.prDateAssessment));
-    txtprTimeAssessment->setText(q(pr.prTimeAssessment));
-    txtprProjectCode->setText(q(pr.prProjectCode));
-    txtprClientName->setText(q(pr.prClientName));
-    txtprClientPhone->setText(q(pr.prClientPhone));
-    txtprClientFax->setText(q(pr.prClientFax));
-    txtprClientEmail->setText(q(pr.prClientEmail));
-    txtprClientPostalAddress->setText(q(pr.prClientPostalAddress));
-
-    setPostcodeText(pr.prClientPostcode > 0 ? QString::number(pr.prClientPostcode) : QString());
-
-    if (!pr.prClientState.empty()) {
-        cboprClientState->clear();
-        cboprClientState->addItem(q(pr.prClientState));
-        cboprClientState->setCurrentIndex(0);
-    }
-
-    if (pr.prClimateZone != -1) {
-        cboprClimateZone->clear();
-        const std::string postcode = trimmed(txtprClientPostcode);
-        std::vector<const TPostCode*> run;
-        if (!postcode.empty() && Reference().Postcodes) run = PostcodeRun(*Reference().Postcodes, postcode);
-        if (!run.empty()) {
-            const TPostCode& record = *run.front();
-            CurrentPostcode = PostcodePosition{record.pcPostCode, record.pcLatitude, record.pcLongitude};
-            for (int zone : PostcodeClimateZones(record)) cboprClimateZone->addItem(QString::number(zone));
-        } else {
-            // The project's own zone, also without a postcode, so that writing back keeps it.
-            cboprClimateZone->addItem(QString::number(pr.prClimateZone));
-        }
-        cboprClimateZone->setCurrentIndex(cboprClimateZone->findText(QString::number(pr.prClimateZone)));
-    }
-    enableByChoice(cboprClientState);
-    enableByChoice(cboprClimateZone);
-
-    setSiteAddressText(q(pr.prClientSiteAddress));
-
-    cboTerrain->setCurrentIndex(pr.prTerrain == ttNone ? -1 : cboTerrain->findText(q(gTerrainTypeNames[pr.prTerrain])));
-    spinprGroundReflectance->SetValue(pr.prGroundReflectance);
-    txtprCouncil->setText(q(pr.prCouncil));
-    txtprAssessorName->setText(q(pr.prAssessorName));
-    txtprAssessorNumber->setText(q(pr.prAssessorNumber));
-    txtprAssessorPhone->setText(q(pr.prAssessorPhone));
-    txtprAssessorFax->setText(q(pr.prAssessorFax));
-    txtprAssessorEmail->setText(q(pr.prAssessorEmail));
+    fields_.Fill(pr);
     const bool auditor = Program().IsAuditor;
     chkAuditor->setChecked(auditor);
     chkAuditor->setVisible(auditor);
@@ -600,7 +644,7 @@ void TfrmProjectContent::LoadDetail() {
     TDesignVariation* current = pr.Current();
     if (current) {
         showDescription(current->dvDescription);
-        if (TfrmDatabook* book = databook()) book->ShowTemperatureFile(current->dvTemperatureFile);
+        host().ShowTemperatureFile(current->dvTemperatureFile);
     }
     FillDesignList();
     RefreshTemperatureFile();
@@ -653,45 +697,9 @@ bool TfrmProjectContent::SaveDetail() {
         UI().MessageDlg("", "TfrmProjectContent.SaveDetail error", MsgDlgType::Error, mbOK);
         return false;
     }
-    // Everything that can refuse is checked before anything is written, so a refused page leaves
-    // the project whole.
-    const std::string postcode = trimmed(txtprClientPostcode);
-    int postcodeValue = 0;
-    if (!postcode.empty() && !parseWholeNumber(postcode, postcodeValue)) {
-        UI().MessageDlg("Postcode Error",
-                        "Postcode: '" + postcode + "' is not a whole number.\rPlease enter the postcode in digits.",
-                        MsgDlgType::Error, mbOK);
-        moveFocusTo(txtprClientPostcode);
-        return false;
-    }
-    int zone = -1;
-    if (cboprClimateZone->currentIndex() >= 0 && !parseWholeNumber(s(cboprClimateZone->currentText()), zone)) zone = -1;
-
+    // Every field is checked before anything is written, so a refused page leaves the project whole.
     TProject& pr = *Project;
-    pr.prProjectName = s(txtprProjectName->text());
-    pr.prDateAssessment = s(txtprDateAssessment->text());
-    pr.prTimeAssessment = s(txtprTimeAssessment->text());
-    pr.prProjectCode = s(txtprProjectCode->text());
-    pr.prClientName = s(txtprClientName->text());
-    pr.prClientPhone = s(txtprClientPhone->text());
-    pr.prClientFax = s(txtprClientFax->text());
-    pr.prClientEmail = s(txtprClientEmail->text());
-    pr.prClientPostalAddress = s(txtprClientPostalAddress->text());
-    if (!postcode.empty()) pr.prClientPostcode = postcodeValue;
-    pr.SetprClientState(s(cboprClientState->currentText()));
-    pr.SetprClimateZone(zone);
-    pr.prClientSiteAddress = s(txtprClientSiteAddress->text());
-    if (cboTerrain->currentIndex() >= 0) {
-        const int terrain = terrainOfName(s(cboTerrain->currentText()));
-        if (terrain != ttNone) pr.SetprTerrain(static_cast<TTerrainTypes>(terrain));
-    }
-    pr.SetprGroundReflectance(static_cast<float>(RangedValue(spinprGroundReflectance)));
-    pr.prCouncil = s(txtprCouncil->text());
-    pr.prAssessorName = s(txtprAssessorName->text());
-    pr.prAssessorNumber = s(txtprAssessorNumber->text());
-    pr.prAssessorPhone = s(txtprAssessorPhone->text());
-    pr.prAssessorFax = s(txtprAssessorFax->text());
-    pr.prAssessorEmail = s(txtprAssessorEmail->text());
+    if (!fields_.Write(pr)) return false;
 
     if (TDesignVariation* current = pr.Current()) {
         current->boName = s(cboDesignID->currentText());
@@ -717,14 +725,14 @@ void TfrmProjectContent::btnApplyClick() {
 
 void TfrmProjectContent::btnCancelClick() { FillPage(); }
 
-void TfrmProjectContent::btnHelpClick() { Help().Help(HelpRequest{HelpCommand::Context, kHelpContext, {}}); }
+void TfrmProjectContent::btnHelpClick() { host().ShowHelp(HelpRequest{HelpCommand::Context, kHelpContext, {}}); }
 
 // ---- change reporting ----
 
 void TfrmProjectContent::DataWasChanged() {
     if (!Program().IsLoading) {
         setDirty(true);
-        if (frmMain) frmMain->InvalidateResults();
+        host().InvalidateResults();
     }
     updateDetailButtons();
 }
@@ -771,7 +779,7 @@ void TfrmProjectContent::spinprGroundReflectanceChange() {
 void TfrmProjectContent::txtdvTemperatureFileChange() {
     if (Program().IsLoading) return;
     setDirty(true);
-    if (frmMain) frmMain->InvalidateResults();
+    host().InvalidateResults();
 }
 
 // ---- site address and postcode ----
@@ -942,17 +950,16 @@ void TfrmProjectContent::btnNewDVClick() {
             added->dvDescription = source->dvDescription;
         }
         FillDesignList();
-        TfrmDatabook* book = databook();
-        if (book) book->setDesignVariation(pr.CurrentIndex());
+        host().ShowDesignVariation(pr.CurrentIndex());
         if (added->InternalWalls) added->InternalWalls->NumberPartitions();
         if (added->FloorCeilings) added->FloorCeilings->NumberPartitions();
         added->dvTemperatureFile = TemperatureFileName(pr.FileName, name);
-        if (book) book->ShowTemperatureFile(added->dvTemperatureFile);
+        host().ShowTemperatureFile(added->dvTemperatureFile);
         showDescription(source ? added->dvDescription : std::vector<std::string>{});
         added->dvDescription = descriptionLines();
-        if (frmMain) frmMain->ApplyVariationRatingMode();
+        host().ApplyVariationRatingMode();
     }
-    if (frmMain) frmMain->InvalidateResults();
+    host().InvalidateResults();
 }
 
 void TfrmProjectContent::btnRenameDVClick() {
@@ -966,16 +973,14 @@ void TfrmProjectContent::btnRenameDVClick() {
     if (!name.empty()) {
         current->boName = name;
         current->dvTemperatureFile = TemperatureFileName(pr.FileName, name);
-        if (TfrmDatabook* book = databook()) {
-            book->ShowTemperatureFile(current->dvTemperatureFile);
-            book->setDesignVariation(pr.CurrentIndex());
-        }
+        host().ShowTemperatureFile(current->dvTemperatureFile);
+        host().ShowDesignVariation(pr.CurrentIndex());
     }
     const bool checked = current->dvCheckedOK;
     FillDesignList();
-    if (frmMain) frmMain->InvalidateResults();
+    host().InvalidateResults();
     current->dvCheckedOK = checked;
-    if (frmMain) frmMain->UpdateCommandStates();
+    host().UpdateCommandStates();
 }
 
 void TfrmProjectContent::btnDeleteDVClick() {
@@ -988,25 +993,19 @@ void TfrmProjectContent::btnDeleteDVClick() {
     }
     if (UI().MessageDlg("Delete Design Variation", "Are you sure?", MsgDlgType::Confirmation, mbOKCancel) != mrOk)
         return;
-    ProgramContext& p = Program();
-    const bool wasLoading = p.IsLoading;
-    p.IsLoading = true;
+    LoadingScope loading;
     pr.DesignVariations->DeleteByBoCode(pr.Current()->boCode);
     pr.SetCurrentDV(0);
     TDesignVariation* first = pr.Current();
     showDescription(first->dvDescription);
-    TfrmDatabook* book = databook();
-    if (book) {
-        book->ShowTemperatureFile(first->dvTemperatureFile);
-        book->setDesignVariation(0);
-    }
+    host().ShowTemperatureFile(first->dvTemperatureFile);
+    host().ShowDesignVariation(0);
     FillDesignList();
     const bool checked = first->dvCheckedOK;
-    if (frmMain) frmMain->ApplyVariationRatingMode();
+    host().ApplyVariationRatingMode();
     first->dvCheckedOK = checked;
-    if (frmMain) frmMain->UpdateCommandStates();
-    p.DataChanged = true;
-    p.IsLoading = wasLoading;
+    host().UpdateCommandStates();
+    Program().DataChanged = true;
 }
 
 void TfrmProjectContent::cboDesignIDChange() {
@@ -1030,21 +1029,20 @@ void TfrmProjectContent::cboDesignIDChange() {
     showDescription(current->dvDescription);
     if (current->dvTemperatureFile.empty())
         current->dvTemperatureFile = TemperatureFileName(pr.FileName, current->boName);
-    TfrmDatabook* book = databook();
-    if (book) book->ShowTemperatureFile(current->dvTemperatureFile);
+    host().ShowTemperatureFile(current->dvTemperatureFile);
     if (!writesTemperatureFile()) txtdvTemperatureFile->clear();
 
-    if (book) book->setDesignVariation(pr.CurrentIndex());
-    StatusMessages().SetStatusText(1, std::string(gRatingModeNames[current->dvRatingMode]));
-    if (current->dvRatingMode != leftMode && frmMain) frmMain->ApplyVariationRatingMode();
+    host().ShowDesignVariation(pr.CurrentIndex());
+    host().SetStatusText(1, std::string(gRatingModeNames[current->dvRatingMode]));
+    if (current->dvRatingMode != leftMode) host().ApplyVariationRatingMode();
 
     LastDesignName = s(cboDesignID->currentText());
     Dirty = true;
-    if (frmMain) frmMain->InvalidateResults();
+    host().InvalidateResults();
     btnApply->setEnabled(false);
     btnCancel->setEnabled(false);
     current->dvCheckedOK = checked;
-    if (frmMain) frmMain->UpdateCommandStates();
+    host().UpdateCommandStates();
 }
 
 // ---- module choices ----
@@ -1256,7 +1254,7 @@ void TfrmProjectContent::btnSiteSaveClick() {
 
 // ==== the main frame ====
 
-TfrmProjectMain::TfrmProjectMain(QWidget* parent) : TfrmZorBase(parent) {
+TfrmProjectMain::TfrmProjectMain(QWidget* parent) : TfrmEditorPage(parent) {
     setObjectName(QStringLiteral("frmProjectMain"));
     pnlHeading = MakePanel(client(), QStringLiteral("pnlHeading"), Bevel::None);
     pnlHeading->setFixedHeight(kHeadingHeight);
@@ -1273,6 +1271,11 @@ TfrmProjectMain::TfrmProjectMain(QWidget* parent) : TfrmZorBase(parent) {
     // The content scrolls itself; the frame only stacks it under the heading.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TfrmProjectMain::setHost(EditorHost* host) {
+    TfrmEditorPage::setHost(host);
+    frmProjectContent->Host = host;
 }
 
 void TfrmProjectMain::setProject(TProject* project) {
@@ -1308,5 +1311,9 @@ void TfrmProjectMain::SetOnWaterClick(ClickHandler handler) { frmProjectContent-
 void TfrmProjectMain::SetOnEmbodiedClick(ClickHandler handler) { frmProjectContent->OnEmbodiedClick = std::move(handler); }
 
 EditorPage* MakeProjectPage(QWidget* sheet) { return new TfrmProjectMain(sheet); }
+
+namespace {
+const bool registered = RegisterDatabookPage(dpProject, MakeProjectPage);
+}  // namespace
 
 }  // namespace zor

@@ -14,7 +14,7 @@
 #include "platform/filechooser.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 

@@ -10,9 +10,9 @@
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/toolkit.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 

@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "config/globals.h"
-#include "main/helprouter.h"
-#include "settings/settingsfields.h"
+#include "platform/helprouter.h"
+#include "common/controls.h"
 
 namespace zor {
 

@@ -1,7 +1,9 @@
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 
 #include <QDesktopServices>
 #include <QUrl>
+
+#include "main/shellcontext.h"
 
 namespace zor {
 
@@ -10,10 +12,7 @@ BrowserHelpRouter& browserRouter() {
     static BrowserHelpRouter router;
     return router;
 }
-HelpRouter*& installed() {
-    static HelpRouter* router = nullptr;
-    return router;
-}
+HelpRouter*& installed() { return Shell().InstalledHelp; }
 }  // namespace
 
 std::string HelpSection(const HelpRequest& request) {

@@ -20,7 +20,7 @@
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
 #include "report/summarypreview.h"
-#include "goldenfile.h"
+#include "golden.h"
 #include "reportfixtures.h"
 #include "uifixture.h"
 

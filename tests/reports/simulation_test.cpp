@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "goldenfile.h"
+#include "golden.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
 

@@ -9,7 +9,9 @@ out=build/screenshots
 mkdir -p "$out"
 cmake --preset release >/dev/null
 
-# The viewer: its main window with three series (and the windows it opens), from a synthetic year.
+# The viewer, from a synthetic year: its main window with three series over a week (plotmira-main)
+# and over a single day (plotmira-profile-day), the distribution window and the two histogram
+# windows.
 cmake --build --preset release --target plotmira_shots
 build/release/viewer/plotmira_shots "$out"
 
@@ -27,7 +29,8 @@ build/release/app/grid/zorgridshots "$out"
 # report fixture with every water item type, each tab of the project defaults dialog, the Advanced
 # configuration dialogs and the two special-settings dialogs, the rotate dialog, the mirror dialog
 # at 30 degrees, the module switches and the module export; the main window with the data book of
-# a sample project; the main window with the example project open and its data-check window.
+# a sample project, in rating and in non-rating mode (main-window-nonrating); the main window with
+# the example project open and its data-check window.
 cmake --build --preset release --target zorshots data_projects
 build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "platform/helpcontexts.h"
 #include "building/designvariation.h"
 #include "common/look.h"
 #include "common/zorbase.h"
@@ -24,7 +25,7 @@ namespace zor {
 
 namespace {
 
-constexpr int kLibraryManagerHelp = 1650;
+constexpr int kLibraryManagerHelp = helpcontext::LibraryManager;
 
 // The selected rows of a list that is not the focused one keep this background.
 const QColor kInactiveSelection(211, 208, 199);

@@ -40,6 +40,7 @@ ZeroEmissionOutput TfrmMain::AskZeroEmissionOutput() {
     request.Filter = "Pelgro XML files (*.xml)|*.XML|All files (*.*)|*.*";
     request.InitialDir = Program().ProgramDirectory + "PelgroMapper/";
     request.FileName = "pelgroOut";
+    request.CallerAsksBeforeReplacing = true;
     std::string file;
     if (!FileChoosers().ChooseSave(request, file)) return {};
     if (FileExists(file))

@@ -48,7 +48,7 @@ private:
     std::unique_ptr<TProject> project_;
 };
 
-std::unique_ptr<QWidget> mainWindowWithDatabook() {
+std::unique_ptr<QWidget> mainWindowWithDatabook(TRatingModeTypes mode = rmRating) {
     Program();
     ScopedRecordingUI quiet;
     auto project = TProject::make(nullptr, true);
@@ -58,6 +58,7 @@ std::unique_ptr<QWidget> mainWindowWithDatabook() {
     variation->boName = "Base Design";
     variation->FillTestData();
     variation->dvCheckedOK = true;
+    variation->dvRatingMode = mode;
     auto window = std::make_unique<TfrmMain>();
     new OpenProject(window.get(), std::move(project));
     window->setWindowState(Qt::WindowNoState);
@@ -83,7 +84,9 @@ std::unique_ptr<QWidget> dataCheckWindow() {
 void RegisterMainWindowShots() {
     RegisterShot("main-window", mainWindow);
     RegisterShot("data-check", dataCheckWindow);
-    RegisterShot("main-window-databook", mainWindowWithDatabook);
+    RegisterShot("main-window-databook", [] { return mainWindowWithDatabook(); });
+    // Status panel 1 reads "Non-Rating" whole.
+    RegisterShot("main-window-nonrating", [] { return mainWindowWithDatabook(rmNonRating); });
     RegisterShot("locale-settings", [] { return std::make_unique<TfrmLocaleSettings>(); });
 }
 

@@ -85,6 +85,9 @@ TfrmMain::TfrmMain(bool hidden, QWidget* parent) : QMainWindow(parent), hidden_(
     frmMain = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zorvath 4"));
+    // The windows inside (data book, data check, reports) take the application's icon.
+    QApplication::setWindowIcon(ProgramIcon());
+    setWindowIcon(ProgramIcon());
     setFont(ProgramFont(11));
     QPalette face = palette();
     face.setColor(QPalette::Window, ClBtnFace());

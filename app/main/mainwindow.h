@@ -5,6 +5,7 @@
 // until then their handlers do nothing.
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
@@ -317,5 +318,7 @@ private:
 // The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.
 QPixmap BackgroundTile();
 QPixmap ToolbarPicture(const QString& buttonName);
+// The program's icon (a house under a rating star), for the application and every window of it.
+const QIcon& ProgramIcon();
 
 }  // namespace zor

@@ -350,6 +350,7 @@ void TfrmMain::SaveProjectAs() {
     request.Filter = kProjectFileFilter;
     request.InitialDir = Program().ProjectDirectory;
     request.DefaultExt = "PRO";
+    request.CallerAsksBeforeReplacing = true;
     if (!project.FileName.empty()) {
         const std::string name = ExtractFileName(project.FileName);
         request.FileName = IncludeTrailingPathDelimiter(request.InitialDir) + name.substr(0, name.size() > 4 ? name.size() - 4 : 0);

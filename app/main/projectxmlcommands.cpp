@@ -76,6 +76,7 @@ void TfrmMain::mnuExportProjectClick(QObject*) {
         std::error_code ignored;
         std::filesystem::create_directories(ResolvePath(request.InitialDir), ignored);
     }
+    request.CallerAsksBeforeReplacing = true;
     std::string file;
     if (!FileChoosers().ChooseSave(request, file)) return;
     if (FileExists(file) &&

@@ -131,6 +131,7 @@ std::string TfrmMain::AskExportXmlFileName() {
     const std::string projectName = CurrentProject ? ExtractFileName(CurrentProject->FileName) : std::string();
     request.FileName = IncludeTrailingPathDelimiter(request.InitialDir) +
                        projectName.substr(0, projectName.size() > 4 ? projectName.size() - 4 : 0);
+    request.CallerAsksBeforeReplacing = true;
     std::string file;
     if (!FileChoosers().ChooseSave(request, file)) return std::string();
     if (FileExists(file) && UI().MessageDlg("", "'" + file + "' already exists.\rDo you want to replace it?",

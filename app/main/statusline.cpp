@@ -4,6 +4,9 @@
 
 #include "common/look.h"
 
+#include <QEvent>
+#include <algorithm>
+
 namespace zor {
 
 TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent) {
@@ -19,10 +22,29 @@ TStatusLine::TStatusLine(QWidget* parent) : QStatusBar(parent) {
         panels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     }
     widths_[0] = 700;
-    widths_[1] = 50;
     panels_[1]->setAlignment(Qt::AlignCenter);
     panels_[1]->setText(QStringLiteral("Rating"));
+    widths_[1] = ModePanelWidth();
     placePanels();
+}
+
+int TStatusLine::ModePanelWidth() const {
+    // The widest of the texts the panel shows, in the panel's own font, with its frame and a little
+    // room on either side; never narrower than the panel has always been.
+    const QLabel* panel = panels_[1];
+    int text = 0;
+    for (const QString& t : {QStringLiteral("Rating"), QStringLiteral("Non-Rating")})
+        text = std::max(text, panel->fontMetrics().horizontalAdvance(t));
+    const QMargins m = panel->contentsMargins();
+    return std::max(50, text + m.left() + m.right() + 2 * panel->margin() + 8);
+}
+
+void TStatusLine::changeEvent(QEvent* event) {
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        widths_[1] = ModePanelWidth();
+        placePanels();
+    }
 }
 
 void TStatusLine::SetPanelWidth(int index, int width) {

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's status bar and the two program-wide objects through which any window posts
 // to it: panel 0 (width of the window - 100) takes the data-check summary, the star rating and the
-// long hint of the menu item or button under the mouse; panel 1 (50 pixels, centred) shows
-// "Rating" or "Non-Rating".
+// long hint of the menu item or button under the mouse; panel 1 (centred, as wide as "Non-Rating"
+// needs in its font) shows "Rating" or "Non-Rating".
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
@@ -21,9 +21,12 @@ public:
     void SetPanelText(int index, const QString& text) { panels_[index]->setText(text); }
     int PanelWidth(int index) const { return widths_[index]; }
     void SetPanelWidth(int index, int width);
+    // The width of panel 1 that shows either of its texts whole.
+    int ModePanelWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placePanels();

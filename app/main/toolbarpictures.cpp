@@ -1,5 +1,6 @@
 // The pictures of the toolbar buttons and the background tile: simple line drawings, so the
 // program ships no picture files.
+#include <QIcon>
 #include <QPainter>
 #include <cmath>
 #include <QPainterPath>
@@ -112,6 +113,40 @@ QPixmap ToolbarPicture(const QString& name) {
         p.drawRect(QRectF(8, 9, 12, 10));
     }
     return picture;
+}
+
+const QIcon& ProgramIcon() {
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (const int size : {16, 22, 32, 48, 64}) {
+            QPixmap picture(size, size);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(size / 22.0, size / 22.0);
+            p.setPen(QPen(kInk, 1.1));
+            // The house, its roof in the program's accent.
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(3.5, 11, 12, 9.5));
+            p.setBrush(kAccent);
+            p.drawPolygon(QPolygonF({QPointF(1.5, 12), QPointF(9.5, 4), QPointF(17.5, 12)}));
+            p.setBrush(kInk);
+            p.drawRect(QRectF(8, 15, 3, 5.5));
+            // The rating star over its corner.
+            QPolygonF star;
+            for (int i = 0; i < 10; ++i) {
+                const double r = i % 2 == 0 ? 5.2 : 2.2, a = M_PI / 2 + i * M_PI / 5;
+                star << QPointF(16.2 + r * std::cos(a), 6.2 - r * std::sin(a));
+            }
+            p.setPen(QPen(kInk, 0.8));
+            p.setBrush(kWarm);
+            p.drawPolygon(star);
+            p.end();
+            drawn.addPixmap(picture);
+        }
+        return drawn;
+    }();
+    return icon;
 }
 
 }  // namespace zor

@@ -147,10 +147,7 @@ void TfrmMain::ApplyProjectDefaults(int Page) {
         dialog.pgConfigDefaults->setTabVisible(kelvraTab, true);
         dialog.pgConfigDefaults->setCurrentIndex(Page);
         dialog.pnlEmbodied->setVisible(embodiedLibrary);
-        int height = dialog.pnlBottom->height() + 40;
-        for (QFrame* panel : {dialog.pnlTempFile, dialog.pnlScratch, dialog.pnlVentModel, dialog.pnlEmbodied, dialog.pnlAirGap})
-            if (!panel->isHidden()) height += panel->height();
-        dialog.resize(dialog.width(), height);
+        dialog.FitHeightToProjectPanels();
 
         dialog.rbSimpleVentilation->setChecked(v->dvVentilationModel == vmSimple);
         dialog.rbNetworkVentilation->setChecked(v->dvVentilationModel != vmSimple);
@@ -243,7 +240,16 @@ void TfrmMain::mnuMirrorBuildingClick(QObject*) {
     TfrmMirrorBuilding2 dialog;
     if (RunDialog(dialog) != mrOk) return;
     const int axis = truncatedAngle(dialog.spinMirrorAngle->Value());
-    if (dialog.rbDVnew->isChecked() && Databook) Databook->NewDesignVariation();
+    if (dialog.rbDVnew->isChecked() && Databook) {
+        // The new variation is the one to mirror: when its name was cancelled there is none, and
+        // the current variation stays as it is.
+        const TDesignVariation* before = currentVariation();
+        const int count = CurrentProject->DesignVariations->GetCount();
+        Databook->NewDesignVariation();
+        if (!CurrentProject || CurrentProject->DesignVariations->GetCount() == count ||
+            currentVariation() == before)
+            return;
+    }
     TDesignVariation* dv = currentVariation();
     if (!dv) return;
     dv->MirrorBuilding(axis);

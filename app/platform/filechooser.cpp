@@ -33,6 +33,7 @@ bool runChooser(const FileChooserRequest& request, bool save, std::string& fileN
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && request.CallerAsksBeforeReplacing) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = QtNameFilters(request.Filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.InitialDir.empty() && QDir(QString::fromStdString(request.InitialDir)).exists())

@@ -17,6 +17,9 @@ struct FileChooserRequest {
     std::string InitialDir;
     std::string FileName;    // the proposed name
     std::string DefaultExt;  // added to a chosen name without extension, without its full stop
+    // Saving: the caller asks its own question before replacing a file, so the chooser does not
+    // ask one too.
+    bool CallerAsksBeforeReplacing = false;
 };
 
 class FileChooser {

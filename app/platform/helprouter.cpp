@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "main/shellcontext.h"
+#include "platform/userinterface.h"
 
 namespace zor {
 
@@ -31,7 +32,12 @@ void BrowserHelpRouter::Help(const HelpRequest& request) {
     if (HelpFile.empty() || section.empty()) return;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(HelpFile));
     url.setFragment(QString::fromStdString(section));
-    QDesktopServices::openUrl(url);
+    const bool started = OpenUrl ? OpenUrl(url.toString(QUrl::FullyEncoded).toStdString()) : QDesktopServices::openUrl(url);
+    if (!started) UI().MessageDlg("", HelpBrowserFailedMessage(HelpFile), MsgDlgType::Warning, mbOK);
+}
+
+std::string HelpBrowserFailedMessage(const std::string& helpFile) {
+    return "The help could not be shown: no web browser could be started.\rThe help file is " + helpFile + ".";
 }
 
 HelpRouter& Help() { return installed() ? *installed() : browserRouter(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the main window's help requests go. The program opens its HTML help file in the system's
 // browser, at the section of the request; tests install a recording router.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,18 @@ public:
 std::string HelpSection(const HelpRequest& request);
 
 // Opens HelpFile#section with the desktop's handler; Quit does nothing (the browser is another
-// program and stays open).
+// program and stays open). When no browser starts, a message says so and names the help file, so
+// that the user can open it by hand.
 class BrowserHelpRouter : public HelpRouter {
 public:
     void Help(const HelpRequest& request) override;
+    // Starts the browser on a URL; false when none could be started. The desktop's handler unless
+    // replaced.
+    std::function<bool(const std::string& url)> OpenUrl;
 };
+
+// The message shown when no browser could be started for the help file.
+std::string HelpBrowserFailedMessage(const std::string& helpFile);
 
 class RecordingHelpRouter : public HelpRouter {
 public:

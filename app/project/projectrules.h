@@ -6,12 +6,13 @@
 
 #include "common/controls.h"
 #include "platform/errors.h"
+#include "platform/helpcontexts.h"
 #include "platform/toolkit.h"
 #include "reference/referencetables.h"
 
 namespace zor::projectpage {
 
-constexpr int kHelpContext = 1400;
+constexpr int kHelpContext = helpcontext::ProjectPage;
 const char* const kSubject = "Design Variation";
 
 inline std::string trimmed(const QLineEdit* edit) { return Trim(ToStd(edit->text())); }

@@ -377,6 +377,7 @@ void TfrmExportProjectModules::exportProject() {
     // ends with its separator).
     const std::string name = ExtractFileName(project_->FileName);
     request.FileName = request.InitialDir + name.substr(0, name.size() > 4 ? name.size() - 4 : 0);
+    request.CallerAsksBeforeReplacing = true;
     std::string fileName;
     if (!FileChoosers().ChooseSave(request, fileName)) return;
     if (ExtractFileExt(fileName).empty()) fileName += ".PRO";

@@ -2,8 +2,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "building/windowtype.h"
 #include "common/look.h"
@@ -113,7 +115,9 @@ TfrmConfigProjectDefaults::TfrmConfigProjectDefaults(QWidget* owner) : TfrmZorBa
                    cmbWeatherDirectory, btnWeatherDirectory, cmbHelpDirectory, btnHelpDirectory,
                    cmbRainfallDirectory, btnRainfallDirectory, btnHelp, btnOk, btnCancel});
 
+    connect(pgConfigDefaults, &QTabWidget::currentChanged, this, [this] { letShownTabHoldHeight(); });
     pgConfigDefaults->setCurrentWidget(tbsConfigShading);
+    letShownTabHoldHeight();
     const TSpecialConfig* special = Program().SpecialConfig.get();
     for (QFrame* panel : {pnlScratch, pnlVentModel}) {
         if (special && special->Advanced)
@@ -471,6 +475,40 @@ void TfrmConfigProjectDefaults::btnHelpClick() {
     const int tab = pgConfigDefaults->currentIndex();
     if (tab < 0 || tab >= static_cast<int>(kHelpContexts.size())) return;
     Help().Help({HelpCommand::Context, kHelpContexts[static_cast<size_t>(tab)], {}});
+}
+
+void TfrmConfigProjectDefaults::letShownTabHoldHeight() {
+    // A tab widget is as tall as its tallest page; a page whose height is ignored adds nothing.
+    for (int i = 0; i < pgConfigDefaults->count(); ++i) {
+        QWidget* page = pgConfigDefaults->widget(i);
+        page->setSizePolicy(QSizePolicy::Preferred,
+                            i == pgConfigDefaults->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    // Up through the layouts now, not on the next turn of the event loop, so the sizes below are
+    // the new ones.
+    pgConfigDefaults->updateGeometry();
+    body()->updateGeometry();
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    // A taller tab grows the dialog to show it whole.
+    const int least = minimumSizeHint().height();
+    if (height() < least) resize(width(), least);
+}
+
+int TfrmConfigProjectDefaults::ProjectPanelsHeight() const {
+    // Measured as the panels will lie out (their height is fixed by their contents), also before
+    // the dialog is first shown.
+    int height = pnlBottom->height() + 40;
+    for (const QFrame* panel : {pnlTempFile, pnlScratch, pnlVentModel, pnlEmbodied, pnlAirGap})
+        if (!panel->isHidden()) height += panel->sizeHint().height();
+    return height;
+}
+
+void TfrmConfigProjectDefaults::FitHeightToProjectPanels() {
+    letShownTabHoldHeight();
+    resize(width(), std::max(ProjectPanelsHeight(), minimumSizeHint().height()));
 }
 
 }  // namespace zor

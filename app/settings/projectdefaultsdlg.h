@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <array>
 
+#include "platform/helpcontexts.h"
 #include "common/spinfield.h"
 #include "common/zorbasedlg.h"
 
@@ -27,7 +28,8 @@ public:
     explicit TfrmConfigProjectDefaults(QWidget* owner = nullptr);
 
     // The help topics of the four tabs, in tab order.
-    static constexpr std::array<int, 4> kHelpContexts = {151, 152, 153, 154};
+    static constexpr std::array<int, 4> kHelpContexts = {helpcontext::DefaultsProgram, helpcontext::DefaultsShading,
+                                                         helpcontext::DefaultsElements, helpcontext::DefaultsFolders};
     // The six window types as the list shows them, in the order of the window-type enumeration.
     static const std::array<const char*, 6>& WindowTypeNames();
 
@@ -42,6 +44,12 @@ public:
     void btnBrowseDirectoryClick(QPushButton* Sender);
     // Opens the help topic of the active tab.
     void btnHelpClick();
+    // The height the open project's settings take: the bottom panel, the shown panels of the first
+    // tab among the temperature-file, scratch, ventilation-model, embodied and air-gap panels, and
+    // 40 pixels.
+    int ProjectPanelsHeight() const;
+    // Sizes the dialog to that height, or to the least the shown tab needs when that is more.
+    void FitHeightToProjectPanels();
 
     QPushButton* btnHelp;
     QTabWidget* pgConfigDefaults;
@@ -100,6 +108,9 @@ private:
     };
     std::array<FolderBinding, 13> folderBindings() const;
 
+    // Only the shown tab holds the dialog's height; the others give way (and hold it again when
+    // shown).
+    void letShownTabHoldHeight();
     bool projectOpen_ = false;
 };
 

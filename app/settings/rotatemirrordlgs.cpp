@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/helpcontexts.h"
 #include "config/globals.h"
 #include "platform/helprouter.h"
 #include "common/controls.h"
@@ -16,7 +17,7 @@ namespace zor {
 
 namespace {
 
-constexpr int kRotateHelp = 1840, kMirrorHelp = 1900;
+constexpr int kRotateHelp = helpcontext::RotateBuilding, kMirrorHelp = helpcontext::MirrorBuilding;
 
 // Halves go to the even neighbour throughout the preview (the default rounding mode).
 int roundEven(double value) { return static_cast<int>(std::nearbyint(value)); }

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "constructions/constructionlayer.h"
 #include "constructions/constructionlibrary.h"
 #include "constructions/material.h"
 #include "constructions/opaqueconstruction.h"
@@ -30,10 +31,51 @@ int Whole(const std::string& source, const std::string& field, const std::string
     }
 }
 
-void AddLayers(const std::string& source, TConstruction& c, const std::string& layers) {
+double Dimension(const std::string& source, const std::string& field, const std::string& what) {
+    try {
+        const double v = TextToFloat(field);
+        if (!(v > 0)) throw ZorError("");
+        return v;
+    } catch (const std::exception&) {
+        throw ZorError(source + ": " + what + " is not a positive number: \"" + field + "\"");
+    }
+}
+
+// The bridging of a layer as the layer editor enters it: "~frame:thickness@spacing" (studs, joists or
+// rafters of that material, thickness across the layer and spacing in mm, as deep as the layer) and,
+// for a metal frame, ":flange" (the flange width in mm that the metal-frame correction needs).
+void Bridge(const std::string& source, const TMaterials& materials, const std::string& owner, TConstructionLayer& layer,
+            const std::string& text) {
+    const std::string what = "the bridging \"" + text + "\" of " + owner;
+    const auto colon = text.find(':'), at = text.find('@');
+    if (colon == std::string::npos || at == std::string::npos || at < colon)
+        throw ZorError(source + ": " + what + " is material:thickness@spacing[:flange]");
+    const auto flange = text.find(':', at);
+    const int material = Whole(source, text.substr(0, colon), what);
+    const TMaterial* frame = materials.getByMtIndex(material);
+    if (!frame) throw ZorError(source + ": " + what + " names no material of the library");
+    const bool metal = frame->mtResistanceUp > 0 && 1.0 / frame->mtResistanceUp > 5;
+    layer.clBridged = true;
+    layer.clFrameType = metal ? ftSteel : ftTimber;
+    layer.clBridgeMaterial1 = material;
+    layer.Bridging1.StudThickness = static_cast<float>(Dimension(source, text.substr(colon + 1, at - colon - 1), what));
+    layer.Bridging1.StudSpacing = static_cast<float>(
+        Dimension(source, text.substr(at + 1, flange == std::string::npos ? std::string::npos : flange - at - 1), what));
+    layer.Bridging1.StudDepth = static_cast<float>(layer.clThickness);
+    if (flange != std::string::npos)
+        layer.Bridging1.StudFlangeWidth = static_cast<float>(Dimension(source, text.substr(flange + 1), what));
+    if (metal && layer.Bridging1.StudFlangeWidth <= 0)
+        throw ZorError(source + ": " + what + ": a metal frame needs its flange width");
+    if (layer.Bridging1.StudThickness >= layer.Bridging1.StudSpacing)
+        throw ZorError(source + ": " + what + ": the frame is wider than its spacing");
+}
+
+void AddLayers(const std::string& source, const TMaterials& materials, TConstruction& c, const std::string& layers) {
     std::istringstream in(layers);
-    std::string layer;
-    while (in >> layer) {
+    std::string token;
+    while (in >> token) {
+        const auto tilde = token.find('~');
+        const std::string layer = token.substr(0, tilde);
         const auto x = layer.find('x');
         if (x == std::string::npos) throw ZorError(source + ": " + c.boName + ": a layer is material x mm: " + layer);
         const int material = Whole(source, layer.substr(0, x), "a material of " + c.boName);
@@ -41,7 +83,10 @@ void AddLayers(const std::string& source, TConstruction& c, const std::string& l
         if (c.coNumLayers >= MaxConstructionLayers) throw ZorError(source + ": " + c.boName + " has more than 10 layers");
         if (material <= 0 || (thickness <= 0 && material != MaterialNumber::GroundContact))
             throw ZorError(source + ": " + c.boName + ": layer " + layer + " needs a material and a thickness");
+        if (!materials.getByMtIndex(material))
+            throw ZorError(source + ": " + c.boName + ": layer " + layer + " names no material of the library");
         c.InsertLayer(c.coNumLayers + 1, material, thickness);
+        if (tilde != std::string::npos) Bridge(source, materials, c.boName, *c.Layer(c.coNumLayers), token.substr(tilde + 1));
     }
     if (c.coNumLayers == 0) throw ZorError(source + ": " + c.boName + " has no layer");
 }
@@ -57,6 +102,9 @@ void constructionLibrary(const std::string& source, const std::string& output) {
     if (!library || dynamic_cast<TLibCnsGlazed*>(library.get()))
         throw ZorError(output + ": an opaque library ends with .WLE, .DOR, .ROF, .FLR or .WLI");
     const bool external = dynamic_cast<TLibCnsExternal*>(library.get()) != nullptr;
+    // The material library staged beside the output: layers and frames must name its materials.
+    auto materials = TMaterials::make(nullptr);
+    materials->LoadMaterialLibrary(ExtractFilePath(output) + "MATDATA.DAT");
     for (const auto& row : readCsv(source)) {
         if (row.size() != 7) throw ZorError(source + ": expected 7 fields: " + row[0]);
         std::unique_ptr<TConstruction> c;
@@ -78,7 +126,7 @@ void constructionLibrary(const std::string& source, const std::string& output) {
         }
         c->boName = row[0];
         c->boLocked = true;
-        AddLayers(source, *c, row[6]);
+        AddLayers(source, *materials, *c, row[6]);
         library->AddEntry(row[0], std::move(c));
     }
     MemoryStream stream;

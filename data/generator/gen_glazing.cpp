@@ -2,6 +2,7 @@
 // data file the engine reads, both from the same rows, so the codes always agree. The optical and
 // thermal values come from the glass's refractive index and extinction and standard film and gap
 // coefficients (data/README.md gives the method).
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -38,6 +39,8 @@ constexpr double OutsideFilm = 25.0;           // W/(m2 K)
 constexpr double DiffuserResistance = 0.003 / 0.19;  // 3 mm acrylic sheet
 constexpr double DiffuserFactor = 0.85;
 constexpr std::size_t CodeWidth = 11, DescriptionWidth = 80;
+constexpr int GlassMaterial = 25;  // "Glass" of the material library
+constexpr int GapMaterial = 34;    // "Air Space 20 mm Non-Reflective": the still air between two panes
 
 struct Pane {
     double thickness = 0;  // mm
@@ -49,6 +52,7 @@ struct GlazingRow {
     std::string code, name, description;
     std::vector<Pane> panes;
     std::vector<double> gaps;  // mm, air
+    std::string frame;         // the frame's name in the frame table of the kind
     double frameU = 0, frameFraction = 0, infiltration = 0;
 };
 
@@ -65,7 +69,7 @@ struct GlazingTable {
     std::vector<GlazingRow> rows;
 };
 
-// code,name,description,panes,frame U,frame fraction,infiltration; panes as "3" (one pane of 3 mm),
+// code,name,description,panes,frame,frame U,frame fraction,infiltration; panes as "3" (one pane of 3 mm),
 // "4/12/4" (pane, air gap, pane) with "L" after a pane thickness for a low-e coated pane.
 GlazingTable ReadTable(const std::string& source) {
     GlazingTable table;
@@ -79,7 +83,7 @@ GlazingTable ReadTable(const std::string& source) {
             if (table.date == 0) throw ZorError(source + ": the library date is not a date");
             continue;
         }
-        if (row.size() != 7) throw ZorError(source + ": expected 7 fields: " + row[0]);
+        if (row.size() != 8) throw ZorError(source + ": expected 8 fields: " + row[0]);
         GlazingRow g;
         g.code = row[0];
         if (g.code.size() != CodeWidth) throw ZorError(source + ": the code " + g.code + " must have 11 characters");
@@ -114,9 +118,10 @@ GlazingTable ReadTable(const std::string& source) {
         }
         if (g.panes.empty() || g.panes.size() > 3 || g.gaps.size() + 1 != g.panes.size())
             throw ZorError(source + ": " + g.code + " needs 1 to 3 panes with a gap between each two");
-        g.frameU = Number(source, row[4], "the frame U-value of " + g.code);
-        g.frameFraction = Number(source, row[5], "the frame fraction of " + g.code);
-        g.infiltration = Number(source, row[6], "the infiltration of " + g.code);
+        g.frame = row[4];
+        g.frameU = Number(source, row[5], "the frame U-value of " + g.code);
+        g.frameFraction = Number(source, row[6], "the frame fraction of " + g.code);
+        g.infiltration = Number(source, row[7], "the infiltration of " + g.code);
         if (g.frameU < 1 || g.frameFraction < 0 || g.frameFraction >= 1)
             throw ZorError(source + ": " + g.code + ": frame U-value of at least 1 and a frame fraction of 0 to 1 needed");
         table.rows.push_back(std::move(g));
@@ -297,9 +302,28 @@ void glassData(const std::string& source, const std::string& output) {
     WriteFileAtomically(output, file.BytesAsString());
 }
 
+// The frames of a kind, in the order of their library (the entry's frame number is the position):
+// skylight_frames.csv for skylights, window_frames.csv for windows and roof windows, beside the table.
+struct FrameRow {
+    std::string name;
+    int colour = 0, absorptance = 0;
+};
+
+std::vector<FrameRow> FramesBeside(const std::string& source, bool Skylights) {
+    const std::string table = ExtractFilePath(source) + (Skylights ? "skylight_frames.csv" : "window_frames.csv");
+    std::vector<FrameRow> frames;
+    for (const auto& row : readCsv(table)) {
+        if (row.size() != 6) throw ZorError(table + ": expected 6 fields: " + row[0]);
+        frames.push_back({row[0], static_cast<int>(Number(table, row[4], "the colour of " + row[0])),
+                          static_cast<int>(Number(table, row[5], "the absorptance of " + row[0]))});
+    }
+    return frames;
+}
+
 void glazingLibrary(const std::string& source, const std::string& output) {
     const GlazingTable table = ReadTable(source);
     const Kind kind = KindOf(output);
+    const std::vector<FrameRow> frames = FramesBeside(source, kind == Kind::Skylight);
     const std::string fileName = ExtractFileName(output);
     TLibCnsGlazed library(fileName, nullptr);
     library.LibraryDate = table.date;
@@ -320,6 +344,19 @@ void glazingLibrary(const std::string& source, const std::string& output) {
         c->gcSC = static_cast<float>(shgc / 0.87);
         c->gcTrVisible = static_cast<float>(normal.t);
         c->gcInfiltration = static_cast<float>(g.infiltration);
+        // The frame the entry names, with its colour and absorptance.
+        const auto frame = std::find_if(frames.begin(), frames.end(), [&](const FrameRow& f) { return f.name == g.frame; });
+        if (frame == frames.end()) throw ZorError(source + ": " + g.code + ": no frame \"" + g.frame + "\" in the frame table");
+        c->gcFrameID = static_cast<int>(frame - frames.begin());
+        c->gcFrameColour = frame->colour;
+        c->gcFrameAbsorptance = frame->absorptance;
+        // The glass as layers, outside first: each pane of glass (the material the embodied take-off
+        // counts as panes) and between two panes the air of the gap. The engine adds the equivalent
+        // layer that makes up the rest of the system's resistance.
+        for (std::size_t p = 0; p < g.panes.size(); ++p) {
+            if (p > 0) c->InsertLayer(c->coNumLayers + 1, GapMaterial, static_cast<int>(std::lround(g.gaps[p - 1])));
+            c->InsertLayer(c->coNumLayers + 1, GlassMaterial, std::max(1, static_cast<int>(std::lround(g.panes[p].thickness))));
+        }
         const double f = g.frameFraction;
         c->gcSystemUValue = static_cast<float>((1 - f) * th.ucg + f * g.frameU);
         // The frame passes on the inward share of the solar it absorbs (absorptance 0.5).

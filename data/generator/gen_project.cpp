@@ -16,6 +16,7 @@
 
 #include "building/designvariation.h"
 #include "building/element.h"
+#include "building/floorceiling.h"
 #include "building/project.h"
 #include "config/configuration.h"
 #include "config/startup.h"
@@ -33,7 +34,7 @@ namespace zorgen {
 namespace {
 
 // What an integer property that holds a code is given as.
-enum class Ref { None, Construction, Shading, Zone, ZoneOrPseudo, Refused };
+enum class Ref { None, Construction, Shading, Zone, ZoneOrPseudo, ParentZone, Refused };
 
 Ref RefOf(const std::string& Property) {
     static const std::map<std::string, Ref> refs = {
@@ -41,8 +42,11 @@ Ref RefOf(const std::string& Property) {
         {"fcAdjZoneAbove", Ref::ZoneOrPseudo}, {"fcAdjZoneBelow", Ref::ZoneOrPseudo},
         {"inAdjZoneA", Ref::ZoneOrPseudo},     {"inAdjZoneB", Ref::ZoneOrPseudo},
         {"skZoneLit", Ref::Zone},
+        // A floor/ceiling belongs to the zone on whose floors or ceilings page it was entered; every
+        // other element takes its zone from the list that holds it.
+        {"elParentZone", Ref::ParentZone},
         // Codes the model draws or its lists give: a description never sets them.
-        {"boCode", Ref::Refused}, {"boExtCode", Ref::Refused}, {"elParentZone", Ref::Refused},
+        {"boCode", Ref::Refused}, {"boExtCode", Ref::Refused},
         {"wiParentWall", Ref::Refused}, {"doParentWall", Ref::Refused}, {"olParentWall", Ref::Refused},
         {"skParentRoof", Ref::Refused}, {"dvTemperatureFile", Ref::Refused},
     };
@@ -240,6 +244,9 @@ private:
             } else if (TBunList* list = ListFor(Parent, name)) {
                 Component& made = Append(*list, child);
                 ApplyAttributes(made, child, {});
+                if (const auto* floor = dynamic_cast<const TElmFloorCeiling*>(&made); floor && floor->elParentZone < 0)
+                    Fail(child, "a TElmFloorCeiling names its zone in elParentZone: the zone above for a floor, "
+                                "the zone below for a ceiling");
                 Children(made, child);
             } else {
                 Fail(child, std::string(Node.name()) + " holds no " + std::string(name));
@@ -345,6 +352,11 @@ private:
             case Ref::Shading:
                 if (const TShading* s = dv_->Shadings->getByBoName(Name, false)) return s->boCode;
                 Fail(Node, "no shading scheme \"" + Name + "\"");
+            case Ref::ParentZone:
+                if (!dynamic_cast<TElmFloorCeiling*>(&Object))
+                    Fail(Node, Object.ClassName() + " takes its zone from the list that holds it");
+                if (const TZone* z = dv_->Zones->getByBoName(Name, false)) return z->boCode;
+                Fail(Node, "no zone \"" + Name + "\" described before");
             case Ref::ZoneOrPseudo:
                 for (int code = pzGround; code <= pzCurrent; ++code)
                     if (Name == PseudoZoneName(code)) return code;

@@ -8,7 +8,9 @@
 // the object that owns it, and attributes named after their published properties. What the model
 // keeps as codes is given by name: elConstruction a construction of the element's list,
 // exFixedShade a shading scheme, the partitions' zones a zone or a pseudo-zone ("Ground",
-// "Outdoor Air", "Neighbour", "Current"), skZoneLit a zone. Besides:
+// "Outdoor Air", "Neighbour", "Current"), skZoneLit a zone, and a floor/ceiling's elParentZone the
+// zone on whose page the assessor entered it (required: the zone above a floor, the zone below a
+// ceiling; the element counts in the calculation only in its own zone). Besides:
 //   TProject current="<variation>"                     the variation that is current
 //   <Construction type="ctRoof" name="<entry>" [replaces="<entry>"]/>
 //                                                       a library entry into the variation's list

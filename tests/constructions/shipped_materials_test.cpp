@@ -158,4 +158,31 @@ TEST_F(ShippedMaterials, CommonMaterialsCarryTheirTableValues) {
     EXPECT_GE(splitting, 1);
 }
 
+// The construction lists' New makes one layer of a fixed material number and thickness; the
+// shipped library holds at each number a material that makes such a layer.
+TEST_F(ShippedMaterials, TheNewConstructionsDefaultLayersAreMaterialsOfTheirKind) {
+    const struct {
+        const char* kind;
+        int number, thickness;
+        const char* group;  // mtLevel_0_Name of a material that fits
+    } defaults[] = {
+        {"external wall", 1, 200, "Masonry"}, {"internal wall", 14, 10, "Linings"}, {"floor", 20, 19, "Timber"},
+        {"roof", 39, 19, "Roofing"},          {"door", 49, 100, "Doors"},
+    };
+    for (const auto& d : defaults) {
+        SCOPED_TRACE(d.kind);
+        const TMaterial* m = library->getByMtIndex(d.number);
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE(m->boName, "None");
+        EXPECT_EQ(m->mtLevel_0_Name, d.group) << m->boName;
+        // A layer of the default thickness that a user would recognise: a real resistance, and a
+        // thickness the material is not fixed against.
+        EXPECT_TRUE(m->mtThickReq);
+        EXPECT_FALSE(m->mtThickFixed);
+        const double r = m->mtResistanceUp * d.thickness / 1000.0;
+        EXPECT_GT(r, 0.01) << m->boName;
+        EXPECT_LT(r, 6.0) << m->boName;
+    }
+}
+
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ShippedEmbodied, EveryMaterialHasARowWithAFactor) {
     for (int i = 0; i < library->GetCount(); ++i) {
         const TMaterial& m = *library->GetMaterial(i);
         // The empty choice, air spaces and the system's own materials hold nothing to make.
-        if (m.mtIndex == 1 || m.mtIndex >= 900 || m.mtLevel_0_Name == "Air Spaces") continue;
+        if (m.boName == "None" || m.mtIndex >= 900 || m.mtLevel_0_Name == "Air Spaces") continue;
         ++building;
         const TEmbodied* row = rows->Find(m.boName);
         ASSERT_NE(row, nullptr) << m.boName;

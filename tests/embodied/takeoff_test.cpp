@@ -309,31 +309,33 @@ TEST_F(Takeoff, LayersAddTheirVolumeToTheMaterialOfTheirRow) {
     zortest::HouseBuilder b = Builder();
     TConstruction& batts = *b.Construction(ctExternalWall, kBrick);
     TConstruction& bare = *b.Construction(ctExternalWall, kBrickBare);
-    TConstruction& unused = *b.Construction(ctExternalWall, kWeatherboard);
+    TConstruction& boards = *b.Construction(ctExternalWall, kWeatherboard);
+    TConstruction& unused = *b.Construction(ctExternalWall, "Brick veneer steel frame R2.0 batts");
     TConstruction& glass = *b.Construction(ctWindow, kSingleClear);
     batts.coAreaInUse = 10;
     bare.coAreaInUse = 20;
+    boards.coAreaInUse = 135;
     unused.coAreaInUse = 0;
     glass.coAreaInUse = 50;  // windows are valued by their own inputs
-    const std::string frame = MaterialLibrary()->getByMtIndex(201)->boName;
+    const std::string timber = MaterialLibrary()->getByMtIndex(boards.LayerMaterialNumber(1))->boName;
     const std::string brick = MaterialLibrary()->getByMtIndex(52)->boName;
     CalcEmbodiedMaterialTotals(*dv, *materials, 0);
 
-    // Both have 90 mm of studs: 10 and 20 m² make 2.7 m³; the unused weatherboard adds none.
-    const TEmbodied& studs = *materials->Find(frame);
-    EXPECT_TRUE(studs.InUse);
-    EXPECT_NEAR(studs.Quantity, 2.7, 1e-6);
-    EXPECT_NEAR(studs.CO2, 2.7 * studs.FactorForMode(0), 1e-4);
+    // The weatherboards are 20 mm of softwood: 135 m² make 2.7 m³; the unused wall adds none.
+    const TEmbodied& cladding = *materials->Find(timber);
+    EXPECT_TRUE(cladding.InUse);
+    EXPECT_NEAR(cladding.Quantity, 2.7, 1e-5);
+    EXPECT_NEAR(cladding.CO2, 2.7 * cladding.FactorForMode(0), 1e-3);
     EXPECT_NEAR(materials->Find(brick)->Quantity, 0.11 * 30, 1e-6);
     int used = 0;
     for (TBunObject* item : *materials) used += static_cast<TEmbodied*>(item)->InUse ? 1 : 0;
-    EXPECT_EQ(used, 4);  // brick, studs, batts, plasterboard: the air space has no row
+    EXPECT_EQ(used, 4);  // brick, softwood, batts, plasterboard: the air spaces have no row
 
     // Factor mode 2 values the same quantities with the second factor; a new pass starts afresh.
     CalcEmbodiedMaterialTotals(*dv, *materials, 2);
-    EXPECT_NEAR(studs.Quantity, 2.7, 1e-6);
-    EXPECT_NEAR(studs.CO2, 2.7 * studs.emCO2EmissionFactor2, 1e-4);
-    EXPECT_LT(studs.CO2, 0);
+    EXPECT_NEAR(cladding.Quantity, 2.7, 1e-5);
+    EXPECT_NEAR(cladding.CO2, 2.7 * cladding.emCO2EmissionFactor2, 1e-3);
+    EXPECT_LT(cladding.CO2, 0);
     // The wait cursor was shown and put back each time.
     EXPECT_EQ(ui.ui.busyChanges, 4);
     EXPECT_FALSE(ui.ui.busy);
@@ -529,7 +531,7 @@ TEST_F(Takeoff, TheTwoStoreyHouseMatchesItsHandCheckedListing) {
     // and 90 mm in the walls' gross areas (70.2 m² of brick veneer, 110.4 m² of weatherboard), 19 mm
     // of hardwood boards in the timber floors (88 m²) and 40 mm of the solid door (1.89 m²).
     EXPECT_NEAR(materials->Find("Concrete: standard (2400 kg/m³)")->Quantity, 8.8, 1e-5);
-    EXPECT_NEAR(materials->Find(MaterialLibrary()->getByMtIndex(27)->boName)->Quantity, 13.2 + 180.6 * 0.09, 1e-4);
+    EXPECT_NEAR(materials->Find("Glass Fibre Batt (k = 0.044)")->Quantity, 13.2 + 180.6 * 0.09, 1e-4);
     EXPECT_NEAR(materials->Find("Timber (hardwood)")->Quantity, 88 * 0.019 + 1.89 * 0.04, 1e-5);
 
     const std::string listing = Listing(*dv);

@@ -47,11 +47,12 @@ TEST(ShippedGlassData, EveryWindowAndRoofWindowCodeIsFound) {
       EXPECT_EQ(s.wind41.glazingCode(c.construction), code);
       const int n = s.wind41.npanes(c.construction);
       EXPECT_GE(n, 1);
-      EXPECT_LE(n, 2);
+      EXPECT_LE(n, 3);  // single, double and triple glazing
       EXPECT_GT(s.wind41.ucg(c.construction), 1.0f);
       EXPECT_LT(s.wind41.ucg(c.construction), 6.0f);
       EXPECT_FLOAT_EQ(s.wind41.hoStd(c.construction), 25.0f);
-      EXPECT_GT(s.wind41.trans(c.construction, 1), 0.4f);
+      // Clear float passes most of the sun; three panes, two of them coated, still over a third.
+      EXPECT_GT(s.wind41.trans(c.construction, 1), 0.35f);
       EXPECT_EQ(s.wind41.trans(c.construction, 10), 0.0f);
       // Panes absorb, and the sum with the transmittance stays below 1.
       float sum = s.wind41.trans(c.construction, 1);

@@ -1,15 +1,22 @@
 // The main window's menus, toolbar, status line, help, closing and Window menu.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QStatusTipEvent>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "common/look.h"
 #include "config/globals.h"
 #include "main/mainwindow.h"
+#include "platform/helpcontexts.h"
+#include "settings/projectdefaultsdlg.h"
+#include "settings/rotatemirrordlgs.h"
 #include "mainfixture.h"
 
 using namespace zor;
@@ -115,7 +122,6 @@ TEST_F(MainWindowFixture, StatusLineFollowsTheWindowWidthAndTakesLongHints) {
     window.show();
     window.resize(800, 600);
     EXPECT_EQ(window.StatusLine->PanelWidth(0), 700);
-    EXPECT_EQ(window.StatusLine->PanelWidth(1), 50);
     EXPECT_EQ(window.StatusLine->PanelText(1), "Rating");
     EXPECT_TRUE(window.StatusLine->Panel(1)->alignment() & Qt::AlignHCenter);
     window.resize(1000, 600);
@@ -126,8 +132,30 @@ TEST_F(MainWindowFixture, StatusLineFollowsTheWindowWidthAndTakesLongHints) {
     EXPECT_EQ(window.StatusLine->PanelText(0), "Compare results from any design variation or any project");
     StatusMessages().SetStatusText(1, std::string("Non-Rating"));
     EXPECT_EQ(window.StatusLine->PanelText(1), "Non-Rating");
+    // The whole word in the program's font, inside the panel's frame and inside the window.
+    for (const QFont& font : {QApplication::font(), ProgramFont(11), ProgramFont(14)}) {
+        window.StatusLine->setFont(font);
+        QLabel* panel = window.StatusLine->Panel(1);
+        EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance("Non-Rating"))
+            << font.pixelSize();
+        EXPECT_LE(panel->geometry().right(), window.StatusLine->width()) << font.pixelSize();
+    }
     StatusMessages().SetStatusText(7, std::string("nowhere"));  // no such panel: ignored
     EXPECT_EQ(MainGUI().btnSetRatingMode, window.btnSetRatingMode);
+}
+
+TEST_F(MainWindowFixture, TheProgramsIconIsOnTheApplicationAndItsWindows) {
+    TfrmMain window;
+    window.show();
+    window.CreateDatabook();
+    ASSERT_FALSE(ProgramIcon().isNull());
+    EXPECT_FALSE(ProgramIcon().pixmap(16, 16).isNull());
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), ProgramIcon().cacheKey());
+    EXPECT_EQ(window.windowIcon().cacheKey(), ProgramIcon().cacheKey());
+    const QList<QMdiSubWindow*> children = window.MdiClient->subWindowList();
+    ASSERT_FALSE(children.isEmpty());
+    for (const QMdiSubWindow* child : children)
+        EXPECT_EQ(child->windowIcon().cacheKey(), ProgramIcon().cacheKey()) << child->objectName().toStdString();
 }
 
 TEST_F(MainWindowFixture, StatusSingletonsLetGoOfADestroyedWindow) {
@@ -151,6 +179,68 @@ TEST_F(MainWindowFixture, HelpMenuSendsItsRequestsToTheShippedFile) {
     const std::string text = zortest::ReadText(help.HelpFile);
     for (const HelpRequest& r : help.requests)
         EXPECT_NE(text.find("id=\"" + HelpSection(r) + "\""), std::string::npos) << HelpSection(r);
+}
+
+// Every context a Help button asks for has a section of its own in the staged help file, which
+// says what its dialog or page does (a heading and some text, not just an anchor).
+TEST_F(MainWindowFixture, EveryHelpContextHasItsSectionInTheShippedFile) {
+    TfrmMain window;  // sets the help file in use
+    ASSERT_FALSE(help.HelpFile.empty());
+    // The buttons pressed as the user presses them; the others ask for the constants they share.
+    {
+        TfrmRotateBuilding rotate;
+        rotate.btnHelp->click();
+        TfrmMirrorBuilding2 mirror;
+        mirror.btnHelp->click();
+        TfrmConfigProjectDefaults defaults;
+        for (int tab = 0; tab < defaults.pgConfigDefaults->count(); ++tab) {
+            defaults.pgConfigDefaults->setCurrentIndex(tab);
+            defaults.btnHelp->click();
+        }
+    }
+    std::set<int> asked(helpcontext::All.begin(), helpcontext::All.end());
+    ASSERT_EQ(help.requests.size(), 6u);
+    for (const HelpRequest& r : help.requests) {
+        ASSERT_EQ(r.Command, HelpCommand::Context);
+        EXPECT_TRUE(asked.count(r.Context)) << r.Context << " is missing from the list of help contexts";
+        asked.insert(r.Context);
+    }
+    const std::string text = zortest::ReadText(help.HelpFile);
+    for (const int context : asked) {
+        const std::string id = "id=\"" + HelpSection({HelpCommand::Context, context, {}}) + "\"";
+        const auto at = text.find(id);
+        ASSERT_NE(at, std::string::npos) << id;
+        const auto end = text.find("</section>", at);
+        ASSERT_NE(end, std::string::npos) << id;
+        const std::string section = text.substr(at, end - at);
+        EXPECT_NE(section.find("<h2>"), std::string::npos) << id;
+        EXPECT_GT(section.size(), 200u) << id;
+        EXPECT_NE(text.find("href=\"#" + HelpSection({HelpCommand::Context, context, {}}) + "\""), std::string::npos)
+            << id << " is not listed under Contents";
+    }
+}
+
+TEST_F(MainWindowFixture, AHelpBrowserThatCannotStartIsReported) {
+    TfrmMain window;  // sets the help file in use
+    ASSERT_FALSE(help.HelpFile.empty());
+    recording.ui.messages.clear();
+    BrowserHelpRouter router;
+    router.HelpFile = help.HelpFile;
+    std::string opened;
+    router.OpenUrl = [&](const std::string& url) {
+        opened = url;
+        return false;
+    };
+    router.Help({HelpCommand::Context, helpcontext::MirrorBuilding, {}});
+    EXPECT_NE(opened.find("#context-1900"), std::string::npos) << opened;
+    ASSERT_EQ(recording.ui.messages.size(), 1u);
+    EXPECT_EQ(recording.ui.messages[0].message, HelpBrowserFailedMessage(help.HelpFile));
+    EXPECT_NE(recording.ui.messages[0].message.find(help.HelpFile), std::string::npos);
+
+    // A browser that starts: nothing to say.
+    router.OpenUrl = [](const std::string&) { return true; };
+    router.Help({HelpCommand::Finder, 0, {}});
+    EXPECT_EQ(recording.ui.messages.size(), 1u);
 }
 
 TEST_F(MainWindowFixture, CancelledCloseKeepsTheProjectsModules) {

@@ -2,7 +2,13 @@
 // in a private copy of the program folder.
 #include <sys/resource.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
@@ -150,6 +156,47 @@ TEST_F(ProjectCommands, SaveAsAsksBeforeReplacingAFile) {
     Main().mnuSaveProjectAsClick(Main().mnuSaveProjectAs);
     EXPECT_EQ(CurrentProject->FileName, Projects() + "Copy.PRO");
     EXPECT_FALSE(CurrentProject->Saving);
+}
+
+TEST_F(ProjectCommands, SaveAsThroughTheFileDialogAsksOnceBeforeReplacing) {
+    Open(WriteBoxProject("Box.PRO"));
+    const std::string other = WriteBoxProject("Other.PRO", true, "Other variation");
+    const std::string before = zortest::ReadText(other);
+    // The platform's file dialog this time, answered through the dialog runner. A question of the
+    // dialog's own runs modally inside it: it is counted and answered Yes, so the test goes on.
+    SetFileChooser(nullptr);
+    int dialogQuestions = 0;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++dialogQuestions;
+            box->done(QMessageBox::Yes);
+        }
+    });
+    watch.start();
+    auto choose = [](const std::string& file) {
+        return [file](QDialog& d) {
+            auto& chooser = dynamic_cast<QFileDialog&>(d);
+            // Typed into the name field, as the user does.
+            auto* name = chooser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromStdString(file));
+            static_cast<QDialog&>(chooser).accept();
+        };
+    };
+    dialogs.runner.answers.push_back(choose(other));
+    dialogs.runner.answers.push_back(choose(Projects() + "Copy.PRO"));
+    Answer({mrNo});  // No to the program's question: back to the file dialog
+    Main().mnuSaveProjectAsClick(Main().mnuSaveProjectAs);
+    watch.stop();
+    SetFileChooser(&files);
+    EXPECT_EQ(dialogQuestions, 0);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"'" + other + "' already exists.\rDo you want to replace it?"});
+    EXPECT_EQ(std::count(dialogs.runner.captions.begin(), dialogs.runner.captions.end(), "Save project as: "), 2);
+    EXPECT_EQ(zortest::ReadText(other), before);
+    EXPECT_EQ(CurrentProject->FileName, Projects() + "Copy.PRO");
+    EXPECT_TRUE(fs::exists(Projects() + "Copy.PRO"));
 }
 
 TEST_F(ProjectCommands, AFailedWriteKeepsTheOldFileAndTheProject) {

@@ -127,6 +127,24 @@ TEST_F(ToolCommands, MirrorWithCreateNewMirrorsTheNewVariationAndLeavesTheOldOne
     EXPECT_EQ(wallAzimuths(added), mirrored);
 }
 
+TEST_F(ToolCommands, MirrorWithCreateNewStopsWhenTheNewNameIsCancelled) {
+    TfrmMain window;
+    window.CreateDatabook();
+    const std::vector<int> before = wallAzimuths();
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& mirror = dynamic_cast<TfrmMirrorBuilding2&>(d);
+        mirror.spinMirrorAngle->SetText(QStringLiteral("45"));
+        mirror.rbDVnew->setChecked(true);
+        mirror.btnOk->click();
+    });
+    dialogs.runner.answers.push_back([](QDialog& d) { dynamic_cast<TfrmNewNameDV&>(d).btnCancel->click(); });
+    window.mnuMirrorBuilding->trigger();
+    EXPECT_TRUE(dialogs.runner.answers.empty());  // the name was asked for, and cancelled
+    EXPECT_EQ(project->DesignVariations->GetCount(), 1);
+    EXPECT_EQ(project->Current(), dv);
+    EXPECT_EQ(wallAzimuths(), before);
+}
+
 TEST_F(ToolCommands, AdvancedAndSpecialDialogsWriteOnlyOnOk) {
     TfrmMain window;
     TSpecialConfig& special = *Program().SpecialConfig;
@@ -200,6 +218,31 @@ TEST_F(ToolCommands, DefaultsInRatingModeDisableTheScratchChoiceAndKeepResultsWh
     window.mnuConfigProjectDefaultsClick(nullptr);
     EXPECT_FALSE(dv->Result);
     EXPECT_FLOAT_EQ(Program().UpDownResistanceThreshold, threshold * 2);
+}
+
+TEST_F(ToolCommands, DefaultsWithAProjectAreAsTallAsTheProjectSettings) {
+    TfrmMain window;
+    window.SetCommandEnabled(QStringLiteral("mnuConfigureDefaults"), true);
+    int height = 0, ruleHeight = 0, emptyBelow = 0, directoryShort = 1;
+    dialogs.runner.answers.push_back([&](QDialog& d) {
+        auto& dialog = dynamic_cast<TfrmConfigProjectDefaults&>(d);
+        QApplication::processEvents();
+        height = dialog.height();
+        ruleHeight = dialog.ProjectPanelsHeight();
+        // The room the first tab leaves below its last panel.
+        emptyBelow = dialog.tbsConfigKelvra->height() - dialog.pnlCO2Emissions->geometry().bottom();
+        // The tallest tab, once chosen, gets its room back.
+        dialog.pgConfigDefaults->setCurrentWidget(dialog.tbsConfigDirectory);
+        QApplication::processEvents();
+        directoryShort = dialog.tbsConfigDirectory->minimumSizeHint().height() - dialog.tbsConfigDirectory->height();
+        dialog.btnCancel->click();
+    });
+    window.mnuConfigProjectDefaultsClick(nullptr);
+    EXPECT_GT(ruleHeight, 40);
+    EXPECT_LT(height, 560) << "the other tabs hold the height";
+    EXPECT_GE(height, ruleHeight);
+    EXPECT_LT(emptyBelow, 60);
+    EXPECT_LE(directoryShort, 0);
 }
 
 TEST_F(ToolCommands, DefaultsApplyTheFoldersAndSaveThemRelativeToTheProgramFolder) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <string>
 
 #include "period.h"
 #include "temfile.h"
@@ -168,5 +170,23 @@ TEST(Presets, ShippedFileHasEveryClimateInItsSeasons) {
         // A week starts early enough to end inside its season.
         for (int i : {0, 1}) EXPECT_FALSE(p[i].month == 8 && p[i].day > 25) << climate << " " << i;
         for (int i : {2, 3}) EXPECT_FALSE(p[i].month == 2 && p[i].day > 22) << climate << " " << i;
+    }
+}
+
+TEST(DayAxis, EveryPeriodGetsAFewLabelsOnWholeDays) {
+    EXPECT_EQ(DayAxisTicks(1).interval, 0.25);
+    EXPECT_EQ(DayAxisTicks(14).interval, 1);
+    for (int duration = 1; duration <= 366; ++duration) {
+        const DayTicks ticks = DayAxisTicks(duration);
+        // Start anywhere in the year: the axis runs from start - 1 to start - 1 + duration.
+        for (const int start : {1, 80, 300}) {
+            const auto labels = DayTickLabels(start - 1, start - 1 + duration, ticks);
+            EXPECT_GE(labels.size(), 2u) << duration;
+            EXPECT_LE(labels.size(), 16u) << duration;
+            for (const auto& [value, text] : labels) {
+                if (duration > 1) EXPECT_EQ(value, std::floor(value)) << duration;
+                EXPECT_EQ(std::stod(text), value) << duration << " " << text;
+            }
+        }
     }
 }

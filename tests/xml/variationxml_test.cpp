@@ -890,10 +890,12 @@ TEST_F(VariationXml, TheShippedExampleHouseReadsAndWritesBackAsItIs) {
     TZone& roofSpace = *b.Zone("Roof Space", ztRoofspace, 80, 1.2f, 2.4f);
     roofSpace.znIFrsSurfaceType = infTiles;
     roofSpace.znIFrsVentType = infStandard;
-    // Brick, batts and plasterboard: the shipped brick veneer without its cavity and studs.
+    // Brick, batts between studs and plasterboard: the shipped brick veneer without its cavity.
     TConstruction& wall = *b.Construction(ctExternalWall, "Brick veneer R2.0 batts");
-    wall.DeleteLayer(3);
     wall.DeleteLayer(2);
+    // Layers moving up leave their frame type behind (the editor sets it), so it is set here.
+    wall.Layer(2)->clFrameType = ftTimber;
+    wall.Layer(3)->clFrameType = ftNone;
     wall.boName = "Brick, batts, plasterboard";
     ASSERT_EQ(wall.coNumLayers, 3);
     const struct {

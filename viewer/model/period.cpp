@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -152,6 +153,29 @@ void DisplayPeriod::panTo(double bottomMinimum) {
     const int minimum = static_cast<int>(std::clamp(RoundHalfEven(bottomMinimum), 0.0, 1000.0));
     const MonthDay d = DateOfDayNumber(minimum + 1, leap_);
     setStart(d.day, d.month);
+}
+
+DayTicks DayAxisTicks(int durationDays) {
+    if (durationDays <= 1) return {0.25, 2};
+    // At most about fifteen labels, on steps a reader counts in easily.
+    for (const double step : {1.0, 2.0, 5.0, 10.0, 20.0, 30.0})
+        if (durationDays <= 15 * step) return {step, 0};
+    return {30.0, 0};
+}
+
+std::vector<std::pair<double, std::string>> DayTickLabels(double minimum, double maximum, const DayTicks& ticks) {
+    std::vector<std::pair<double, std::string>> out;
+    if (!(ticks.interval > 0) || maximum < minimum) return out;
+    // Counted in whole steps from day 0, so no rounding error builds up along a long axis.
+    const double tolerance = ticks.interval * 1e-9;
+    for (long k = static_cast<long>(std::ceil(minimum / ticks.interval - 1e-9));; ++k) {
+        const double v = static_cast<double>(k) * ticks.interval;
+        if (v > maximum + tolerance) break;
+        char text[32];
+        std::snprintf(text, sizeof text, "%.*f", ticks.decimals, v);
+        out.emplace_back(v, text);
+    }
+    return out;
 }
 
 }  // namespace plotmira

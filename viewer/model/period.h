@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace plotmira {
 
@@ -83,5 +85,16 @@ class DisplayPeriod {
 // The left axis after a pan: each end on a multiple of 5 (halves to even), the maximum at least the
 // minimum + 5.
 std::pair<double, double> SnapLeftAxis(double minimum, double maximum);
+
+// The ticks of the "Day Number" axis: whole days at an interval that keeps a period readable (every
+// day up to two weeks, wider steps beyond, every six hours for a single day), anchored at day 0 so
+// that every label stands on the value it names.
+struct DayTicks {
+    double interval = 1;
+    int decimals = 0;  // of the labels: 2 for quarter days, else 0
+};
+DayTicks DayAxisTicks(int durationDays);
+// The tick values of [minimum, maximum] and their labels under `ticks`.
+std::vector<std::pair<double, std::string>> DayTickLabels(double minimum, double maximum, const DayTicks& ticks);
 
 }  // namespace plotmira

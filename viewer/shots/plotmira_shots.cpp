@@ -9,9 +9,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "distributionwindow.h"
-#include "profilewindow.h"
 #include "recordingdialogs.h"
+#include "viewerprogram.h"
 
 namespace {
 
@@ -63,26 +62,28 @@ int main(int argc, char** argv) {
 
     plotmira::RecordingDialogs dialogs;
     dialogs.files << tem << tem;
-    plotmira::TTempDisplayForm main(dialogs);
-    plotmira::TBinDataForm distribution(dialogs, main, &main);
-    plotmira::THistForm top(dialogs, distribution, main, false);
-    plotmira::THistForm bottom(dialogs, distribution, main, true);
-    distribution.setHistograms(&top, &bottom);
-    main.show();
+    plotmira::ViewerProgram program(dialogs);
+    plotmira::TTempDisplayForm& main = program.main;
+    program.show();
     main.openProject(1);
     for (int row : {0, 1, 3}) main.listClicked(1, row);
+    // A week (the cold week in winter) and a single day (the sunny day in March).
     main.choosePreset(0);
     bool ok = Save(main, out + "/plotmira-main.png");
+    main.choosePreset(4);
+    ok = Save(main, out + "/plotmira-profile-day.png") && ok;
+    main.choosePreset(0);
 
     // The distribution of every column of the file, and two of them as histograms.
+    plotmira::TBinDataForm& distribution = program.distribution;
     distribution.show();
     distribution.openFile();
     ok = Save(distribution, out + "/plotmira-distribution.png") && ok;
-    top.show();
-    bottom.show();
-    bottom.list()->setCurrentIndex(1);
-    bottom.chooseColumn(1);
-    ok = Save(top, out + "/plotmira-histogram-top.png") && ok;
-    ok = Save(bottom, out + "/plotmira-histogram-bottom.png") && ok;
+    program.top.show();
+    program.bottom.show();
+    program.bottom.list()->setCurrentIndex(1);
+    program.bottom.chooseColumn(1);
+    ok = Save(program.top, out + "/plotmira-histogram-top.png") && ok;
+    ok = Save(program.bottom, out + "/plotmira-histogram-bottom.png") && ok;
     return ok ? 0 : 1;
 }

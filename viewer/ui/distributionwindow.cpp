@@ -27,6 +27,7 @@
 #include "printing.h"
 #include "profilewindow.h"
 #include "temfile.h"
+#include "windowparts.h"
 
 namespace plotmira {
 
@@ -72,9 +73,9 @@ TBinDataForm::TBinDataForm(ViewerDialogs& dialogs, const TTempDisplayForm& main,
     auto* top = Button("AnalysisSB", "Display Graphically-Top");
     auto* bottom = Button("SpeedButton1", "Display Graphically-Bottom");
     auto* close = Button("CancelSB", "Close");
-    labelP1_ = new QLabel;
+    labelP1_ = new PathLabel;
     labelP1_->setObjectName("LabelP1");
-    labelF1_ = new QLabel;
+    labelF1_ = new PathLabel;
     labelF1_->setObjectName("LabelF1");
     richEdit1_ = new QTextEdit;
     richEdit1_->setObjectName("RichEdit1");
@@ -114,8 +115,8 @@ void TBinDataForm::setHistograms(THistForm* top, THistForm* bottom) {
 void TBinDataForm::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     fromFile_ = false;
-    labelP1_->clear();
-    labelF1_->clear();
+    labelP1_->setPath({});
+    labelF1_->setPath({});
     currentInfo();
 }
 
@@ -153,8 +154,8 @@ void TBinDataForm::openFile() {
     if (!ReadTemFileOrReport(dialogs_, this, path, options, file)) return;
     fromFile_ = true;
     const QFileInfo info(path);
-    labelP1_->setText(QDir::toNativeSeparators(info.absolutePath()));
-    labelF1_->setText(info.fileName());
+    labelP1_->setPath(QDir::toNativeSeparators(info.absolutePath()));
+    labelF1_->setPath(info.fileName());
     labelP1_->show();
     labelF1_->show();
     const std::vector<NamedRow> rows = FileRows(*file);
@@ -163,6 +164,9 @@ void TBinDataForm::openFile() {
     names_ = file->names;
     lines_ = DistributionTable(QDir::toNativeSeparators(info.absoluteFilePath()).toStdString(), rows);
     displayTable();
+    // A histogram left open would otherwise list the chart's series while drawing the file's rows.
+    for (THistForm* h : {top_, bottom_})
+        if (h && h->isVisible()) h->fill();
 }
 
 void TBinDataForm::displayTable() {
@@ -270,6 +274,10 @@ THistForm::THistForm(ViewerDialogs& dialogs, const TBinDataForm& source, const T
 
 void THistForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    fill();
+}
+
+void THistForm::fill() {
     comboBox1_->clear();
     if (source_.distributionFromFile()) {
         for (const std::string& name : source_.binColumnNames()) comboBox1_->addItem(QString::fromStdString(name));

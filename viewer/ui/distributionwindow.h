@@ -18,6 +18,7 @@ class QValueAxis;
 
 namespace plotmira {
 
+class PathLabel;
 class THistForm;
 class TTempDisplayForm;
 class ViewerDialogs;
@@ -56,7 +57,7 @@ class TBinDataForm : public QDialog {
     std::vector<BinRow> counts_;
     std::vector<std::string> names_;
     std::vector<TableLine> lines_;
-    QLabel *labelP1_, *labelF1_;
+    PathLabel *labelP1_, *labelF1_;
     QTextEdit* richEdit1_;
 };
 
@@ -73,6 +74,8 @@ class THistForm : public QWidget {
     QValueAxis* leftAxis() const { return axisY_; }
     QString firstTitleLine() const { return title_; }
 
+    // Lists the distribution window's columns (its file's or the chart's series) and draws the first.
+    void fill();
     void chooseColumn(int index);
     void increaseHeight();
     void decreaseHeight();

@@ -24,6 +24,7 @@
 
 #include "dialogs.h"
 #include "printing.h"
+#include "windowparts.h"
 #include "platform/paths.h"
 
 namespace plotmira {
@@ -144,19 +145,23 @@ TTempDisplayForm::TTempDisplayForm(ViewerDialogs& dialogs, QWidget* parent)
         auto* head = new QHBoxLayout;
         captions_[p - 1] = new QLabel(QString("Project %1").arg(p));
         captions_[p - 1]->setObjectName(Numbered("Label", p));
-        openButtons_[p - 1] = new QPushButton("Open...");
+        // A speed button: as wide as its caption, where a push button would take 80 pixels.
+        openButtons_[p - 1] = new QToolButton;
+        openButtons_[p - 1]->setText("Open...");
         openButtons_[p - 1]->setObjectName(Numbered("SBOpenP", p));
         openButtons_[p - 1]->setToolTip("Open a temperature file");
         head->addWidget(captions_[p - 1]);
         head->addWidget(openButtons_[p - 1]);
         v->addLayout(head);
-        folderLabels_[p - 1] = new QLabel;
+        folderLabels_[p - 1] = new PathLabel;
         folderLabels_[p - 1]->setObjectName(Numbered("LabelP", p));
-        fileLabels_[p - 1] = new QLabel;
+        fileLabels_[p - 1] = new PathLabel;
         fileLabels_[p - 1]->setObjectName(Numbered("LabelF", p));
         lists_[p - 1] = new QListWidget;
         lists_[p - 1]->setObjectName(Numbered("ListBox", p));
-        lists_[p - 1]->setMinimumWidth(150);
+        // Wide enough for a zone name of 16 characters; four panels, the slots and the buttons
+        // then fit a screen 1280 pixels wide.
+        lists_[p - 1]->setMinimumWidth(120);
         v->addWidget(folderLabels_[p - 1]);
         v->addWidget(fileLabels_[p - 1]);
         v->addWidget(lists_[p - 1], 1);
@@ -165,7 +170,7 @@ TTempDisplayForm::TTempDisplayForm(ViewerDialogs& dialogs, QWidget* parent)
             v->addWidget(label5_);
         }
         top->addWidget(panel, 1);
-        connect(openButtons_[p - 1], &QPushButton::clicked, this, [this, p] { openProject(p); });
+        connect(openButtons_[p - 1], &QToolButton::clicked, this, [this, p] { openProject(p); });
         connect(lists_[p - 1], &QListWidget::itemClicked, this,
                 [this, p](QListWidgetItem* item) { listClicked(p, lists_[p - 1]->row(item)); });
     }
@@ -197,7 +202,7 @@ TTempDisplayForm::TTempDisplayForm(ViewerDialogs& dialogs, QWidget* parent)
         });
         connect(deletes_[k - 1], &QToolButton::clicked, this, [this, k] { deleteSlot(k); });
     }
-    p8->setColumnMinimumWidth(3, 150);
+    p8->setColumnMinimumWidth(3, 120);
     clearAllButton_ = Named(new QPushButton("Clear All"), "ClearAllButton");
     deleteAllButton_ = Named(new QPushButton("Delete All"), "DeleteAllButton");
     auto* slotButtons = new QHBoxLayout;
@@ -238,6 +243,9 @@ TTempDisplayForm::TTempDisplayForm(ViewerDialogs& dialogs, QWidget* parent)
     axisX_ = new QValueAxis;
     axisX_->setTitleText("Day Number");
     axisX_->setLabelFormat("%.0f");
+    axisX_->setTickType(QValueAxis::TicksDynamic);
+    axisX_->setTickAnchor(0);
+    axisX_->setTickInterval(1);
     axisY_ = new QValueAxis;
     axisY_->setTitleText(QString::fromUtf8("Temperature \u00b0C"));
     axisY_->setLabelFormat("%.0f");
@@ -332,6 +340,9 @@ void TTempDisplayForm::changeDisplay() {
     endDayLabel_->setText(QString::fromStdString(period_.endText()));
     chart_->setTitle(QString::fromStdString(period_.title()));
     axisX_->setRange(period_.axisMinimum(), period_.axisMaximum());
+    const DayTicks ticks = DayAxisTicks(period_.duration());
+    axisX_->setTickInterval(ticks.interval);
+    axisX_->setLabelFormat(ticks.decimals > 0 ? QString("%.%1f").arg(ticks.decimals) : QString("%.0f"));
     comboBox1_->setCurrentIndex(-1);
 }
 
@@ -386,8 +397,8 @@ void TTempDisplayForm::openProject(int p) {
         label5_->show();
     }
     const QFileInfo info(path);
-    folderLabels_[p - 1]->setText(QDir::toNativeSeparators(info.absolutePath()));
-    fileLabels_[p - 1]->setText(info.fileName());
+    folderLabels_[p - 1]->setPath(QDir::toNativeSeparators(info.absolutePath()));
+    fileLabels_[p - 1]->setPath(info.fileName());
     folderLabels_[p - 1]->show();
     fileLabels_[p - 1]->show();
     readProject(p, path);

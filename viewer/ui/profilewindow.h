@@ -25,6 +25,7 @@ class QValueAxis;
 
 namespace plotmira {
 
+class PathLabel;
 class ViewerDialogs;
 
 // The chart view: the right mouse button drags the chart; its release reports the pan.
@@ -107,8 +108,9 @@ class TTempDisplayForm : public QWidget {
     QLabel *startDayLabel_, *endDayLabel_, *startNumLabel_, *endNumLabel_, *label5_;
     QComboBox* comboBox1_;
     std::array<QFrame*, 4> projectPanels_{};
-    std::array<QPushButton*, 4> openButtons_{};
-    std::array<QLabel*, 4> captions_{}, folderLabels_{}, fileLabels_{};
+    std::array<QToolButton*, 4> openButtons_{};
+    std::array<QLabel*, 4> captions_{};
+    std::array<PathLabel*, 4> folderLabels_{}, fileLabels_{};
     std::array<QListWidget*, 4> lists_{};
     std::array<QCheckBox*, kSlots> checks_{};
     std::array<QToolButton*, kSlots> deletes_{};

@@ -128,6 +128,12 @@ TParams ParseArguments(const std::vector<std::string>& args) {
     return params;
 }
 
+std::string InputFileError(const std::string& FileName, const std::string& What) {
+    // Most errors of the readers name their file already; the others get it here.
+    if (FileName.empty() || What.find(FileName) != std::string::npos) return What;
+    return FileName + ": " + What;
+}
+
 bool AnnualResultsPresent() {
     const std::string path = ResolvePath(Program().ProgramDirectory + "zorrep.dt2");
     if (!FileExists(path)) return false;
@@ -176,7 +182,7 @@ void TfrmMain::RunCommandLine(QObject* sender) {
         else if (SameText(params.Mode, "FB"))
             RunFeedbackBatch(sender);
     } catch (const std::exception& e) {
-        showError(e.what());
+        showError(InputFileError(params.InputFile, e.what()));
         fail(ecFailed);
     }
     const int code = batch().code;
@@ -239,7 +245,7 @@ void TfrmMain::RunConvertBatch(QObject* sender) {
             try {
                 RunConvertBatch(sender);
             } catch (const std::exception& e) {
-                showError(e.what());
+                showError(InputFileError(line, e.what()));
                 fail(ecFailed);
             }
         }

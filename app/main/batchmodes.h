@@ -31,4 +31,8 @@ TParams ParseArguments(const std::vector<std::string>& Arguments);
 // their first three lines (heating, sensible and latent cooling).
 bool AnnualResultsPresent();
 
+// The message of an error met while a command worked on FileName: What, with the file's name put
+// in front unless What names it already.
+std::string InputFileError(const std::string& FileName, const std::string& What);
+
 }  // namespace zor

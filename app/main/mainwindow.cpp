@@ -1,5 +1,7 @@
 #include "main/mainwindow.h"
 
+#include "main/batchmodes.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -408,8 +410,15 @@ void TfrmMain::FormShow(QObject* sender) {
         TerminateProgram(2);
         return;
     }
-    if (SameText(params.Mode, "FI")) RunImportBatch(sender);
-    if (SameText(params.Mode, "FB")) RunFeedbackBatch(sender);
+    // The window stays: what went wrong is said, naming the file, and the user carries on.
+    try {
+        if (SameText(params.Mode, "FI")) RunImportBatch(sender);
+        if (SameText(params.Mode, "FB")) RunFeedbackBatch(sender);
+    } catch (const std::exception& e) {
+        const std::string input = params.InputFile;
+        ClearCommandLine();
+        UI().MessageDlg("", InputFileError(input, e.what()), MsgDlgType::Error, mbOK);
+    }
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -234,7 +234,13 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
                         MsgDlgType::Warning, mbOK);
 
     p.gEmbodiedFactorMode = 0;
-    p.gLastEmbodiedTotal = variation ? variation->CalcEmbodiedTotal() : -9999.0f;
+    // Figures far out of range in the file stop this sum, not the opening: the data check names them.
+    p.gLastEmbodiedTotal = -9999.0f;
+    try {
+        if (variation) p.gLastEmbodiedTotal = variation->CalcEmbodiedTotal();
+    } catch (const std::exception& e) {
+        UI().MessageDlg("", fileName + ": " + e.what(), MsgDlgType::Error, mbOK);
+    }
     loading.reset();
     p.DataChanged = false;
     UpdateCommandStates();
@@ -301,6 +307,8 @@ bool TfrmMain::SaveProject(QObject* sender) {
     } catch (const std::exception& e) {
         project.FileName = previousName;
         if (variation) variation->dvTemperatureFile = previousTemperatureFile;
+        // The output name was found, but nothing was written: the batch run must not count it.
+        Params().Success = false;
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return false;
     }

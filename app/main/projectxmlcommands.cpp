@@ -41,6 +41,9 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         // The file is read into a project of its own: a file that cannot be read leaves the open
         // project open and untouched.
         project = ImportProjectXmlFile(file);
+        // The program works on a current variation, and a project without one would save to a
+        // file that does not open again.
+        if (!project->Current()) throw XmlError(file + " holds no design variation");
     } catch (const std::exception& e) {
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return;

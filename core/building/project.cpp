@@ -228,8 +228,11 @@ void TProject::SetRefLongFromState() {
 }
 
 void TProject::UpdateTemperatureFile() {
+    // Only a temperature file is kept: a name from a file must not make the engine write its
+    // temperatures over another of the program folder's files.
     const auto inProgramFolder = [](const std::string& file) {
-        return !file.empty() && FileExists(file) && SameText(ExtractFilePath(file), Program().ProgramDirectory);
+        return !file.empty() && SameText(ExtractFileExt(file), ".tem") && FileExists(file) &&
+               SameText(ExtractFilePath(file), Program().ProgramDirectory);
     };
     if (inProgramFolder(prTemperatureFile)) return;
     if (Program().Configuration) Program().Configuration->WriteTemperatureFile = true;

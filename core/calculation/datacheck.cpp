@@ -7,8 +7,12 @@
 #include <system_error>
 
 #include "building/designvariation.h"
+#include "building/door.h"
+#include "building/externalwall.h"
 #include "building/floorceiling.h"
 #include "building/internalwall.h"
+#include "building/opaquelouvre.h"
+#include "building/window.h"
 #include "building/modulehooks.h"
 #include "building/project.h"
 #include "building/zone.h"
@@ -96,6 +100,81 @@ void CheckTemperatureFolder(const TDesignVariation& Variation) {
     }
 }
 
+// A code of another object that names none: the engine would be given a wall without an azimuth
+// or a partition into nothing, and rate it all the same.
+bool NamesAZone(const TDesignVariation& Variation, int Code) {
+    return PseudoZoneName(Code) != nullptr || Variation.Zones->getByBoCode(Code, false) != nullptr;
+}
+
+void CheckPartitionZones(const TDesignVariation& Variation, const TBunList& List, const char* Kind,
+                         const char* SideA, const char* SideB) {
+    for (TBunObject* item : List) {
+        const auto* partition = static_cast<const TElmPartition*>(item);
+        if (partition->Derived) continue;
+        const std::pair<int, const char*> sides[] = {{partition->AdjZoneA, SideA}, {partition->AdjZoneB, SideB}};
+        for (const auto& [code, side] : sides)
+            // -1 is "not set", which the element's own check reports.
+            if (code != -1 && !NamesAZone(Variation, code))
+                AddError(std::string(Kind) + " (" + partition->boName + "): " + side + " names zone " +
+                         std::to_string(code) + ", which does not exist.");
+    }
+}
+
+template <class Opening>
+void CheckOpeningWalls(const TZone& Zone, const TElmExternalWall& Wall, const TBunList& Openings, const char* Kind,
+                       int Opening::*ParentWall) {
+    for (TBunObject* item : Openings) {
+        const auto* opening = static_cast<const Opening*>(item);
+        if (opening->*ParentWall != Wall.boCode || opening->elParentZone != Zone.boCode)
+            AddError(std::string(Kind) + " (" + opening->boName + ", zone " + Zone.boName + "): its wall " +
+                     std::to_string(opening->*ParentWall) + " in zone " + std::to_string(opening->elParentZone) +
+                     " does not exist.");
+    }
+}
+
+void CheckReferences(const TDesignVariation& Variation) {
+    CheckPartitionZones(Variation, *Variation.InternalWalls, "Internal Wall", "Adjacent Zone", "Adjacent Zone");
+    CheckPartitionZones(Variation, *Variation.FloorCeilings, "Floor/Ceiling", "Zone Above", "Zone Under");
+    for (TBunObject* z : *Variation.Zones) {
+        const auto* zone = static_cast<const TZone*>(z);
+        if (!zone->ExternalWalls) continue;
+        for (TBunObject* w : *zone->ExternalWalls) {
+            const auto* wall = static_cast<const TElmExternalWall*>(w);
+            CheckOpeningWalls(*zone, *wall, *wall->Windows, "Window", &TElmWindow::wiParentWall);
+            CheckOpeningWalls(*zone, *wall, *wall->Doors, "Door", &TElmDoor::doParentWall);
+            CheckOpeningWalls(*zone, *wall, *wall->OpaqueLouvres, "Opaque Louvre", &TElmOpaqueLouvre::olParentWall);
+        }
+    }
+}
+
+// The engine writes its report, loads and flow files into the program folder under the names the
+// project gives. They come from a file, so they are held to the names this program writes there:
+// anything else could overwrite the program's configuration, a project or any file it can reach.
+void CheckOutputNames(const TProject& Project) {
+    const struct {
+        const std::string& value;
+        const char* property;
+        const char* expected;
+    } outputs[] = {
+        {Project.prOutputFile, "prOutputFile", "output.txt"},
+        {Project.prEnergyFile, "prEnergyFile", "energy.txt"},
+        {Project.prAirFlowFile, "prAirFlowFile", "airflow.txt"},
+    };
+    for (const auto& output : outputs)
+        if (!SameText(output.value, output.expected))
+            AddError(std::string("Project page: output file ") + output.property + " \"" + output.value +
+                     "\" is refused: the engine's output is written to \"" + output.expected +
+                     "\" in the program folder.");
+    // The temperature file goes into the temperature folder (or, as kept from earlier runs, the
+    // program folder) and is a temperature file.
+    const std::string& temperature = Project.prTemperatureFile;
+    const std::string folder = ExtractFilePath(temperature);
+    const bool placed = SameText(folder, Program().TemperatureDirectory) || SameText(folder, Program().ProgramDirectory);
+    if (!placed || !SameText(ExtractFileExt(temperature), ".tem") || !IsPlainFileName(ExtractFileName(temperature)))
+        AddError("Project page: temperature file prTemperatureFile \"" + temperature +
+                 "\" is refused: it must be a .tem file in " + Program().TemperatureDirectory);
+}
+
 }  // namespace
 
 void TProject::CheckProject() {
@@ -103,6 +182,7 @@ void TProject::CheckProject() {
     if (prClientState.empty()) AddError("Project page: State has not been set.");
     if (prClimateZone == -1) AddError("Project page: Climate Zone has not been set.");
     UpdateTemperatureFile();
+    CheckOutputNames(*this);
     if (TDesignVariation* dv = Current()) dv->CheckDesignVariation();
 }
 
@@ -114,6 +194,7 @@ void TDesignVariation::CheckDesignVariation() {
     FloorCeilings->CheckAll();
     CheckFloorOpenings(*this);
     InternalWalls->CheckAll();
+    CheckReferences(*this);
     for (const auto& list : ConstructionLists) list->CheckLayers();
     WindowConstructions()->CheckLibraries();
     RoofWindowConstructions()->CheckLibraries();

@@ -30,6 +30,8 @@ void TConfiguration::Keys(Self& c, Io& io) {
     io.String("GlazingFrames", "GlazingFramesSkylights", c.GlazingFramesSkylights, "skylight.frs");
     io.Bool("Defaults", "WriteTemperatureFile", c.WriteTemperatureFile, true);
     io.String("Embodied", "LIB_EmbodiedCO2", c.LIB_EmbodiedCO2, "");
+    io.Integer("LibraryUpdate", "MaxUnpackedKB", c.LibraryUpdateMaxKB, 8192);
+    io.Integer("LibraryUpdate", "MaxFiles", c.LibraryUpdateMaxFiles, 64);
 }
 
 void TConfiguration::LoadSettings(WindowPlacement& MainWindow) {

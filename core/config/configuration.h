@@ -33,6 +33,9 @@ public:
     std::string GlazingFramesSkylights = "skylight.frs";
     bool WriteTemperatureFile = true;
     std::string LIB_EmbodiedCO2;
+    // What a downloaded window-library update may unpack to: its total size in KB and its files.
+    int LibraryUpdateMaxKB = 8192;
+    int LibraryUpdateMaxFiles = 64;
 
     static const char* const LibraryKeys[8];
 

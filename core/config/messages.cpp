@@ -1,6 +1,8 @@
 #include "config/messages.h"
 
+#include <charconv>
 #include <fstream>
+#include <system_error>
 
 #include "platform/errors.h"
 #include "config/globals.h"
@@ -8,13 +10,19 @@
 
 namespace zor {
 
-bool LookupErrorText(int Number, std::string& Text) {
+namespace {
+
+// The text of a message number and the number of the file's line that holds it (0 when none does).
+bool FindErrorText(int Number, std::string& Text, int& LineNumber) {
     Text.clear();
+    LineNumber = 0;
     const std::string path = Program().LibraryDirectory + "ERRORS.TXT";
     std::ifstream in(ResolvePath(path), std::ios::binary);
     if (!in) throw InOutError("File not found: " + path);
     std::string line;
+    int lineNumber = 0;
     while (std::getline(in, line)) {
+        ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         size_t i = 0;
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
@@ -30,11 +38,19 @@ bool LookupErrorText(int Number, std::string& Text) {
         const size_t tab = rest.find('\t');
         if (tab != std::string::npos) rest.resize(tab);
         Text = rest;
+        LineNumber = lineNumber;
         return true;
     }
     UI().MessageDlg("Error", "Internal Error\nMessage Number " + std::to_string(Number) + " not found",
                     MsgDlgType::Error, mbOK);
     return false;
+}
+
+}  // namespace
+
+bool LookupErrorText(int Number, std::string& Text) {
+    int line = 0;
+    return FindErrorText(Number, Text, line);
 }
 
 std::string BarsToLineBreaks(const std::string& Text) {
@@ -62,7 +78,9 @@ std::string FormatMessage(const std::string& Text, const std::vector<std::string
         size_t k = j;
         while (k < Text.size() && Text[k] >= '0' && Text[k] <= '9') ++k;
         if (k > j && k < Text.size() && Text[k] == ':') {
-            index = std::stoul(Text.substr(j, k - j));
+            // An index too large to hold is as unusable as one beyond the arguments.
+            const auto [end, error] = std::from_chars(Text.data() + j, Text.data() + k, index);
+            if (error != std::errc() || end != Text.data() + k) index = Args.size();
             j = k + 1;
         }
         if (j < Text.size() && (Text[j] == 's' || Text[j] == 'd')) {
@@ -79,8 +97,18 @@ std::string FormatMessage(const std::string& Text, const std::vector<std::string
 
 int ErrorMessage(int Number, MsgDlgType DlgType, const std::vector<std::string>& Args) {
     std::string text;
-    LookupErrorText(Number, text);
-    const std::string finalStr = BarsToLineBreaks(FormatMessage(text, Args));
+    int line = 0;
+    FindErrorText(Number, text, line);
+    std::string formatted;
+    try {
+        formatted = FormatMessage(text, Args);
+    } catch (const ZorError&) {
+        // The message file is what is damaged, not the program: say where.
+        throw InOutError("Invalid message file " + Program().LibraryDirectory + "ERRORS.TXT, line " +
+                         std::to_string(line) + ": message " + std::to_string(Number) + " '" + text +
+                         "' does not fit its " + std::to_string(Args.size()) + " argument(s)");
+    }
+    const std::string finalStr = BarsToLineBreaks(formatted);
     if (finalStr.empty()) throw ZorError("ErrorMessage: FinalStr is blank");
     const MsgDlgButtons buttons = DlgType == MsgDlgType::Confirmation ? mbYesNo : mbOK;
     return UI().MessageDlg("", finalStr, DlgType, buttons);

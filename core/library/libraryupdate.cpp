@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "config/configuration.h"
+#include "config/globals.h"
 #include "library/ziparchive.h"
 #include "platform/paths.h"
 
@@ -89,6 +90,16 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+ArchiveLimits UpdateArchiveLimits() {
+    ArchiveLimits limits;
+    if (const TConfiguration* c = Program().Configuration.get()) {
+        // A setting below one is no limit the user can have meant: the default stands.
+        if (c->LibraryUpdateMaxKB > 0) limits.MaxUnpackedBytes = static_cast<std::uint64_t>(c->LibraryUpdateMaxKB) * 1024u;
+        if (c->LibraryUpdateMaxFiles > 0) limits.MaxEntries = static_cast<std::size_t>(c->LibraryUpdateMaxFiles);
+    }
+    return limits;
+}
+
 bool SameLibraryFile(const std::string& NewName, const std::string& OldName) {
     const NameParts a = splitLibraryName(NewName);
     const NameParts b = splitLibraryName(OldName);
@@ -128,7 +139,7 @@ LibraryUpdateResult UpdateLibrary(LibraryUpdater_phpPortType& Service, const std
 
     std::vector<std::string> newFiles;
     try {
-        newFiles = ExtractArchive(download, extracted);
+        newFiles = ExtractArchive(download, extracted, UpdateArchiveLimits());
     } catch (const UnsafePathError& e) {
         throw UnsafePathError(std::string(e.what()) + "\nThe library update was not installed.");
     } catch (const InOutError& e) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "library/ziparchive.h"
 #include "platform/errors.h"
 
 namespace zor {
@@ -51,6 +52,9 @@ struct LibraryUpdateResult {
     std::vector<std::string> Installed;  // names put into the window-library folder
     int Progress = 1;                    // the progress counter after the last step
 };
+
+// The limits of an update archive: the program INI's settings, or the defaults without one.
+ArchiveLimits UpdateArchiveLimits();
 
 // Downloads the archive from the service, unpacks it into a temporary folder, moves the files it
 // replaces into the backup archive in WindowLibDirectory, puts the new files in place and records

@@ -1,6 +1,9 @@
 #include "objects/properties.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <map>
 
 #include "platform/paths.h"
@@ -87,6 +90,14 @@ void SetFloatProp(Component& obj, const PropInfo& prop, double value) {
     CheckTarget(obj, prop);
     if (prop.kind != PropKind::Float) NoAccessor(obj, prop, "not a float property");
     if (!prop.setFloat) NoAccessor(obj, prop, "property is read-only");
+    // The model never holds a NaN or an infinity, nor a number its Single cannot keep: from a file
+    // it would reach every sum and the engine's cards.
+    const bool fits = prop.floatType != FloatType::Single || std::fabs(value) <= std::numeric_limits<float>::max();
+    if (!std::isfinite(value) || !fits) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%g", value);
+        throw RangeError("Property " + prop.name + ": " + text + " is not a finite " + prop.typeName);
+    }
     prop.setFloat(obj, value);
 }
 

@@ -115,6 +115,15 @@ std::string ResolvePath(std::string_view path) {
     return cur;
 }
 
+bool IsPlainFileName(std::string_view Name) {
+    if (Name.empty() || Name == "." || Name == "..") return false;
+    for (const char c : Name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
 std::string CheckedJoin(std::string_view folder, std::string_view name) {
     const std::string n = ToSlashes(name);
     const bool drive = n.size() >= 2 && n[1] == ':';
@@ -176,6 +185,20 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return globMatch(name, mask);
 }
 
+namespace {
+
+// Makes a rename in the folder of Path durable. A folder that cannot be synced (some file systems
+// refuse) leaves the rename done as it is: the file itself was already flushed.
+void SyncFolderOf(const std::string& Path) {
+    const std::string folder = ExtractFilePath(Path).empty() ? std::string(".") : ExtractFilePath(Path);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
     AtomicFileWriter file(path);
     file.Write(contents);
@@ -228,7 +251,13 @@ void AtomicFileWriter::Fail(int err) {
 void AtomicFileWriter::Commit() {
     if (fd_ < 0) throw InOutError("Cannot write " + path_ + ": the file is closed");
     Flush();
-    (void)::fchmod(fd_, 0644);
+    // The file that is replaced keeps its permissions; a new one gets the usual ones.
+    struct stat previous {};
+    const mode_t mode = ::stat(target_.c_str(), &previous) == 0 ? (previous.st_mode & 07777) : 0644;
+    (void)::fchmod(fd_, mode);
+    // The bytes reach the disk before the name points at them, so that a crash leaves the old file
+    // or the whole new one, never an empty one.
+    if (::fsync(fd_) != 0) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 || ::rename(temp_.c_str(), target_.c_str()) != 0) {
@@ -236,6 +265,7 @@ void AtomicFileWriter::Commit() {
         ::unlink(temp_.c_str());
         throw InOutError("Cannot write " + path_ + ": " + std::strerror(err));
     }
+    SyncFolderOf(target_);
 }
 
 std::string ReadFileBytes(const std::string& path) {

@@ -16,6 +16,10 @@ std::string ToSlashes(std::string_view path);
 // case-insensitive ones.
 std::string ResolvePath(std::string_view path);
 
+// Whether Name is a file name alone, as outside input may give one: not empty, not "." or "..",
+// without a folder or drive part and without control characters.
+bool IsPlainFileName(std::string_view Name);
+
 // Joins a name that comes from outside input (INI files, project files, XML, decks, archives) to a
 // folder. Refuses absolute names, drive names and any ".." component with UnsafePathError naming
 // the refused name. The result is resolved as ResolvePath does.

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "objects/objectstream.h"
+
 
 namespace zor {
 
@@ -82,7 +84,13 @@ XmlNode XmlNode::ChildNoCase(std::string_view Name) const {
 std::optional<std::string> XmlNode::Attribute(std::string_view Name) const {
     if (!node_) return std::nullopt;
     for (pugi::xml_attribute attribute : Pugi(node_).attributes())
-        if (Name == attribute.name()) return std::string(attribute.value());
+        if (Name == attribute.name()) {
+            std::string value = attribute.value();
+            if (!IsValidUtf8(value))
+                throw XmlError("Attribute \"" + std::string(Name) + "\" holds text that is not valid Unicode" +
+                               Where());
+            return value;
+        }
     return std::nullopt;
 }
 
@@ -96,6 +104,10 @@ std::optional<std::string> XmlNode::Value() const {
         throw XmlError("Element \"" + Name() + "\" does not contain a single text node" + Where());
     std::string value = first.value();
     if (value.empty()) return std::nullopt;
+    // A character reference to a surrogate or past U+10FFFF, or a damaged byte of a UTF-8 file,
+    // would be stored and make the saved project unreadable.
+    if (!IsValidUtf8(value))
+        throw XmlError("Element \"" + Name() + "\" holds text that is not valid Unicode" + Where());
     return value;
 }
 

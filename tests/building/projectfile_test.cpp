@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <algorithm>
 #include <random>
@@ -17,6 +18,8 @@
 #include "calculation/result.h"
 #include "config/configuration.h"
 #include "config/startup.h"
+#include "objects/extended80.h"
+#include "objects/objectstream.h"
 #include "constructions/constructionlibrary.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
@@ -478,3 +481,46 @@ TEST_F(ProjectFile, BriskoFlagWrittenOnlyWhenSet) {
 }
 
 }  // namespace
+
+// A project file whose numbers are none or too large for their Single, or which is cut short, is
+// refused by the reader naming the file, the object and the property; nothing of it is handed on.
+TEST_F(ProjectFile, DamagedNumbersAndCutFilesAreRefusedNamingFileObjectAndProperty) {
+    project = TProject::make(nullptr);
+    project->AddDesignVariation(true);
+    project->prLatitude = -33.5f;
+    const std::string file = Bytes(*project);
+    // The ten bytes of prLatitude's value: its name, then the real's tag.
+    const std::size_t name = file.find("prLatitude");
+    ASSERT_NE(name, std::string::npos);
+    const std::size_t value = name + std::strlen("prLatitude") + 1;
+    ASSERT_EQ(static_cast<std::uint8_t>(file[value - 1]), vaExtended);
+    const auto withLatitude = [&](double latitude) {
+        std::string bytes = file;
+        const Extended80 e = EncodeExtended(latitude);
+        std::memcpy(bytes.data() + value, e.data(), e.size());
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"NaN", withLatitude(std::nan("")), "prLatitude"},
+        {"infinity", withLatitude(-HUGE_VAL), "prLatitude"},
+        {"beyond a Single", withLatitude(1e39), "prLatitude"},
+        {"cut inside the value", file.substr(0, value + 4), "Error reading project file"},
+        {"cut after the project", file.substr(0, file.size() - 4), "Error reading project file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ReadProjectFile(c.bytes, "PROJECTS/Damaged.PRO");
+            ADD_FAILURE() << "the file was read";
+        } catch (const StreamError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("PROJECTS/Damaged.PRO"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    EXPECT_FLOAT_EQ(ReadProjectFile(withLatitude(1e7), "x.PRO")->prLatitude, 1e7f);
+}

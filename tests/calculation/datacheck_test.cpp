@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "building/door.h"
+#include "building/externalwall.h"
+#include "building/floorceiling.h"
+#include "building/internalwall.h"
 #include "building/thermostat.h"
+#include "building/window.h"
+#include "platform/paths.h"
 #include "calculationhouse.h"
 #include "goldentext.h"
 
@@ -208,6 +214,107 @@ TEST_F(DataCheck, AnExpiredLibraryIsWarnedAboutOnce) {
     project->Current()->CheckDesignVariation();
     EXPECT_EQ(Program().DataCheckWarnings,
               (std::vector<std::string>{"Maker_2.0.0.0.0.0.WIN has expired.", "Maker_2.0.0.0.0.0.RWI has expired."}));
+}
+
+}  // namespace
+}  // namespace zortest
+
+namespace zortest {
+namespace {
+
+class DataCheckOfFileInput : public CalculationHouse {
+protected:
+    std::vector<std::string> ErrorsAfterCheck() {
+        Check();
+        return Program().DataCheckMessages;
+    }
+    static bool Holds(const std::vector<std::string>& lines, const std::string& part) {
+        for (const std::string& line : lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// Codes read from a file that name nothing: the house would still rate, with openings facing
+// nowhere and partitions into no zone.
+TEST_F(DataCheckOfFileInput, ReferencesToNothingAreErrorsNamingElementAndCode) {
+    HouseBuilder b = Builder();
+    BuildTwoZonesUnderRoofSpace(b);
+    ASSERT_TRUE(ErrorsAfterCheck().empty());
+    TZone& living = *dv->Zones->GetItem(0);
+    TElmExternalWall& north = *static_cast<TElmExternalWall*>(living.ExternalWalls->GetItem(0));
+    static_cast<TElmWindow*>(north.Windows->GetItem(0))->wiParentWall = 9999;
+    TElmExternalWall& south = *static_cast<TElmExternalWall*>(living.ExternalWalls->GetItem(2));
+    static_cast<TElmDoor*>(south.Doors->GetItem(0))->elParentZone = 8888;
+    static_cast<TElmInternalWall*>(dv->InternalWalls->GetItem(0))->AdjZoneB = 4242;
+    for (TBunObject* item : *dv->FloorCeilings)
+        if (item->boName == "Living ceiling") static_cast<TElmFloorCeiling*>(item)->AdjZoneA = 4343;
+
+    const std::vector<std::string> errors = ErrorsAfterCheck();
+    for (const std::string expected :
+         {"Window (Living N window, zone Living): its wall 9999 in zone " + std::to_string(living.boCode) +
+              " does not exist.",
+          "Door (Living S door, zone Living): its wall " + std::to_string(south.boCode) +
+              " in zone 8888 does not exist.",
+          std::string("Internal Wall (Living|Bedrooms): Adjacent Zone names zone 4242, which does not exist."),
+          std::string("Floor/Ceiling (Living ceiling): Zone Above names zone 4343, which does not exist.")})
+        EXPECT_TRUE(Holds(errors, expected)) << expected << "\n" << Lists();
+    // The pseudo zones (ground, outdoor air, neighbour) are codes of their own, not dangling ones.
+    EXPECT_FALSE(Holds(errors, "Living slab")) << Lists();
+}
+
+// The engine writes its outputs under the names the project gives: a name from a file must not
+// choose which of the program's files is overwritten.
+TEST_F(DataCheckOfFileInput, OutputNamesOtherThanTheProgramsOwnAreRefusedNamingTheProperty) {
+    HouseBuilder b = Builder();
+    BuildTwoZonesUnderRoofSpace(b);
+    struct Case {
+        std::string TProject::*property;
+        const char* name;
+        std::string value;
+    } cases[] = {
+        {&TProject::prOutputFile, "prOutputFile", "LIB/Library.ini"},
+        {&TProject::prOutputFile, "prOutputFile", "Kelvra.ini"},
+        {&TProject::prOutputFile, "prOutputFile", "../output.txt"},
+        {&TProject::prOutputFile, "prOutputFile", "/tmp/output.txt"},
+        {&TProject::prEnergyFile, "prEnergyFile", "PROJECTS/ExampleHouse.PRO"},
+        {&TProject::prEnergyFile, "prEnergyFile", "output.txt"},
+        {&TProject::prAirFlowFile, "prAirFlowFile", "..\\..\\airflow.txt"},
+        {&TProject::prAirFlowFile, "prAirFlowFile", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string before = project.get()->*c.property;
+        project.get()->*c.property = c.value;
+        const std::vector<std::string> errors = ErrorsAfterCheck();
+        ASSERT_EQ(errors.size(), 1u) << Lists();
+        EXPECT_NE(errors[0].find(std::string(c.name) + " \"" + c.value + "\" is refused"), std::string::npos)
+            << errors[0];
+        project.get()->*c.property = before;
+    }
+    // The program's own names pass in any case.
+    project->prOutputFile = "OUTPUT.TXT";
+    EXPECT_TRUE(ErrorsAfterCheck().empty()) << Lists();
+}
+
+// A temperature-file name that names another existing file of the program folder is not kept:
+// the check gives the variation's temperature file in the temperature folder instead.
+TEST_F(DataCheckOfFileInput, AnotherFileOfTheProgramFolderIsNeverTakenAsTheTemperatureFile) {
+    HouseBuilder b = Builder();
+    BuildTwoZonesUnderRoofSpace(b);
+    TempDir program;
+    const std::string config = program.file("Kelvra.ini", "[MainForm]\n");
+    Program().ProgramDirectory = program.path();
+    project->prTemperatureFile = config;
+    dv->dvTemperatureFile = config;
+    EXPECT_TRUE(ErrorsAfterCheck().empty()) << Lists();
+    EXPECT_EQ(ExtractFilePath(project->prTemperatureFile), Program().TemperatureDirectory);
+    EXPECT_EQ(ExtractFileExt(project->prTemperatureFile), ".tem");
+    // One of the program folder's temperature files is kept, as before.
+    const std::string kept = program.file("earlier.tem", "");
+    project->prTemperatureFile = kept;
+    EXPECT_TRUE(ErrorsAfterCheck().empty()) << Lists();
+    EXPECT_EQ(project->prTemperatureFile, kept);
 }
 
 }  // namespace

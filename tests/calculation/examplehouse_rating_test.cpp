@@ -25,6 +25,7 @@
 #include "platform/userinterface.h"
 #include "reference/ratingtables.h"
 #include "reference/referencetables.h"
+#include "stagedprogramfolder.h"
 #include "tempdir.h"
 
 using namespace zor;
@@ -33,34 +34,8 @@ namespace fs = std::filesystem;
 namespace zortest {
 namespace {
 
-class ExampleHouseRating : public ::testing::Test {
+class ExampleHouseRating : public StagedProgramFolder {
 protected:
-    ExampleHouseRating() {
-        ResetProgram();
-        SetUserInterface(&ui);
-        // The staged folder without its programs; the engine is the one built here.
-        for (const auto& entry : fs::directory_iterator(ZOR_PROGRAM_DIR)) {
-            const fs::path to = program.path() + entry.path().filename().string();
-            if (entry.is_directory())
-                fs::copy(entry.path(), to, fs::copy_options::recursive);
-            else if (entry.path().extension().empty() && ::access(entry.path().c_str(), X_OK) == 0)
-                continue;
-            else
-                fs::copy_file(entry.path(), to);
-        }
-        fs::create_symlink(ZOR_PROGRAM_DIR "/KelvraEngine", program.path() + "KelvraEngine");
-        InitializeConfiguration(program.path());
-        WindowPlacement placement;
-        Program().Configuration->LoadSettings(placement);
-        Program().SpecialConfig->Load();
-        LoadProgramLibraries();
-        house = program.path() + "PROJECTS/ExampleHouse.PRO";
-    }
-    ~ExampleHouseRating() override {
-        SetUserInterface(nullptr);
-        ResetProgram();
-    }
-
     // The three numbers at the start of the first three lines of the annual results.
     std::vector<double> AnnualResults() const {
         std::ifstream in(program.path() + "zorrep.dt2");
@@ -119,9 +94,6 @@ protected:
         return rating / 2;
     }
 
-    RecordingUserInterface ui;
-    TempDir program;
-    std::string house;
 };
 
 TEST_F(ExampleHouseRating, BothVariationsAreRatedAndTheUninsulatedCeilingRatesLower) {

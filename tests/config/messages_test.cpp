@@ -79,3 +79,22 @@ TEST(FormatMessage, PlaceholdersAreFilledInOrder) {
     EXPECT_EQ(FormatMessage("100%% sure", {}), "100% sure");
     EXPECT_THROW(FormatMessage("%s %s", {"only"}), ZorError);
 }
+
+// A placeholder index out of reach, also one too large for any integer, is a damaged message file
+// reported with its line, never a library exception of the number conversion.
+TEST_F(MessagesTest, PlaceholderIndexOutOfReachNamesTheLineOfTheMessageFile) {
+    ScopedRecordingUI ui;
+    for (const char* index : {"3", "99999999999999999999999999"}) {
+        SCOPED_TRACE(index);
+        dir.file("LIB/ERRORS.TXT", std::string("407 ok\n\n500 bad %") + index + ":s here\n");
+        try {
+            ErrorMessage(500, MsgDlgType::Warning, {"one"});
+            FAIL() << "no error";
+        } catch (const InOutError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Invalid message file"), std::string::npos) << what;
+            EXPECT_NE(what.find("ERRORS.TXT, line 3"), std::string::npos) << what;
+        }
+    }
+    EXPECT_TRUE(ui.ui.messages.empty());
+}

@@ -10,6 +10,8 @@
 #include "platform/paths.h"
 #include "tempdir.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -209,4 +211,84 @@ TEST_F(LibraryUpdateTest, FailingServiceChangesNothing) {
     EXPECT_THROW(UpdateLibrary(failing, lib, *record, nullptr), LibraryServiceError);
     EXPECT_EQ(FilesIn(lib), (std::vector<std::string>{"libinfo.dat", "winlib_2008.win"}));
     EXPECT_EQ(SavedDate(), "01/02/2020 10:00:00");
+}
+
+// An archive beyond what a window library can be, or with names that cannot stand side by side in
+// the folder, is refused before anything is written: the library folder and the record stay.
+TEST_F(LibraryUpdateTest, ArchivesBeyondTheLimitsOrWithClashingNamesChangeNothing) {
+    Program().Configuration = std::make_unique<TConfiguration>(dir.path() + "Kelvra.ini");
+    Program().Configuration->LibraryUpdateMaxKB = 64;
+    Program().Configuration->LibraryUpdateMaxFiles = 5;
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int i = 0; i < 6; ++i) many.emplace_back("WinLib_" + std::to_string(2010 + i) + ".WIN", "x");
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+        const char* message;
+    } cases[] = {
+        {"zeros past the size cap", {{"WinLib_2010.WIN", std::string(1024 * 1024, '\0')}}, "more than 65536 bytes"},
+        {"two entries past the size cap together",
+         {{"WinLib_2010.WIN", std::string(40 * 1024, 'a')}, {"WinLib_2010.RWI", std::string(40 * 1024, 'b')}},
+         "more than 65536 bytes"},
+        {"more entries than the cap", many, "holds 6 entries; at most 5"},
+        {"names differing by case", {{"WinLib_2010.WIN", "a"}, {"WINLIB_2010.win", "b"}}, "but for case"},
+        {"a control character", {{"WinLib_2010.WIN", "a"}, {"Win\nLib.WIN", "b"}}, "Win\\x0aLib.WIN"},
+        {"a delete character", {{"Win\x7fLib.WIN", "b"}}, "Win\\x7fLib.WIN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.file("LIB/WINDOWS/winlib_2008.win", "old windows");
+        service.archive = ArchiveOf(c.entries);
+        try {
+            Update();
+            ADD_FAILURE() << "the archive was accepted";
+        } catch (const ZorError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(FilesIn(lib), (std::vector<std::string>{"libinfo.dat", "winlib_2008.win"}));
+        EXPECT_EQ(SavedDate(), "01/02/2020 10:00:00");
+    }
+    // Within the settings the same kind of archive goes in.
+    Program().Configuration->LibraryUpdateMaxFiles = 6;
+    service.archive = ArchiveOf(many);
+    EXPECT_EQ(Update().Installed.size(), 6u);
+}
+
+// The default limits need no program INI and fit a window library.
+TEST(ArchiveLimits, DefaultsFitAWindowLibrary) {
+    ResetProgram();
+    const ArchiveLimits limits = UpdateArchiveLimits();
+    EXPECT_EQ(limits.MaxUnpackedBytes, 8u * 1024u * 1024u);
+    EXPECT_EQ(limits.MaxEntries, 64u);
+}
+
+// An entry whose name differs only by case from a file already in the folder replaces that file
+// rather than standing beside it.
+TEST(ExtractArchive, EntryReplacesTheFileOfTheSameNameButForCase) {
+    zortest::TempDir dir;
+    fs::create_directories(dir.path() + "out");
+    dir.file("out/generic.win", "old");
+    CreateArchiveFromBytes(dir.path() + "a.zip", {{"GENERIC.WIN", "new"}, {"other.win", "o"}});
+    EXPECT_EQ(ExtractArchive(dir.path() + "a.zip", dir.path() + "out/"),
+              (std::vector<std::string>{"GENERIC.WIN", "other.win"}));
+    EXPECT_EQ(FilesIn(dir.path() + "out"), (std::vector<std::string>{"generic.win", "other.win"}));
+    EXPECT_EQ(ReadFileBytes(dir.path() + "out/generic.win"), "new");
+}
+
+// Unpacking takes one pass over the entries: twenty thousand of them, where a lookup of each name
+// in the folder would scan it once per entry, unpack in seconds when the limits allow them.
+TEST(ExtractArchive, ManyEntriesUnpackInLinearTime) {
+    zortest::TempDir dir;
+    fs::create_directories(dir.path() + "out");
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < 20000; ++i) entries.emplace_back("f" + std::to_string(i) + ".win", "x");
+    CreateArchiveFromBytes(dir.path() + "many.zip", entries);
+    ArchiveLimits limits;
+    limits.MaxEntries = entries.size();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ExtractArchive(dir.path() + "many.zip", dir.path() + "out/", limits).size(), entries.size());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("20000 entries unpacked in %.2f s\n", seconds);
+    EXPECT_LT(seconds, 30.0);
+    EXPECT_EQ(FilesIn(dir.path() + "out").size(), entries.size());
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "building/designvariation.h"
+#include "building/element.h"
 #include "building/project.h"
 #include "calculation/calculation.h"
 #include "calculation/result.h"
@@ -381,4 +382,41 @@ TEST_F(BatchRuns, VisibleModesOpenTheProjectOnItsTab) {
         EXPECT_EQ(code, 0);
         EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::string() : Messages().front());
     }
+}
+
+// Damaged and hostile inputs of the converting run: each ends with its code and a message naming
+// the file, never with an abort, and a save that failed is never counted as written.
+TEST_F(BatchRuns, DamagedInputsEndWithTheirCodeAndAMessageNamingTheFile) {
+    const std::string pro = WriteBoxProject("Huge.PRO");
+    {
+        auto project = OpenProjectFile(pro);
+        static_cast<TElement*>(project->Current()->FloorCeilings->GetItem(0))->elArea = 1e30f;
+        SaveProjectFile(*project, pro);
+    }
+    // A floor area far out of range: the run says which file it was working on.
+    RunResult r = Zorvath({"iS", "PROJECTS/Huge.PRO", "-"}, 30);
+    EXPECT_TRUE(r.code == ecSuccess || r.code == ecFailed || r.code == ecOutputNotWritten) << errorText(r);
+    if (r.code != ecSuccess) {
+        EXPECT_NE(r.err.find("Huge.PRO"), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
+
+    // A project file that cannot be written where the output goes (a folder stands there).
+    const std::string xml = WriteBoxXml("Box");
+    fs::create_directories(Folder() + "taken/Box.PRO");
+    r = Zorvath({"iS", QString::fromStdString(xml), QString::fromStdString(Folder() + "taken/Box.PRO")}, 30);
+    EXPECT_EQ(r.code, ecOutputNotWritten) << errorText(r);
+    EXPECT_NE(r.err.find("Cannot write"), std::string::npos) << r.err;
+
+    // Text that no saved project could hold again: refused on reading, naming element and line.
+    std::string text = ReadText(xml);
+    const std::size_t at = text.find("<boName>");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 8, "&#55296;");
+    std::ofstream(Projects() + "Surrogate.XML", std::ios::binary) << text;
+    r = Zorvath({"iS", "PROJECTS/Surrogate.XML", "-"}, 30);
+    EXPECT_EQ(r.code, ecFailed) << errorText(r);
+    EXPECT_NE(r.err.find("Surrogate.XML"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("not valid Unicode"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(Output("Surrogate.PRO")));
 }

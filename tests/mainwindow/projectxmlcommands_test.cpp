@@ -101,6 +101,15 @@ TEST_F(ProjectXmlCommands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
     EXPECT_EQ(recording.ui.messages[0].type, MsgDlgType::Error);
     EXPECT_NE(recording.ui.messages[0].message.find("broken.xml"), std::string::npos);
 
+    // A project without a variation is refused in the same way: saved, it would not open again.
+    const std::string empty = Folder() + "OUTPUT/empty.xml";
+    WriteFileAtomically(empty, "<?xml version=\"1.0\"?>\r\n<TProject><prLocation>x</prLocation></TProject>\r\n");
+    chooser.answers = {empty};
+    window.mnuImportProject->trigger();
+    EXPECT_EQ(CurrentProject, project.get());
+    ASSERT_GE(recording.ui.messages.size(), 2u);
+    EXPECT_EQ(recording.ui.messages.back().message, empty + " holds no design variation");
+
     // A cancelled chooser does nothing.
     chooser.answers = {""};
     window.mnuImportProject->trigger();

@@ -105,3 +105,21 @@ TEST(Paths, StreamedAtomicWriteCommitsWholeOrLeavesTheOldFile) {
     EXPECT_EQ(count, 1);
     EXPECT_THROW(AtomicFileWriter(dir.path() + "nowhere/x.xml"), InOutError);
 }
+
+// A save keeps the permissions the user gave the file it replaces (a read-only-for-others project,
+// an executable script); a new file gets the usual ones.
+TEST(Paths, AtomicWriteKeepsThePermissionsOfTheReplacedFile) {
+    namespace fs = std::filesystem;
+    zortest::TempDir dir;
+    for (const fs::perms perms : {fs::perms::owner_read | fs::perms::owner_write,
+                                  fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec}) {
+        const std::string f = dir.file("kept.pro", "old");
+        fs::permissions(f, perms);
+        WriteFileAtomically(f, "new");
+        EXPECT_EQ(ReadFileBytes(f), "new");
+        EXPECT_EQ(fs::status(f).permissions(), perms);
+    }
+    WriteFileAtomically(dir.path() + "fresh.pro", "new");
+    EXPECT_EQ(fs::status(dir.path() + "fresh.pro").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}

@@ -63,13 +63,49 @@ TEST(TemFile, BadRowsAreSkippedAndBadTemperaturesLeaveGaps) {
                             "\n"                                          // empty line
                             "     1   1\n"                                // short line
                             "     1   1    1     abc            20.2\n"  // outdoor does not convert
-                            "     1   1    2    12.5\n");                 // zone field missing
+                            "     1   1    2    12.5             x.x\n");  // zone does not convert
     ASSERT_EQ(f.rows(), 3u);
     EXPECT_DOUBLE_EQ(f.days[1], 1.0 / 24);
     EXPECT_TRUE(std::isnan(f.columns[0][1]));
     EXPECT_DOUBLE_EQ(f.columns[1][1], 20.2);
     EXPECT_DOUBLE_EQ(f.columns[0][2], 12.5);
     EXPECT_TRUE(std::isnan(f.columns[1][2]));
+}
+
+// A file the engine cannot have written is refused whole, naming the line that shows it.
+TEST(TemFile, ImpossibleRowsAndFilesWithoutRowsAreRefusedNamingTheLine) {
+    const std::string good = "     1   1    0    12.3            20.1            19.5\n";
+    struct Case {
+        const char* what;
+        std::string rows;
+        const char* message;
+    } cases[] = {
+        {"30 February", good + "     2  30    0    12.3            20.1            19.5\n", "line 6: month 2, day 30"},
+        {"31 April", good + "     4  31    5    12.3            20.1            19.5\n", "line 6: month 4, day 31"},
+        {"month 13", "    13   1    0    12.3            20.1            19.5\n", "line 5: month 13"},
+        {"hour 24", good + good + "     1   1   24    12.3            20.1            19.5\n", "line 7:"},
+        {"day 0", "     1   0    0    12.3            20.1            19.5\n", "line 5: month 1, day 0"},
+        {"a zone column short", good + "     1   1    1    12.3            20.1\n", "line 6: the row holds fewer"},
+        {"only the outdoor column", "     1   1    0    12.3\n", "line 5: the row holds fewer columns than the 2"},
+        {"no row at all", "", "holds no readable hourly row"},
+        {"no row that converts", "garbage\n\n     x   y    z\n", "holds no readable hourly row"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            ParseTemText(Header(2, " Living          Bed 1          ") + c.rows, "/data/run.tem", {});
+            ADD_FAILURE() << "the file was read";
+        } catch (const TemFileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("/data/run.tem"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+    }
+    // 29 February is a date of a leap year's file.
+    EXPECT_EQ(Parse(Header(2, " Living          Bed 1          ") + good +
+                    "     2  29    0    12.3            20.1            19.5\n")
+                  .rows(),
+              2u);
 }
 
 TEST(TemFile, DayValuesCountFromTheFirstHour) {

@@ -516,3 +516,22 @@ TEST_F(ProjectXml, AClassPropertyWithoutObjectIsNotedOnImport) {
 }
 
 }  // namespace
+
+// Text a saved project could not hold again: refused on reading, naming the element and the file.
+TEST_F(ProjectXml, TextThatIsNoUnicodeIsRefused) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a surrogate", ProjectDoc("<prLocation>A&#55296;</prLocation>\r\n"), "element prLocation, line 3 of house.xml"},
+        {"beyond U+10FFFF", ProjectDoc("<prLocation>&#x110000;</prLocation>\r\n"), "element prLocation"},
+        {"bytes that are no UTF-8", ProjectDoc("<prLocation>Caf\xE9</prLocation>\r\n"), "element prLocation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = ImportError(c.text);
+        EXPECT_NE(error.find("house.xml"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}

@@ -332,3 +332,39 @@ TEST_F(RuntimeXml, AMissingFileIsNamed) {
 }
 
 }  // namespace
+
+// Text a saved project could not hold again, numbers that are none, and a document without a
+// variation: refused on reading, naming the file and the element.
+TEST_F(RuntimeXml, DamagedDocumentsAreRefusedNamingFileAndElement) {
+    const std::string good = Write(project.get());
+    const auto replaced = [&](const std::string& element, const std::string& value) {
+        std::string text = good;
+        const std::size_t open = text.find("<" + element + ">");
+        EXPECT_NE(open, std::string::npos) << element;
+        const std::size_t start = open + element.size() + 2, end = text.find("</", start);
+        return text.replace(start, end - start, value);
+    };
+    std::string noVariation = good;
+    noVariation.erase(noVariation.find("<DesignVariation>"),
+                      noVariation.rfind("</DesignVariation>") + 18 - noVariation.find("<DesignVariation>"));
+    const struct {
+        const char* what;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"a surrogate", replaced("boName", "A&#55296;B"), "element boName"},
+        {"beyond U+10FFFF", replaced("prLocation", "&#1114112;"), "element prLocation"},
+        {"a hexadecimal surrogate", replaced("prClientName", "&#xDFFF;"), "element prClientName"},
+        {"NaN", replaced("prLatitude", "NaN"), "element prLatitude"},
+        {"beyond a Single", replaced("prLatitude", "1e39"), "prLatitude"},
+        {"no variation", noVariation, "holds no design variation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string error = ImportError(c.text);
+        EXPECT_NE(error.find("house.xml"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+    // Characters of the file's own encoding and their references stay welcome.
+    EXPECT_EQ(Import(replaced("prLocation", "Caf&#233; \xE9"))->prLocation, "Caf\u00E9 \u00E9");
+}

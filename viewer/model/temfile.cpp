@@ -140,12 +140,26 @@ std::optional<TemFile> ParseTemText(std::string_view text, const std::string& pa
     f.days.reserve(expected);
     for (auto& c : f.columns) c.reserve(expected);
 
+    int lineNumber = 4;
+    const auto refuse = [&](const std::string& what) {
+        throw TemFileError("The file " + path + ", line " + std::to_string(lineNumber) + ": " + what +
+                           "; it was not read.");
+    };
+    // A row reaches at least into the last zone's field; a shorter one has fewer columns than the
+    // file declares zones.
+    const std::size_t rowLength = zones > 0 ? 23 + 16 * static_cast<std::size_t>(zones - 1) + 1 : 16;
     while (lines.next(line)) {
+        ++lineNumber;
         const auto month = ParseWholeNumber(Slice(line, 4, 2));
         const auto day = ParseWholeNumber(Slice(line, 8, 2));
         const auto hour = ParseWholeNumber(Slice(line, 13, 2));
-        if (!month || !day || !hour || *month < 1 || *month > 12 || *day < 1 || *day > 31 || *hour < 0 || *hour > 23)
-            continue;
+        // A date that does not convert is no row; one that converts must be a date of the year.
+        if (!month || !day || !hour) continue;
+        if (*month < 1 || *month > 12 || *day < 1 || *day > MonthLength(*month, true) || *hour < 0 || *hour > 23)
+            refuse("month " + std::to_string(*month) + ", day " + std::to_string(*day) + ", hour " +
+                   std::to_string(*hour) + " is no hour of a year");
+        if (line.size() < rowLength)
+            refuse("the row holds fewer columns than the " + std::to_string(zones) + " zones the file declares");
         if (f.days.size() == kMaxRows)
             throw TemFileError("The file " + path + " holds more than " + std::to_string(kMaxRows) +
                                " hourly rows; it was not read.");
@@ -157,6 +171,7 @@ std::optional<TemFile> ParseTemText(std::string_view text, const std::string& pa
         // Keep the date to place the row once the whole file is known.
         f.days.back() = *month * 10000 + *day * 100 + *hour;
     }
+    if (f.days.empty()) throw TemFileError("The file " + path + " holds no readable hourly row; it was not read.");
     for (double& d : f.days) {
         const int packed = static_cast<int>(d);
         d = DayOfYear(packed / 100 % 100, packed / 10000, f.leapYear) - 1 + (packed % 100) / 24.0;

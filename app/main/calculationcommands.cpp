@@ -1,8 +1,13 @@
 // The Actions menu's road to a star rating: Check Data validates the open project and writes the
 // engine's deck, Run Simulation checks again, runs the engine and shows the rating; the engine's
-// error report joins the data-check lists and batch runs write theirs to a file.
+// error report joins the data-check lists and batch runs write theirs to a file. The window waits
+// for the engine with its event loop turning; batch runs wait for it outright.
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "building/designvariation.h"
 #include "building/project.h"
@@ -10,6 +15,7 @@
 #include "calculation/enginerun.h"
 #include "main/mainwindow.h"
 #include "main/projectcommands.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
@@ -53,8 +59,21 @@ void TfrmMain::EndDataCheck(QObject* sender) {
 
 void TfrmMain::mnuCheckDataClick(QObject* sender) {
     if (!CurrentProject || !CurrentProject->Current()) return;
+    // The deck is the program folder's: not while the window runs the engine or the mapper on it.
+    if (WaitingForChild()) return;
     TProject& project = *CurrentProject;
     ProgramContext& p = Program();
+    const bool hidden = Hidden() || Params().Hidden;
+    // Nor while another program runs on it: the window says so rather than wait.
+    std::unique_ptr<ProgramFolderRunLock> lock;
+    if (sender) {
+        std::string why;
+        lock = ProgramFolderRunLock::Acquire(p.ProgramDirectory, hidden ? RunLockPolicy::Wait : RunLockPolicy::Refuse, why);
+        if (!lock) {
+            UI().MessageDlg("", why, MsgDlgType::Information, mbOK);
+            return;
+        }
+    }
     BeginDataCheck();
     if (sender) {
         const CalculationOutcome outcome = CheckData(project);
@@ -72,32 +91,155 @@ void TfrmMain::mnuCheckDataClick(QObject* sender) {
     EndDataCheck(sender);
 }
 
+// ---- a program the window waits for ----
+
+struct TfrmMain::ChildWait {
+    std::unique_ptr<QTimer> timer;
+    std::function<bool()> running;
+    std::function<void()> ended;
+    QString activity;
+    QElapsedTimer clock;
+    qint64 secondsShown = -1;
+    QString statusText;
+    std::vector<std::pair<QString, bool>> commands;
+    std::vector<std::pair<QPointer<QAction>, bool>> recentItems;
+    QPointer<QWidget> databook;
+    bool databookEnabled = true;
+};
+
+void TfrmMain::ChildWaitEnd::operator()(ChildWait* wait) const {
+    // A window destroyed while it waits gives the cursor back; the run's end is dropped with it
+    // (its child program is ended).
+    if (wait->ended) UI().SetBusy(false);
+    // From the watch's own tick the timer is still delivering its signal: it goes once that is over.
+    if (wait->timer) wait->timer.release()->deleteLater();
+    delete wait;
+}
+
+void TfrmMain::WaitForChild(const QString& Activity, std::function<bool()> Running, std::function<void()> Ended) {
+    if (childWait_) throw InternalError("Internal error: TfrmMain.WaitForChild - a program is waited for already");
+    std::unique_ptr<ChildWait, ChildWaitEnd> wait(new ChildWait);
+    wait->running = std::move(Running);
+    wait->ended = std::move(Ended);
+    wait->activity = Activity;
+    wait->clock.start();
+    wait->statusText = StatusLine->PanelText(0);
+    for (std::string_view name : CommandsHeldWhileChildRuns()) {
+        const QString command = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        if (!MenuItem(command) && !ToolButton(command)) continue;
+        wait->commands.emplace_back(command, CommandEnabled(command));
+        SetCommandEnabled(command, false);
+    }
+    for (QAction* item : recentItems_) {
+        wait->recentItems.emplace_back(item, item->isEnabled());
+        item->setEnabled(false);
+    }
+    if (Databook) {
+        wait->databook = Databook.data();
+        wait->databookEnabled = Databook->isEnabled();
+        Databook->setEnabled(false);
+    }
+    UI().SetBusy(true);
+    wait->timer = std::make_unique<QTimer>();
+    wait->timer->setInterval(25);
+    connect(wait->timer.get(), &QTimer::timeout, this, &TfrmMain::ChildWaitTick);
+    childWait_ = std::move(wait);
+    ChildWaitTick();
+    if (childWait_) childWait_->timer->start();
+}
+
+void TfrmMain::ChildWaitTick() {
+    if (!childWait_) return;
+    ChildWait& wait = *childWait_;
+    if (wait.running()) {
+        const qint64 seconds = wait.clock.elapsed() / 1000;
+        if (seconds != wait.secondsShown) {
+            wait.secondsShown = seconds;
+            StatusLine->SetPanelText(0, wait.activity + QStringLiteral(" (%1 s)").arg(seconds));
+        }
+        return;
+    }
+    wait.timer->stop();
+    UI().SetBusy(false);
+    StatusLine->SetPanelText(0, wait.statusText);
+    for (const auto& [command, enabled] : wait.commands) SetCommandEnabled(command, enabled);
+    for (const auto& [item, enabled] : wait.recentItems)
+        if (item) item->setEnabled(enabled);
+    if (wait.databook) wait.databook->setEnabled(wait.databookEnabled);
+    std::function<void()> ended;
+    ended.swap(wait.ended);
+    childWait_.reset();
+    // The end runs from the event loop, which an exception must not reach: it is shown as the
+    // class library showed a command's exception.
+    try {
+        ended();
+    } catch (const std::exception& e) {
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+    }
+    if (closeAfterChild_) {
+        closeAfterChild_ = false;
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    }
+}
+
+bool TfrmMain::PutOffCloseForChild() {
+    if (!childWait_) return false;
+    closeAfterChild_ = true;
+    return true;
+}
+
 // ---- Run Simulation ----
 
 void TfrmMain::mnuRunSimulationClick(QObject* sender) {
     if (!CurrentProject || !CurrentProject->Current()) return;
+    // The command is disabled while a program runs for the window; asked for all the same, it is
+    // refused.
+    if (WaitingForChild()) return;
     TProject& project = *CurrentProject;
     ProgramContext& p = Program();
     const bool hidden = Hidden() || Params().Hidden;
+    // A batch run waits for another run of the program folder to end; the window says so at once.
+    const RunLockPolicy policy = hidden ? RunLockPolicy::Wait : RunLockPolicy::Refuse;
+    auto run = std::make_shared<SimulationRun>(project);
+    if (!run->Lock(policy)) {
+        UI().MessageDlg("", run->Outcome().Failure, MsgDlgType::Information, mbOK);
+        return;
+    }
     project.Current()->Result.reset();
     Params().Success = false;
     for (const char* name : {"btnRunFeedback", "mnuRunFeedback", "btnRunHevzo", "mnuRunHevzo"})
         SetCommandEnabled(QString::fromLatin1(name), false);
 
-    // The check, the deck and the engine run in one go: the window waits for the engine without
-    // handling its messages, as it always has, so the check's window shows once the run is over.
     BeginDataCheck();
-    CalculationOutcome outcome;
-    {
-        UI().SetBusy(true);
-        outcome = RunSimulation(project);
-        UI().SetBusy(false);
-    }
+    const bool prepared = run->Prepare(policy);
     EndDataCheck(sender);
-    TDesignVariation& variation = *project.Current();
     if (p.DataCheckMessages.empty() && p.DataCheckWarnings.empty() && !hidden && Databook)
         MdiClient->setActiveSubWindow(Databook);
-    if (hidden && outcome.HasErrors()) WriteErrorList();
+    if (hidden && run->Outcome().HasErrors()) WriteErrorList();
+    if (prepared && run->Start()) {
+        if (hidden) {
+            run->Wait();
+        } else {
+            // The window stays live while the engine runs: the run ends from the event loop.
+            QPointer<QObject> from(sender);
+            WaitForChild(
+                QStringLiteral("The simulation engine is running"), [run] { return run->Running(); },
+                [this, run, from] {
+                    EndRunSimulation(from.data(), run->Finish());
+                });
+            return;
+        }
+    }
+    if (prepared) run->Finish();
+    EndRunSimulation(sender, run->Outcome());
+}
+
+void TfrmMain::EndRunSimulation(QObject* sender, const CalculationOutcome& outcome) {
+    ProgramContext& p = Program();
+    const bool hidden = Hidden() || Params().Hidden;
+    if (!CurrentProject || !CurrentProject->Current()) return;
+    TProject& project = *CurrentProject;
+    TDesignVariation& variation = *project.Current();
     if (!outcome.DeckWritten) {
         // A deck that could not be written leaves no error in the list: say why there is no run.
         if (!outcome.HasErrors() && !outcome.Failure.empty()) UI().MessageDlg("", outcome.Failure, MsgDlgType::Error, mbOK);

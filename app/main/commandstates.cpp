@@ -56,6 +56,25 @@ CommandStates ToolbarStates(const CommandStates& menu) {
     return b;
 }
 
+const std::vector<std::string_view>& CommandsHeldWhileChildRuns() {
+    static const std::vector<std::string_view> held = {
+        // the project: new, open, close, save, exit
+        "mnuNewProject", "mnuOpenProject", "mnuCloseProject", "mnuSaveProject", "mnuSaveProjectAs", "mnuMainFrmExit",
+        "btnNew", "btnOpen", "btnSave",
+        // what edits the building, its constructions or its settings
+        "mnuLibraryManager", "mnuRotateBuilding", "mnuMirrorBuilding", "mnuRatingMode", "mnuNonRatingMode",
+        "mnuAdvanced", "mnuLibraryUpdater", "mnuConfigProjectDefaults", "mnuImportProject", "mnuExportProject",
+        "btnLibraryManager", "btnRotateBuilding", "btnMirrorBuilding", "btnSetRatingMode",
+        // the deck, the runs and what reads their results
+        "mnuCheckData", "mnuRunSimulation", "mnuRunFeedback", "mnuRunHevzo", "mnuViewPrintReport", "mnuReportSummary",
+        "mnuReportBuildingData", "btnCheckData", "btnRunSimulation", "btnRunFeedback", "btnRunHevzo",
+        "btnSummaryReport", "btnBuildingReport",
+        // the debug commands, which fill, write or rate the variation
+        "mnuDbgShowReport", "WriteSCRATCH1", "mnuDebugDatafill", "mnuDebugCalculateStarRating", "mnuDebugZones",
+        "mnuDebugVentilation"};
+    return held;
+}
+
 const CommandState* FindCommand(const CommandStates& states, std::string_view name) {
     for (const CommandState& c : states)
         if (c.Name == name) return &c;

@@ -32,6 +32,11 @@ CommandStates MenuStates(const CommandSnapshot& s);
 // The toolbar buttons, each from the state of its menu item(s).
 CommandStates ToolbarStates(const CommandStates& menu);
 
+// The commands disabled while the window waits for the engine or another program it started:
+// every one that could change, close or save the project, or start another run. Menu items and
+// buttons alike; the window gives each its state back when the program has ended.
+const std::vector<std::string_view>& CommandsHeldWhileChildRuns();
+
 // The state of one command; null when the list does not hold it.
 const CommandState* FindCommand(const CommandStates& states, std::string_view name);
 

@@ -1,7 +1,9 @@
 // The outside assessments started from the toolbar: the feedback program, which takes over from
 // the rating program with the project and its runtime XML, and the zero-emission mapper, which
-// reads the deck and the runtime XML and writes its own output file.
+// reads the deck and the runtime XML and writes its own output file; the window waits for the
+// mapper with its event loop turning.
 #include <QApplication>
+#include <memory>
 
 #include "building/designvariation.h"
 #include "building/project.h"
@@ -51,6 +53,8 @@ ZeroEmissionOutput TfrmMain::AskZeroEmissionOutput() {
 
 void TfrmMain::btnRunHevzoClick(QObject*) {
     if (!CurrentProject || !CurrentProject->Current()) return;
+    // The mapper reads the deck of the program folder: not while the window runs a program on it.
+    if (WaitingForChild()) return;
     mnuExportFullRuntimeClick(btnRunHevzo);
     std::string xml;
     try {
@@ -61,7 +65,17 @@ void TfrmMain::btnRunHevzoClick(QObject*) {
     }
     const std::string deck = Program().ProgramDirectory + "scratch";
     const ZeroEmissionOutput out = AskZeroEmissionOutput();
-    if (!out.File.empty()) RunZeroEmissionModule(*CurrentProject->Current(), deck, xml, out.File, out.Replace);
+    if (out.File.empty()) return;
+    auto run = std::make_shared<ZeroEmissionRun>(*CurrentProject->Current(), deck, xml, out.File, out.Replace);
+    if (!run->Prepare()) return;
+    if (!run->Start() || Hidden()) {
+        run->Wait();
+        run->Finish();
+        return;
+    }
+    // The window stays live while the mapper runs; the tool is started from the event loop.
+    WaitForChild(
+        QStringLiteral("The zero-emission mapper is running"), [run] { return run->Running(); }, [run] { run->Finish(); });
 }
 
 }  // namespace zor

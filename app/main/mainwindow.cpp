@@ -468,6 +468,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Nothing new is asked while the engine runs: the window closes as it would once it has ended.
+    if (PutOffCloseForChild()) {
+        event->ignore();
+        return;
+    }
     bool canClose = true;
     FormCloseQuery(this, canClose);
     if (!canClose) {

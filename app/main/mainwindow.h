@@ -29,6 +29,7 @@ class QPrinter;
 namespace zor {
 
 class TProject;
+struct CalculationOutcome;
 
 // The output file the zero-emission mapper is to write, and whether it may replace one.
 struct ZeroEmissionOutput {
@@ -237,6 +238,17 @@ public:
     void EndDataCheck(QObject* sender);
     // Sets a command's enabled state at once and remembers it for CommandEnabled.
     void SetCommandEnabled(const QString& name, bool enabled);
+    // A program the window waits for with its event loop turning (the engine, the zero-emission
+    // mapper): Running is asked every few milliseconds; meanwhile the cursor is busy, status panel
+    // 0 shows Activity with the seconds gone by, the data book and the commands that could change,
+    // close or save the project or start another run are disabled, and a close of the window is
+    // put off. Once Running answers false, all that is given back, Ended runs, and then a close
+    // asked meanwhile is done.
+    void WaitForChild(const QString& Activity, std::function<bool()> Running, std::function<void()> Ended);
+    bool WaitingForChild() const { return childWait_ != nullptr; }
+    // A close of the window while a program is waited for: true when it is put off until the
+    // program has ended (the window then closes as it would have).
+    bool PutOffCloseForChild();
 
     // ---- the data book (main/databookcommands.cpp) ----
     void CreateDatabook();
@@ -313,6 +325,16 @@ private:
     TConstructionType libraryManagerType_ = ctExternalWall;
     // The recent-file items the last RebuildRecentMenu inserted, newest last.
     std::vector<QAction*> recentItems_;
+    // The program the window waits for (main/calculationcommands.cpp).
+    struct ChildWait;
+    struct ChildWaitEnd {
+        void operator()(ChildWait* wait) const;
+    };
+    std::unique_ptr<ChildWait, ChildWaitEnd> childWait_;
+    bool closeAfterChild_ = false;
+    void ChildWaitTick();
+    // Run Simulation from the engine's end (or a run that never started it) to the command's end.
+    void EndRunSimulation(QObject* sender, const CalculationOutcome& outcome);
 };
 
 // The tile of the MDI client's background and the toolbar buttons' pictures, drawn by the program.

@@ -42,6 +42,32 @@ bool holdsOldConstruction(TConstructions* list) {
     return false;
 }
 
+// The embodied total of a variation just opened. A variation whose file holds no embodied inputs
+// gets its automatic ones only to be totalled: they are not kept (an edit or a save makes them
+// again), so that opening a project draws no object code and a project opened and written again
+// keeps its counter.
+float openedEmbodiedTotal(TDesignVariation& Variation) {
+    TBunList* const inputs = Variation.EmbodiedInputs.get();
+    if (!inputs || inputs->GetCount() > 0) return Variation.CalcEmbodiedTotal();
+    int& lastCode = Program().gbLastCode;
+    const int codeBefore = lastCode;
+    const unsigned char kindBefore = Variation.EmbodiedInputKind;
+    const auto dropMade = [&] {
+        inputs->Clear();
+        Variation.EmbodiedInputKind = kindBefore;
+        lastCode = codeBefore;
+    };
+    float total = 0;
+    try {
+        total = Variation.CalcEmbodiedTotal();
+    } catch (...) {
+        dropMade();
+        throw;
+    }
+    dropMade();
+    return total;
+}
+
 }  // namespace
 
 BusyCursor::BusyCursor() { UI().SetBusy(true); }
@@ -53,6 +79,16 @@ void PrepareLoadedProject(TProject& Project) {
         variation->FloorCeilings->NumberPartitions();
     }
     Project.SetprClimateZone(Project.prClimateZone);
+}
+
+void LoadImportedRainfall(TProject& Project) {
+    // A rainfall file that cannot be read leaves the imported project open without rainfall.
+    try {
+        Project.LoadImportedRainfall();
+    } catch (const std::exception& e) {
+        Program().RainfallSeries.clear();
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+    }
 }
 
 void SetCurrentProject(std::unique_ptr<TProject> Project) {
@@ -237,7 +273,7 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
     // Figures far out of range in the file stop this sum, not the opening: the data check names them.
     p.gLastEmbodiedTotal = -9999.0f;
     try {
-        if (variation) p.gLastEmbodiedTotal = variation->CalcEmbodiedTotal();
+        if (variation) p.gLastEmbodiedTotal = openedEmbodiedTotal(*variation);
     } catch (const std::exception& e) {
         UI().MessageDlg("", fileName + ": " + e.what(), MsgDlgType::Error, mbOK);
     }

@@ -28,6 +28,10 @@ std::string LongTimeText(const DateTimeParts& t);
 // What a project read from a file needs before it is edited: the current variation's partitions
 // numbered and the project's climate zone handed to every variation again.
 void PrepareLoadedProject(TProject& Project);
+// After an import has made Project the open project: its climate zone's rainfall and every
+// variation's stormwater years from it (TProject::LoadImportedRainfall); an unreadable rainfall
+// file is shown and leaves the series empty.
+void LoadImportedRainfall(TProject& Project);
 
 // Puts the busy cursor up for a scope, also when the scope is left by an exception.
 class BusyCursor {

@@ -58,6 +58,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         delete Databook.data();
     }
     SetCurrentProject(std::move(project));
+    LoadImportedRainfall(*CurrentProject);
     CreateDatabook();
     CreateDataCheckWindow();
     ApplyVariationRatingMode();

@@ -84,6 +84,7 @@ void TfrmMain::mnuImportRuntimeClick(QObject* sender) {
         MdiClient->setActiveSubWindow(Databook);
     }
     PrepareLoadedProject(*CurrentProject);
+    LoadImportedRainfall(*CurrentProject);
     loading.reset();
     p.DataChanged = false;
     UpdateCommandStates();

@@ -1,5 +1,6 @@
 #include "building/element.h"
 
+#include "building/designvariation.h"
 #include "building/lookup.h"
 #include "building/rounding.h"
 #include "constructions/constructionlist.h"
@@ -112,6 +113,10 @@ int TElement::GetConstructIndex() {
 int TElement::GetContext() const { return ucExternal; }
 
 void TElement::AddAreaInUse() {
+    // While the calculation's derived model stands, an element that handed its place to derived
+    // copies (a split roof, floor or ceiling) counts through them; counting it as well would give
+    // the parts of its construction its area a second and a third time.
+    if (!Modelled && CurrentDV() && CurrentDV()->Calculation()) return;
     if (TConstruction* construction = GetConstruct())
         construction->SetcoAreaInUse(construction->coAreaInUse + GetelArea());
 }

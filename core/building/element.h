@@ -147,7 +147,8 @@ public:
     virtual float GetelArea() const;
     // Stores the zone code; walls and roofs also pass it to the lists they own.
     virtual void SetelParentZone(int Code);
-    // Adds GetelArea to the construction's area in use (through its SetcoAreaInUse).
+    // Adds GetelArea to the construction's area in use (through its SetcoAreaInUse); during a
+    // calculation only while the element is modelled.
     virtual void AddAreaInUse();
     // The construction's engine number in the external context; 0 without construction.
     virtual int GetConstructIndex();

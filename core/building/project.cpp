@@ -267,6 +267,17 @@ void TProject::LoadRainfall() const {
         Program().RainfallSeries.clear();
 }
 
+void TProject::LoadImportedRainfall() {
+    // The series is the program's, not the project's: without this an import would keep the
+    // rainfall of the project open before it (or none at all).
+    if (Program().UsingWater && prClimateZone > 0 && !FileExists(GetprRainFile()))
+        Program().RainfallSeries.clear();
+    else
+        LoadRainfall();
+    for (TBunObject* item : *DesignVariations)
+        UpdateStormwaterRainfall(static_cast<TDesignVariation*>(item)->WaterSystem.get());
+}
+
 void TProject::CollectModules() {
     prModules.clear();
     for (TBunObject* item : *DesignVariations) {

@@ -127,6 +127,10 @@ public:
     // The climate zone to set for the postcode, or -9999 to keep CurrentZone.
     int ClimateZoneFromPostcode(int Postcode, int CurrentZone);
     void LoadRainfall() const;
+    // After an import: LoadRainfall as opening a project file does (an empty series when the
+    // climate zone's rainfall file is missing, so that the import still stands), then every
+    // variation's stormwater takes its rainfall years from it.
+    void LoadImportedRainfall();
     void CollectModules();
     void CollectUnusedModules();
     void SwitchModulesOff();

@@ -85,6 +85,11 @@ TZone::~TZone() = default;
 void TZone::InitObject() {
     inherited::InitObject();
     znType = ztNone;
+    znCeilingHeight = 2.4f;
+    znSimproofLength = -9999;
+    znSimproofWidth = -9999;
+    znSimproofPitch = 23;
+    znSimproofAzimuth = -1;
     EngineNumber = -1;
 }
 

@@ -69,7 +69,8 @@ public:
 
     ~TZone() override;
 
-    // Published, in stream order. Values of a new zone (also of one about to be read).
+    // Published, in stream order. An object about to be read starts from the stream's defaults
+    // (0, empty, false), so that a stored 0 reads back as 0; a new zone's values are InitObject's.
     TZoneTypes znType = ztNone;
     bool znIsReflective = false;  // roof space or subfloor lined with reflective foil
     bool znIsHabitable = false;
@@ -90,17 +91,17 @@ public:
         znIFnumExhaustFansUnsealed = 0, znIFnumExhaustFansSealed = 0, znIFnumVentDownlights = 0,
         znIFnumUnfluedGasHeaters = 0;
     float znFloorHeight = 0;       // m above ground
-    float znCeilingHeight = 2.4f;  // m above the floor
+    float znCeilingHeight = 0;     // m above the floor
     int znCeilingFanNumber = 0;
     TCeilingFanType znCeilingFanType = cftNone;
     bool znHasWallCavity = false;                // subfloor walls with a cavity open to the subfloor
     int znAreaSubFloorVentilationOpenings = 0;   // mm² per m
     bool znHasSimpleRoof = false;
     TSimpleRoofTypes znSimproofRoofType = srtNone;
-    float znSimproofLength = -9999;  // m; -9999 not entered
-    float znSimproofWidth = -9999;   // m; -9999 not entered
-    int znSimproofPitch = 23;        // degrees
-    int znSimproofAzimuth = -1;      // degrees; -1 not entered
+    float znSimproofLength = 0;  // m; -9999 not entered
+    float znSimproofWidth = 0;   // m; -9999 not entered
+    int znSimproofPitch = 0;     // degrees
+    int znSimproofAzimuth = 0;   // degrees; -1 not entered
     // Modules holding data in this zone (only "mtLighting" is used).
     std::vector<std::string> znModules;
 

@@ -10,6 +10,7 @@
 #include "calculation/enginerun.h"
 #include "calculation/prepare.h"
 #include "config/globals.h"
+#include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
 
@@ -57,7 +58,7 @@ private:
 
 }  // namespace
 
-CalculationOutcome CheckData(TProject& Project) {
+CalculationOutcome CheckData(TProject& Project, RunLockPolicy Policy) {
     CalculationOutcome outcome;
     TDesignVariation* dv = Project.Current();
     if (!dv) {
@@ -65,6 +66,12 @@ CalculationOutcome CheckData(TProject& Project) {
         return outcome;
     }
     ProgramContext& program = Program();
+    const std::unique_ptr<ProgramFolderRunLock> lock =
+        ProgramFolderRunLock::Acquire(program.ProgramDirectory, Policy, outcome.Failure);
+    if (!lock) {
+        outcome.FolderBusy = true;
+        return outcome;
+    }
     FreeDataCheckLists();
     dv->dvCheckedOK = false;
     try {
@@ -91,22 +98,71 @@ CalculationOutcome CheckData(TProject& Project) {
     return outcome;
 }
 
-CalculationOutcome RunSimulation(TProject& Project) {
-    TDesignVariation* dv = Project.Current();
+SimulationRun::SimulationRun(TProject& Project) : project_(Project) {}
+
+// The engine (still running when the window is destroyed) ends before the folder is let go.
+SimulationRun::~SimulationRun() {
+    engine_.reset();
+    lock_.reset();
+}
+
+bool SimulationRun::Lock(RunLockPolicy Policy) {
+    if (lock_) return true;
+    outcome_ = CalculationOutcome();
+    lock_ = ProgramFolderRunLock::Acquire(Program().ProgramDirectory, Policy, outcome_.Failure);
+    outcome_.FolderBusy = !lock_;
+    return lock_ != nullptr;
+}
+
+bool SimulationRun::Prepare(RunLockPolicy Policy) {
+    if (!Lock(Policy)) return false;
+    TDesignVariation* dv = project_.Current();
     if (dv) dv->Result.reset();
-    CalculationOutcome outcome = CheckData(Project);
-    if (!outcome.Succeeded() || !outcome.DeckWritten) return outcome;
+    outcome_ = CheckData(project_, Policy);
+    if (!outcome_.Succeeded() || !outcome_.DeckWritten) return false;
 
     const std::string& folder = Program().TemperatureDirectory;
     if (!DirectoryExists(folder) && !ForceFolder(folder)) {
-        outcome.Failure = "Cannot create " + folder;
-        return outcome;
+        outcome_.Failure = "Cannot create " + folder;
+        return false;
     }
-    outcome.EngineRun = dv->RunEngine();
-    if (!outcome.EngineRun) outcome.Failure = dv->EngineRunFailure;
-    outcome.ErrorReport = EngineErrorReport();
-    TakeResult(outcome, *dv);
-    return outcome;
+    variation_ = dv;
+    engine_ = std::make_unique<EngineRun>(*dv);
+    if (engine_->Prepare()) return true;
+    outcome_.Failure = dv->EngineRunFailure;
+    outcome_.ErrorReport = EngineErrorReport();
+    TakeResult(outcome_, *dv);
+    return false;
+}
+
+bool SimulationRun::Start() {
+    if (!engine_) throw InternalError("Internal error: SimulationRun.Start - nothing prepared");
+    return engine_->Start();
+}
+
+bool SimulationRun::Running() { return engine_ && engine_->Running(); }
+
+void SimulationRun::Wait() {
+    if (engine_) engine_->Wait();
+}
+
+const CalculationOutcome& SimulationRun::Finish() {
+    if (!engine_) throw InternalError("Internal error: SimulationRun.Finish - nothing prepared");
+    TDesignVariation* dv = variation_;
+    outcome_.EngineRun = engine_->Finish();
+    if (!outcome_.EngineRun) outcome_.Failure = dv->EngineRunFailure;
+    outcome_.ErrorReport = EngineErrorReport();
+    TakeResult(outcome_, *dv);
+    return outcome_;
+}
+
+CalculationOutcome RunSimulation(TProject& Project, RunLockPolicy Policy) {
+    SimulationRun run(Project);
+    if (run.Prepare(Policy)) {
+        if (run.Start()) run.Wait();
+        run.Finish();
+    }
+    return run.Outcome();
 }
 
 CalculationOutcome RateProjectFile(const std::filesystem::path& ProjectFile, const std::string& Variation) {

@@ -2,7 +2,14 @@
 // and its annual results become the design variation's result.
 #include "calculation/enginerun.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <system_error>
 
 #include "building/designvariation.h"
@@ -104,27 +111,53 @@ std::vector<std::string> EngineErrorReport() {
     }
 }
 
-int64_t TDesignVariation::ExecuteEngine(int ShowMode) {
-    UI().SetBusy(true);
-    struct Idle {
-        ~Idle() { UI().SetBusy(false); }
-    } idle;
+namespace {
+
+// The engine program chosen by the switches, started in the program folder; false (with the error
+// dialog when the program is missing) when it did not start.
+bool StartChosenEngine(TDesignVariation& Variation, ChildProcess& Engine) {
     const std::string program = ChooseEngineProgram();
     if (ResolveProgramFile(program).empty()) {
-        EngineRunFailure = program + " is missing!";
-        ShowError(EngineRunFailure);
-        return -1;
+        Variation.EngineRunFailure = program + " is missing!";
+        ShowError(Variation.EngineRunFailure);
+        return false;
     }
-    return StartProcessAndWait(program, ShowMode, Program().ProgramDirectory);
+    return Engine.Start({program}, Program().ProgramDirectory);
+}
+
+}  // namespace
+
+int64_t TDesignVariation::ExecuteEngine(int ShowMode) {
+    (void)ShowMode;
+    BusyWhile busy;
+    ChildProcess engine;
+    if (!StartChosenEngine(*this, engine)) return -1;
+    engine.Wait();
+    return engine.ExitCode();
 }
 
 bool TDesignVariation::RunEngine() {
-    EngineRunFailure.clear();
-    const auto fail = [this](const std::string& Why) {
-        EngineRunFailure = Why;
-        Result.reset();
-        return false;
-    };
+    EngineRun run(*this);
+    if (!run.Prepare()) return false;
+    if (run.Start()) run.Wait();
+    return run.Finish();
+}
+
+// ---- the run in three steps ----
+
+EngineRun::EngineRun(TDesignVariation& Variation) : variation_(Variation) {}
+
+// A run dropped while its engine still runs (the window destroyed) ends the engine with it.
+EngineRun::~EngineRun() = default;
+
+bool EngineRun::Fail(const std::string& Why) {
+    variation_.EngineRunFailure = Why;
+    variation_.Result.reset();
+    return false;
+}
+
+bool EngineRun::Prepare() {
+    variation_.EngineRunFailure.clear();
 
     // A stale result must never be read as this run's.
     const std::string results = ProgramFile("zorrep.dt2");
@@ -136,29 +169,57 @@ bool TDesignVariation::RunEngine() {
         if (deck == Scratch2FileName() && !Program().Scratch2Enabled) continue;
         if (IsFileAvailable(deck)) continue;
         UI().MessageDlg("", text, MsgDlgType::Information, mbOK);
-        return fail(text);
+        return Fail(text);
     }
 
     // The engine writes its outputs only inside the program folder: a temperature file the user
     // keeps elsewhere is written there first and moved after the run.
-    const TProject& project = OwningProject(*this, "TDesignVariation.RunEngine");
-    const std::string userTemperatures = UserTemperatureFile(project);
-    const std::string engineTemperatures = EngineTemperatureFile(userTemperatures);
-    const bool moveTemperatures = ResolvePath(userTemperatures) != ResolvePath(engineTemperatures);
-    if (moveTemperatures) {
-        ForceFolder(ExtractFilePath(engineTemperatures));
-        fs::remove(ResolvePath(engineTemperatures), error);
+    const TProject& project = OwningProject(variation_, "TDesignVariation.RunEngine");
+    userTemperatures_ = UserTemperatureFile(project);
+    engineTemperatures_ = EngineTemperatureFile(userTemperatures_);
+    moveTemperatures_ = ResolvePath(userTemperatures_) != ResolvePath(engineTemperatures_);
+    if (moveTemperatures_) {
+        ForceFolder(ExtractFilePath(engineTemperatures_));
+        fs::remove(ResolvePath(engineTemperatures_), error);
     }
+    return true;
+}
 
-    const int64_t code = ExecuteEngine(1);
-    Result.reset();
+bool EngineRun::Start() {
+    busy_.emplace();
+    if (StartChosenEngine(variation_, engine_)) return true;
+    exitCode_ = -1;
+    busy_.reset();
+    return false;
+}
+
+bool EngineRun::Running() {
+    if (engine_.Running() && engine_.Poll()) return true;
+    exitCode_ = engine_.ExitCode();
+    busy_.reset();
+    return false;
+}
+
+void EngineRun::Wait() {
+    engine_.Wait();
+    exitCode_ = engine_.ExitCode();
+    busy_.reset();
+}
+
+bool EngineRun::Finish() {
+    if (engine_.Running()) Wait();
+    busy_.reset();
+    const int64_t code = exitCode_;
+    variation_.Result.reset();
     if (code != 0) {
         ShowError("Error executing Kelvra Engine");
-        return fail(EngineRunFailure.empty() ? "Error executing Kelvra Engine (exit code " + std::to_string(code) + ")"
-                                             : EngineRunFailure);
+        return Fail(variation_.EngineRunFailure.empty()
+                        ? "Error executing Kelvra Engine (exit code " + std::to_string(code) + ")"
+                        : variation_.EngineRunFailure);
     }
 
-    if (dvDeleteScratch) {
+    std::error_code error;
+    if (variation_.dvDeleteScratch) {
         const std::string deck = ResolvePath(ScratchFileName());
         if (FileExists(deck) && !fs::remove(deck, error)) ShowError("Cannot delete scratch file.");
     }
@@ -167,36 +228,100 @@ bool TDesignVariation::RunEngine() {
     // results and no error report succeeded, in either mode.
     const std::vector<std::string> report = EngineErrorReport();
     if (!report.empty() || FileExists(ProgramFile("errorrpt.txt")))
-        return fail("The engine stopped: " + (report.empty() ? std::string("errorrpt.txt") : Trim(report.front())));
+        return Fail("The engine stopped: " + (report.empty() ? std::string("errorrpt.txt") : Trim(report.front())));
 
-    Result = TResult::make(this, true);
-    if (!IsRatingMode()) {
+    const std::string results = ProgramFile("zorrep.dt2");
+    variation_.Result = TResult::make(&variation_, true);
+    if (!variation_.IsRatingMode()) {
         if (!NonEmptyFile(results)) {
             ShowError("Error executing Kelvra Engine");
-            return fail("The engine wrote no annual results");
+            return Fail("The engine wrote no annual results");
         }
-        Result->reStarRating = -1;
+        variation_.Result->reStarRating = -1;
     } else {
         bool rated = false;
         std::string why = "Error executing Kelvra Engine - Stars not OK";
         try {
-            rated = Result->ReadResults(ConditionedFloorArea);
+            rated = variation_.Result->ReadResults(variation_.ConditionedFloorArea);
         } catch (const std::exception& e) {
             why = e.what();
         }
         if (!rated) {
             ShowError("Error executing Kelvra Engine - Stars not OK");
-            return fail(why);
+            return Fail(why);
         }
     }
 
-    if (moveTemperatures && FileExists(engineTemperatures)) {
-        const std::string target = ResolvePath(userTemperatures);
-        const std::string why = MoveFile(ResolvePath(engineTemperatures), target);
+    if (moveTemperatures_ && FileExists(engineTemperatures_)) {
+        const std::string target = ResolvePath(userTemperatures_);
+        const std::string why = MoveFile(ResolvePath(engineTemperatures_), target);
         if (!why.empty())
-            ShowError("Cannot move the temperature file " + engineTemperatures + " to " + target + ": " + why);
+            ShowError("Cannot move the temperature file " + engineTemperatures_ + " to " + target + ": " + why);
     }
     return true;
+}
+
+// ---- one run per program folder ----
+
+namespace {
+
+struct HeldRunLock {
+    int fd = -1;
+    int count = 0;
+};
+
+std::mutex& RunLocksMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::map<std::string, HeldRunLock>& HeldRunLocks() {
+    static std::map<std::string, HeldRunLock> held;
+    return held;
+}
+
+}  // namespace
+
+std::unique_ptr<ProgramFolderRunLock> ProgramFolderRunLock::Acquire(const std::string& Folder, RunLockPolicy Policy,
+                                                                     std::string& Why) {
+    std::error_code error;
+    const fs::path canonical = fs::canonical(ResolvePath(Folder), error);
+    const std::string key = error ? Normal(Folder).string() : canonical.string();
+    std::lock_guard<std::mutex> guard(RunLocksMutex());
+    HeldRunLock& held = HeldRunLocks()[key];
+    if (held.count > 0) {
+        ++held.count;
+        return std::unique_ptr<ProgramFolderRunLock>(new ProgramFolderRunLock(key));
+    }
+    // The descriptor must not pass to the engine or any other child: the lock would outlive the run.
+    const int fd = ::open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        for (;;) {
+            if (::flock(fd, LOCK_EX | (Policy == RunLockPolicy::Refuse ? LOCK_NB : 0)) == 0) break;
+            if (errno == EINTR) continue;
+            if (errno == EWOULDBLOCK) {
+                ::close(fd);
+                HeldRunLocks().erase(key);
+                Why = "Another simulation is running in the program folder " + Folder +
+                      ". Try again when it has finished.";
+                return nullptr;
+            }
+            // A file system without locks: the run goes on as it did before there were any.
+            break;
+        }
+    }
+    // A folder that cannot be opened is reported by the run itself, where it is used.
+    held.fd = fd;
+    held.count = 1;
+    return std::unique_ptr<ProgramFolderRunLock>(new ProgramFolderRunLock(key));
+}
+
+ProgramFolderRunLock::~ProgramFolderRunLock() {
+    std::lock_guard<std::mutex> guard(RunLocksMutex());
+    auto found = HeldRunLocks().find(key_);
+    if (found == HeldRunLocks().end() || --found->second.count > 0) return;
+    if (found->second.fd >= 0) ::close(found->second.fd);
+    HeldRunLocks().erase(found);
 }
 
 }  // namespace zor

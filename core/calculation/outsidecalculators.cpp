@@ -125,18 +125,47 @@ bool PelgroRunning() { return IsProcessRunning("PELGRO.EXE"); }
 
 void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckFile, const std::string& XmlFile,
                            const std::string& OutputName, bool Replace) {
+    ZeroEmissionRun run(Variation, DeckFile, XmlFile, OutputName, Replace);
+    if (!run.Prepare()) return;
+    if (run.Start()) run.Wait();
+    run.Finish();
+}
+
+ZeroEmissionRun::ZeroEmissionRun(TDesignVariation& Variation, std::string DeckFile, std::string XmlFile,
+                                 std::string OutputName, bool Replace)
+    : deck_(std::move(DeckFile)), xml_(std::move(XmlFile)), output_(std::move(OutputName)), replace_(Replace) {
     (void)Variation;
+}
+
+bool ZeroEmissionRun::Prepare() {
+    const std::string jar = Program().ProgramDirectory + "PelgroMapper/PelgroMapper.jar";
+    return !CheckFilesExist({jar, deck_, xml_});
+}
+
+bool ZeroEmissionRun::Start() {
+    busy_.emplace();
+    const std::string java = FindOnPath("java");
+    if (java.empty()) return false;
+    const std::string jar = ResolvePath(Program().ProgramDirectory + "PelgroMapper/PelgroMapper.jar");
+    std::vector<std::string> argv = {java, "-jar", jar, ResolvePath(deck_), ResolvePath(xml_), output_};
+    if (replace_) argv.push_back("REPLACE");
+    return mapper_.Start(argv, ResolvePath(Program().ProgramDirectory));
+}
+
+bool ZeroEmissionRun::Running() { return mapper_.Running() && mapper_.Poll(); }
+
+void ZeroEmissionRun::Wait() { mapper_.Wait(); }
+
+void ZeroEmissionRun::Finish() {
+    if (mapper_.Running()) mapper_.Wait();
     const std::string programFolder = ResolvePath(Program().ProgramDirectory);
     const std::string folder = Program().ProgramDirectory + "PelgroMapper/";
-    const std::string jar = folder + "PelgroMapper.jar";
-    if (CheckFilesExist({jar, DeckFile, XmlFile})) return;
-    BusyWhile busy;
-
-    const std::string java = FindOnPath("java");
-    std::vector<std::string> argv = {java, "-jar", ResolvePath(jar), ResolvePath(DeckFile), ResolvePath(XmlFile), OutputName};
-    if (Replace) argv.push_back("REPLACE");
-    const int64_t code = java.empty() ? -1 : RunProgram(argv, programFolder);
-    if (code != 0) {
+    // The cursor stays busy until the tool is started, as for the whole of the blocking run.
+    struct Idle {
+        std::optional<BusyWhile>& busy;
+        ~Idle() { busy.reset(); }
+    } idle{busy_};
+    if (mapper_.ExitCode() != 0) {
         UI().MessageDlg("", "Error encountered running Hevzo Module", MsgDlgType::Error, mbOK);
         return;
     }

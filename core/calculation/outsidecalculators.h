@@ -2,8 +2,12 @@
 // The assessments done by programs outside the system: the feedback program in the program
 // folder's "Feedback/" and the zero-emission tool fed through the Java mapper in "PelgroMapper/".
 // Every program is started from an argument vector, never through a shell; failures are dialogs.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/busywhile.h"
+#include "platform/process.h"
 
 namespace zor {
 
@@ -21,6 +25,32 @@ void RunFeedbackProgram(TDesignVariation& Variation, const std::string& FirstArg
 // "PelgroMapper/Pelgro.prop" without waiting, when that names an executable file.
 void RunZeroEmissionModule(TDesignVariation& Variation, const std::string& DeckFile, const std::string& XmlFile,
                            const std::string& OutputName, bool Replace = false);
+
+// RunZeroEmissionModule in three steps, so that a window can watch the mapper from its event loop.
+class ZeroEmissionRun {
+public:
+    ZeroEmissionRun(TDesignVariation& Variation, std::string DeckFile, std::string XmlFile, std::string OutputName,
+                    bool Replace);
+    ZeroEmissionRun(const ZeroEmissionRun&) = delete;
+    ZeroEmissionRun& operator=(const ZeroEmissionRun&) = delete;
+
+    // The mapper's files checked (file + " missing!!!" for the first one missing); false when the
+    // run ends here.
+    bool Prepare();
+    // Starts the mapper with the busy cursor on; false when it did not start (Finish reports it).
+    bool Start();
+    // Without blocking: true while the mapper runs.
+    bool Running();
+    void Wait();
+    // Once the mapper has ended: its exit code judged, then the tool started unless it runs.
+    void Finish();
+
+private:
+    std::string deck_, xml_, output_;
+    bool replace_;
+    ChildProcess mapper_;
+    std::optional<BusyWhile> busy_;
+};
 
 // True when a file of the list is missing, after the error dialog file + " missing!!!" for the first
 // one missing; false when all exist.

@@ -295,6 +295,18 @@ void TDesignVariation::CleanupCalculation() {
     if (Program().ConstructionHost == this) SetCalculationHost(nullptr);
     Program().gbLastCode = state.FirstCode;
     calculation_.reset();
+    // The areas in use were the derived model's; the pages, reports and take-offs that read them
+    // afterwards (and the project file) get the user's model's again.
+    TDesignVariation*& current = CurrentDV();
+    TDesignVariation* const before = current;
+    current = this;
+    try {
+        CalcConstructionAreas();
+    } catch (...) {
+        current = before;
+        throw;
+    }
+    current = before;
 }
 
 // ---- The host of the construction splits ----

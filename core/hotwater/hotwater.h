@@ -78,7 +78,7 @@ class THotwaterShower : public TBunObject {
     ZOR_CLASS(THotwaterShower, TBunObject)
 public:
     THWSSystemPressureType hwsSystemPressure = hwsMedium;  // stored only
-    float hwsFlowRate = 9.5f;                               // L/min
+    float hwsFlowRate = 0;                                 // L/min
     bool hwsHasHeatRecoverySystem = false;                  // a drain heat recovery unit
     bool hwsHasTepidWaterReturn = false;
     bool hwsIsWELSRated = false;
@@ -113,14 +113,14 @@ public:
     float hwsAssumedLoad = 0;                      // MJ/day, stored only
     float hwsDisplacedEnergy = 0;                  // stored only
     THWSEnergyUnit hwsDisplacedEnergyUnit = hweKWh;  // stored only
-    float hwsCollectionArea = 4;                   // m²
+    float hwsCollectionArea = 0;                   // m²
     THWSCirculationType hwsCirculationType = hwcThermosiphon;
     THWSCollectorPlateType hwsCollectorPlate = hwcpPlate;
     THWSLocationType hwsLocation = hwslNone;       // where the solar storage tank stands
     float hwsStorageVolume = 0;                    // L; 0 = no solar storage tank
-    float hwsControlSystemWattage = 5;             // W
+    float hwsControlSystemWattage = 0;             // W
     bool hwsIsPerformanceCalculated = false;       // stored only
-    float hwsCollectorSlope = 20;                  // degrees from the horizontal
+    float hwsCollectorSlope = 0;                   // degrees from the horizontal
     float hwsCollectorBearing = 0;                 // degrees: 0 north, 90 east, 270 west
 
     void InitObject() override;
@@ -140,14 +140,16 @@ private:
 class THotwater : public TBunObject {
     ZOR_CLASS(THotwater, TBunObject)
 public:
+    // A system made for reading starts from the stream's defaults, so that a stored 0 (the tank of
+    // an instantaneous heater) reads back as 0; InitObject gives a new system its values.
     int hwSystemNumber = 0;  // 1, 2, 3 in the list; 0 the reference system
     THWHeaterType hwHeaterType = hwhtGasStorage;
     THWDistributionType hwDistributionType = hwdtSinglePipe;
-    float hwTankVolume = 180;  // L
+    float hwTankVolume = 0;  // L
     THWTankLocationType hwLocation = hwtlIndoors;
     bool hwIsPerformanceCalculated = false;  // stored only
     float hwConversionEfficiency = 0;        // 0: from the maintenance-rate table
-    float hwControlSystemWattage = 5;        // W; read through GethwControlSystemWattage
+    float hwControlSystemWattage = 0;        // W; read through GethwControlSystemWattage
     THWGasSourceType hwGasSource = hwgsNaturalGas;
     THWOilSourceType hwOilSource = hwosOil;
     THWSolidFuelSourceType hwSolidFuelSource = hwssCoal;

@@ -95,14 +95,36 @@ std::vector<WaterRow> WaterOccupantRows(const TWatOccupant& o) {
 TWaterReport::TWaterReport(TfrmReportFull& Report, const TWaterSystem& System)
     : report_(Report), canvas_(Report.Report), system_(System) {}
 
+void TWaterReport::NewPage() {
+    canvas_.NewPage();
+    // The page header leaves its own font behind; the summary's rows are 8 pt.
+    canvas_.SetFont(kTimes, 8);
+    freshPage_ = canvas_.CurrentPage();
+    freshPageY_ = canvas_.Y();
+}
+
 void TWaterReport::BreakOrSkip() {
-    if (canvas_.LinesLeft() <= 4) {
-        canvas_.NewPage();
-        // The page header leaves its own font behind; the summary's rows are 8 pt.
-        canvas_.SetFont(kTimes, 8);
-    } else {
+    if (canvas_.LinesLeft() <= 4)
+        NewPage();
+    else
         canvas_.NewLine();
+}
+
+void TWaterReport::KeepBlockOnPage(int Lines) {
+    // Looking only a few lines ahead would let a longer block run through the footer; a block
+    // longer than a page is carried over row by row instead (PrintItemRow).
+    canvas_.SetFontSize(8);
+    const bool fresh = canvas_.CurrentPage() == freshPage_ && canvas_.Y() == freshPageY_;
+    if (!fresh && canvas_.LinesLeftAfter(Lines - 1) == 0) NewPage();
+}
+
+void TWaterReport::PrintItemRow(const WaterRow& Row, const TWater& Item) {
+    canvas_.SetFontSize(8);
+    if (canvas_.LinesLeft() == 0) {
+        NewPage();
+        BlockHeading(typeName(Item.waWaterType), " (con't)");
     }
+    PrintWaterRow(canvas_, Row);
 }
 
 void TWaterReport::PrintWaterSummary() {
@@ -138,36 +160,38 @@ void TWaterReport::PrintAnnualWaterTotals() {
 void TWaterReport::PrintWaterOccupants() {
     for (const TBunObject* item : *system_.Occupants) {
         const auto& occupant = static_cast<const TWatOccupant&>(*item);
+        const std::vector<WaterRow> rows = WaterOccupantRows(occupant);
         BreakOrSkip();
+        KeepBlockOnPage(1 + static_cast<int>(rows.size()));
         BlockHeading("Occupant: " + occupant.ocFullName, "");
-        for (const WaterRow& row : WaterOccupantRows(occupant)) PrintWaterRow(canvas_, row);
-    }
-}
-
-void TWaterReport::PrintRows(const std::vector<WaterRow>& Rows, const TWater* Item) {
-    for (const WaterRow& row : Rows) {
-        if (row.OpensGroup && Item) ContinueWaterItem(*Item);
-        PrintWaterRow(canvas_, row);
+        for (const WaterRow& row : rows) PrintWaterRow(canvas_, row);
     }
 }
 
 void TWaterReport::PrintWaterItems() {
     for (const TBunObject* i : *system_.Waters) {
         const auto& item = static_cast<const TWater&>(*i);
-        BreakOrSkip();
-        BlockHeading(typeName(item.waWaterType), "");
-        PrintRows(WaterItemTable(system_, item), &item);
+        const std::vector<WaterRow> rows = WaterItemTable(system_, item);
         // Only the fixtures have a list of the sources their type may draw on.
-        if (IsFixture(item.waWaterType)) {
+        const bool sources = IsFixture(item.waWaterType);
+        const bool treatment = item.waWaterUsedTreatment != wawdNone;
+        BreakOrSkip();
+        KeepBlockOnPage(1 + static_cast<int>(rows.size()) + sources + treatment);
+        BlockHeading(typeName(item.waWaterType), "");
+        for (const WaterRow& row : rows) {
+            if (row.OpensGroup) ContinueWaterItem(item);
+            PrintItemRow(row, item);
+        }
+        if (sources) {
             ContinueWaterItem(item);
             std::string names;
             for (const std::string& name : item.GetAvailableSources()) names += (names.empty() ? "" : ", ") + name;
-            PrintWaterRow(canvas_, {{160}, {WaterValue("Water Sources: ", names)}});
+            PrintItemRow({{160}, {WaterValue("Water Sources: ", names)}}, item);
         }
-        if (item.waWaterUsedTreatment != wawdNone) {
+        if (treatment) {
             const auto t = static_cast<std::size_t>(item.waWaterUsedTreatment);
-            PrintWaterRow(canvas_,
-                          {{160}, {WaterValue("Used Treatment: ", t < gWaterTreatmentNames.size() ? gWaterTreatmentNames[t] : "")}});
+            PrintItemRow({{160}, {WaterValue("Used Treatment: ", t < gWaterTreatmentNames.size() ? gWaterTreatmentNames[t] : "")}},
+                         item);
         }
     }
 }

@@ -75,9 +75,18 @@ public:
 private:
     // A new page when 4 lines or fewer are left, else an empty line.
     void BreakOrSkip();
+    void NewPage();
+    // A new page when a block of Lines lines (its heading and rows, at 8 pt) does not fit on what
+    // is left of this one, unless this page is one the summary has just started.
+    void KeepBlockOnPage(int Lines);
     // A block's title bar at 10 pt; the block's rows follow at 8 pt on the next line.
     void BlockHeading(const std::string& Title, const std::string& Suffix);
-    void PrintRows(const std::vector<WaterRow>& Rows, const TWater* Item);
+    // One row of the item's block; a row that no longer fits goes on on a new page under the
+    // item type's name + " (con't)".
+    void PrintItemRow(const WaterRow& Row, const TWater& Item);
+
+    int freshPage_ = 0;       // the page the summary last started, and the position there
+    double freshPageY_ = 0;
 
     TfrmReportFull& report_;
     ReportCanvas& canvas_;

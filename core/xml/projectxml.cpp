@@ -292,7 +292,7 @@ void TdmLibXML_project::ReadValue(Component& Object, const PropInfo& Prop, const
         case PropKind::Boolean:
         case PropKind::Enumeration:
             // A name the type does not know gives its first value.
-            SetOrdProp(Object, Prop, std::max(0, Prop.FindValueName(Value)));
+            SetOrdProp(Object, Prop, std::max(0, XmlEnumValueIndex(Prop, Value)));
             break;
         case PropKind::String: SetStrProp(Object, Prop, ProjectXmlUntext(Value)); break;
         case PropKind::StringList: SetStringsProp(Object, Prop, FromCommaText(Value)); break;

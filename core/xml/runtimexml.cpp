@@ -184,7 +184,7 @@ void TdmLibXML::ReadPublishedProperties(Component& Object, const XmlNode& Elemen
             switch (prop->kind) {
                 case PropKind::Boolean:
                 case PropKind::Enumeration: {
-                    const int index = prop->FindValueName(*value);
+                    const int index = XmlEnumValueIndex(*prop, *value);
                     if (index < 0) throw XmlError("Invalid property element: " + *value + child.Where());
                     SetOrdProp(Object, *prop, index);
                     break;

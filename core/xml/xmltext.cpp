@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "objects/properties.h"
+
 namespace zor {
 
 std::string BoolText(bool Value) { return Value ? "true" : "false"; }
@@ -242,6 +244,18 @@ std::string Utf8ForXml(std::string_view Text) {
         i += len;
     }
     return out;
+}
+
+int XmlEnumValueIndex(const PropInfo& Prop, std::string_view Value) {
+    const int index = Prop.FindValueName(Value);
+    if (index >= 0 || Prop.typeName != "TGapSize") return index;
+    static const PropInfo louvreNames = [] {
+        PropInfo p;
+        p.valueNames = {"gsolSmall", "gsolMedium", "gsolLarge"};
+        return p;
+    }();
+    const int alias = louvreNames.FindValueName(Value);
+    return alias < static_cast<int>(Prop.valueNames.size()) ? alias : -1;
 }
 
 }  // namespace zor

@@ -7,6 +7,8 @@
 
 namespace zor {
 
+struct PropInfo;
+
 // "true" or "false".
 std::string BoolText(bool Value);
 
@@ -56,5 +58,11 @@ std::string Latin1ToUtf8(std::string_view Text);
 // UTF-8 text as a UTF-8 document can carry it: the characters XML 1.0 cannot carry dropped as
 // Utf8ToXmlLatin1 drops them, a byte that is not UTF-8 turned into U+FFFD.
 std::string Utf8ForXml(std::string_view Text);
+
+// Index of an enumeration or Boolean value name as an exchanged file may give it, without regard to
+// case: the type's own names, and for the gap sizes of windows and doors also the louvres'
+// "gsolSmall", "gsolMedium", "gsolLarge", which the runtime XML's table gives for all three gap
+// sizes; -1 for a name the type does not have.
+int XmlEnumValueIndex(const PropInfo& Prop, std::string_view Value);
 
 }  // namespace zor

@@ -2,14 +2,17 @@
 // here, and a project file rated by name of its variation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "building/project.h"
 #include "calculation/calculation.h"
 #include "calculation/enginerun.h"
+#include "platform/process.h"
 #include "enginerunfixture.h"
 
 using namespace zor;
@@ -97,6 +100,56 @@ TEST_F(CalculationRoad, ADamagedDeckFailsInBothModesWithTheEnginesReport) {
         EXPECT_EQ(dv->EngineRunFailure, "The engine stopped: " + report.front());
         EXPECT_TRUE(Shown().empty());
     }
+}
+
+// Another program holding the program folder's run (a stand-in holding the folder's lock): a road
+// that refuses to wait changes nothing, the blocking one waits for it and then runs.
+TEST_F(CalculationRoad, AnotherRunOfTheFolderIsRefusedOrWaitedFor) {
+    FakeEngine("touch started\n" + Results());
+    ChildProcess other;
+    ASSERT_TRUE(other.Start({"/usr/bin/flock", "-o", program.path(), "sh", "-c", "touch locked; sleep 1"}, program.path()));
+    for (int i = 0; i < 500 && !Exists("locked"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(Exists("locked"));
+    const auto start = std::chrono::steady_clock::now();
+
+    const CalculationOutcome refused = RunSimulation(*project, RunLockPolicy::Refuse);
+    EXPECT_TRUE(refused.FolderBusy);
+    EXPECT_EQ(refused.Failure, "Another simulation is running in the program folder " + program.path() +
+                                   ". Try again when it has finished.");
+    EXPECT_FALSE(Exists("scratch"));
+    EXPECT_FALSE(Exists("started"));
+    const CalculationOutcome check = CheckData(*project, RunLockPolicy::Refuse);
+    EXPECT_TRUE(check.FolderBusy);
+    EXPECT_FALSE(Exists("scratch"));
+
+    const CalculationOutcome waited = RunSimulation(*project);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700));
+    ASSERT_TRUE(waited.Succeeded()) << waited.Failure;
+    EXPECT_FALSE(waited.FolderBusy);
+    EXPECT_TRUE(Exists("started"));
+    EXPECT_FLOAT_EQ(waited.HeatEnergy, 4500);
+    other.Wait();
+    EXPECT_EQ(other.ExitCode(), 0);
+}
+
+// The three steps one by one, as the window takes them: the engine runs while the caller goes on.
+TEST_F(CalculationRoad, TheStepsLetTheCallerGoOnWhileTheEngineRuns) {
+    FakeEngine("sleep 1\n" + Results());
+    SimulationRun run(*project);
+    ASSERT_TRUE(run.Prepare(RunLockPolicy::Refuse)) << run.Outcome().Failure;
+    EXPECT_TRUE(Exists("scratch"));
+    ASSERT_TRUE(run.Start());
+    int polls = 0;
+    while (run.Running()) {
+        ++polls;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_GE(polls, 20);
+    const CalculationOutcome& outcome = run.Finish();
+    ASSERT_TRUE(outcome.Succeeded()) << outcome.Failure;
+    EXPECT_TRUE(outcome.EngineRun);
+    EXPECT_FLOAT_EQ(outcome.HeatEnergy, 4500);
+    EXPECT_NE(dv->Result, nullptr);
 }
 
 class ProjectFileRating : public EngineRunHouse {

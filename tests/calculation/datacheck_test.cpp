@@ -1,6 +1,7 @@
 // The data check of the project page, the current design variation and its zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +77,25 @@ TEST_F(DataCheck, ABrokenHouseReportsEveryFinding) {
 
     Check();
     EXPECT_EQ(Lists(), Golden("datacheck_broken.txt", Lists()));
+}
+
+// The project file leaves a real at 0 out, so the zone read back must start from 0 too.
+TEST_F(DataCheck, AZoneSavedWithoutCeilingHeightStillFailsTheCheckOnceReopened) {
+    HouseBuilder b = Builder();
+    BuildTwoZonesUnderRoofSpace(b);
+    dv->Zones->getByBoName("Living", true)->znCeilingHeight = 0;
+    const std::string file = temps.path() + "NoCeiling.PRO";
+    SaveProjectFile(*project, file);
+    project = OpenProjectFile(file);
+    dv = project->Current();
+    ASSERT_NE(dv, nullptr);
+    CurrentDV() = dv;
+    EXPECT_EQ(dv->Zones->getByBoName("Living", true)->znCeilingHeight, 0.0f);
+    EXPECT_EQ(dv->Zones->getByBoName("Bedrooms", true)->znCeilingHeight, 2.4f);
+    Check();
+    const auto& errors = Program().DataCheckMessages;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Zone (Living) : Ceiling height above floor = 0 m"), 1)
+        << Lists();
 }
 
 TEST_F(DataCheck, LivingKitchenZonesCountOnlyInRatingMode) {

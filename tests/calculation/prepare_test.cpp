@@ -425,6 +425,29 @@ TEST_F(Preparation, ARatingWithoutConditionedFloorAreaIsRefused) {
     EXPECT_TRUE(Program().DataCheckMessages.empty());
 }
 
+// A roof of two planes over a roof space goes to "Underside of Roof" as its skin, and the skin's
+// air gap splits each plane again: every part of the construction counts each plane once, and
+// the clean-up gives the user's construction the area of its two planes back.
+TEST_F(Preparation, ASplitRoofCountsEachPlaneOnceInItsAreasInUse) {
+    HouseBuilder b = Builder();
+    BuildReflectiveRoof(b);
+    b.Roof(*b.ZoneNamed("Roof Space"), "Foil Roof S", 40, 180, 15, shipped::kFoilRoof);
+    const std::string name = b.ZoneNamed("Roof Space")->Roofs->GetItem(0)->GetConstruct()->boName;
+    const auto area = [&](const std::string& suffix) {
+        for (auto& list : dv->ConstructionLists)
+            for (TBunObject* item : *list)
+                if (item->boName == name + suffix) return static_cast<TConstruction*>(item)->coAreaInUse;
+        ADD_FAILURE() << "no construction " << name + suffix;
+        return -1.0f;
+    };
+    {
+        CalculationCleanup cleanup(*dv);
+        Prepare();
+        for (const char* part : {"-Skin-Upper", "-Skin-AirGap", "-Skin-Lower"}) EXPECT_FLOAT_EQ(area(part), 102) << part;
+    }
+    EXPECT_FLOAT_EQ(area(""), 102);
+}
+
 TEST_F(Preparation, ConstructionAreasAreWorkedOutAlsoOutsideACalculation) {
     HouseBuilder b = Builder();
     BuildTwoZonesUnderRoofSpace(b);

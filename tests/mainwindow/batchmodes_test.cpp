@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -114,12 +116,21 @@ protected:
     // Runs the program in the folder (by default the program folder) and waits at most the limit.
     RunResult Zorvath(const QStringList& args, int limitSeconds = 60, const std::string& cwd = "") {
         QProcess process;
+        const auto start = StartZorvath(process, args, cwd);
+        return EndOf(process, args, start, limitSeconds);
+    }
+    std::chrono::steady_clock::time_point StartZorvath(QProcess& process, const QStringList& args,
+                                                       const std::string& cwd = "") {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(QString::fromStdString(cwd.empty() ? Folder() : cwd));
         const auto start = std::chrono::steady_clock::now();
         process.start(QString::fromStdString(Folder() + "zorvath4"), args);
+        return start;
+    }
+    RunResult EndOf(QProcess& process, const QStringList& args, std::chrono::steady_clock::time_point start,
+                    int limitSeconds) {
         RunResult r;
         if (!process.waitForFinished(limitSeconds * 1000)) {
             process.kill();
@@ -174,16 +185,9 @@ TEST_F(BatchRuns, ConvertsAProjectFileToRuntimeXmlAndBackAgain) {
         EXPECT_NE(back.err.find("Box.XML already exists!\nDo you want to replace it?"), std::string::npos) << back.err;
         return ReadText(Output("Box.XML"));
     };
-    // The object-code counter may rise once more, while the modules' objects the import makes take
-    // codes the file does not hold; everything else is the same text again.
-    const auto withoutCounter = [](std::string xml) {
-        const size_t at = xml.find("<gbLastCode>");
-        if (at != std::string::npos) xml.erase(at, xml.find('\n', at) - at);
-        return xml;
-    };
     const std::string second = round();
     const std::string third = round();
-    EXPECT_EQ(withoutCounter(third), withoutCounter(second));
+    EXPECT_EQ(third, second);
     const auto building = [](const std::string& xml) { return xml.substr(xml.find("<Ventilation>")); };
     EXPECT_EQ(building(second), building(first));
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
@@ -221,17 +225,55 @@ TEST_F(BatchRuns, AListRunsEachLineAndNestedListsButNeverItself) {
     EXPECT_TRUE(fs::exists(Folder() + "missing/Box.XML"));
 }
 
+// The example converted to runtime XML and back to a project file, and again: from the second
+// round on the files come out byte for byte the same, the object-code counter included.
+TEST_F(BatchRuns, TheExampleConvertsToTheSameFilesRoundAfterRound) {
+    RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const auto round = [&] {
+        RunResult back = Zorvath({"iS", QString::fromStdString(Output("ExampleHouse.XML")), "output/"});
+        EXPECT_EQ(back.code, 0) << errorText(back);
+        const std::string pro = ReadText(Output("ExampleHouse.PRO"));
+        back = Zorvath({"iS", "OUTPUT/ExampleHouse.PRO", "-"});
+        EXPECT_EQ(back.code, 0) << errorText(back);
+        return std::pair{pro, ReadText(Output("ExampleHouse.XML"))};
+    };
+    const auto second = round();
+    const auto third = round();
+    EXPECT_EQ(third.second, second.second);
+    EXPECT_TRUE(third.first == second.first) << "the project files differ";
+}
+
+namespace {
+
+// The stormwater lines of a runtime XML text (every "<st…>" element).
+std::vector<std::string> stormwaterLines(const std::string& xml) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; (at = xml.find("<st", at)) != std::string::npos; ++at)
+        if (std::isupper(static_cast<unsigned char>(xml[at + 3]))) lines.push_back(xml.substr(at, xml.find('\n', at) - at));
+    return lines;
+}
+
+}  // namespace
+
 TEST_F(BatchRuns, FeedbackRewritesTheExampleWithItsStarRating) {
     RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
     ASSERT_EQ(r.code, 0) << errorText(r);
     const std::string xml = Output("ExampleHouse.XML");
     EXPECT_NE(ReadText(xml).find("<dvStarRating>0.0</dvStarRating>"), std::string::npos);
+    const std::vector<std::string> stormwater = stormwaterLines(ReadText(xml));
+    EXPECT_EQ(std::count_if(stormwater.begin(), stormwater.end(),
+                            [](const std::string& l) { return l.rfind("<stRainfallAnnual>0.00<", 0) == 0; }),
+              0);
 
     // Started with a name relative to where it runs: the file named is the one rewritten.
     r = Zorvath({"FB", "output/ExampleHouse.XML"}, 300);
     ASSERT_EQ(r.code, 0) << errorText(r);
     std::printf("feedback run of the example: %.1f s\n", r.seconds);
     const std::string after = ReadText(xml);
+    // The import loaded the rainfall of the project's climate zone, as the project file did.
+    EXPECT_EQ(stormwaterLines(after), stormwater);
+    EXPECT_GE(stormwater.size(), 20u);
     const std::string deck = ReadText(Folder() + "scratch");
     EXPECT_FALSE(fs::exists(Folder() + "ErrorList.txt"));
 
@@ -264,6 +306,36 @@ TEST_F(BatchRuns, FeedbackRewritesTheExampleWithItsStarRating) {
     project.reset();
     CurrentDV() = current;
     Program().gbLastCode = lastCode;
+}
+
+// Two ratings started together in one program folder share its deck and its annual results: they
+// take turns at the engine, and each file gets the example's rating, the one a rating alone gives.
+TEST_F(BatchRuns, TwoRatingsStartedTogetherInOneFolderBothGiveTheExamplesRating) {
+    RunResult r = Zorvath({"iS", "PROJECTS/ExampleHouse.PRO", "-"});
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::vector<std::string> names = {"Alone.XML", "First.XML", "Second.XML"};
+    for (const std::string& name : names) fs::copy_file(Output("ExampleHouse.XML"), Output(name));
+    const auto rating = [](const std::string& xml) {
+        const std::size_t at = xml.find("<dvStarRating>");
+        return at == std::string::npos ? std::string() : xml.substr(at, xml.find('<', at + 1) - at);
+    };
+
+    r = Zorvath({"FB", QString::fromStdString(Output("Alone.XML"))}, 300);
+    ASSERT_EQ(r.code, 0) << errorText(r);
+    const std::string alone = rating(ReadText(Output("Alone.XML")));
+    ASSERT_NE(alone, "<dvStarRating>0.0");
+
+    QProcess first, second;
+    const QStringList firstArgs = {"FB", QString::fromStdString(Output("First.XML"))};
+    const QStringList secondArgs = {"FB", QString::fromStdString(Output("Second.XML"))};
+    const auto firstStart = StartZorvath(first, firstArgs);
+    const auto secondStart = StartZorvath(second, secondArgs);
+    const RunResult a = EndOf(first, firstArgs, firstStart, 600);
+    const RunResult b = EndOf(second, secondArgs, secondStart, 600);
+    EXPECT_EQ(a.code, 0) << errorText(a);
+    EXPECT_EQ(b.code, 0) << errorText(b);
+    EXPECT_EQ(rating(ReadText(Output("First.XML"))), alone);
+    EXPECT_EQ(rating(ReadText(Output("Second.XML"))), alone);
 }
 
 TEST_F(BatchRuns, DataCheckErrorsEndInTheErrorListAndLeaveTheInput) {

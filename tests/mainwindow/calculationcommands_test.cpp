@@ -7,9 +7,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
 #include "building/designvariation.h"
 #include "building/project.h"
+#include "calculation/calculation.h"
 #include "config/globals.h"
+#include "main/commandstates.h"
+#include "platform/process.h"
 #include "platform/userinterface.h"
 #include "projectfolder.h"
 
@@ -32,7 +39,16 @@ protected:
         ASSERT_EQ(CurrentProject->FileName, path);
     }
     void Check() { Main().mnuCheckDataClick(Main().mnuCheckData); }
-    void Run() { Main().mnuRunSimulationClick(Main().mnuRunSimulation); }
+    // Run Simulation to its end: the window gives the engine to its event loop, which turns here.
+    void Run() {
+        Main().mnuRunSimulationClick(Main().mnuRunSimulation);
+        WaitForTheRun();
+    }
+    void WaitForTheRun() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+        while (Main().WaitingForChild() && std::chrono::steady_clock::now() < end) QTest::qWait(5);
+        ASSERT_FALSE(Main().WaitingForChild()) << "the run did not end";
+    }
     std::string InFolder(const std::string& name) const { return Folder() + name; }
     void WriteErrorReport(const std::string& text) { std::ofstream(InFolder("errorrpt.txt"), std::ios::binary) << text; }
     // How many of the report commands are enabled, of all six.
@@ -121,10 +137,12 @@ TEST_F(CalculationCommands, AFailedEngineRunLeavesTheReportsDisabled) {
         const char* name;
         const char* script;
         TRatingModeTypes mode;
+        std::vector<std::string> messages;
     } cases[] = {
-        {"a non-zero exit code", "exit 3", rmRating},
-        {"no results, rating mode", "exit 0", rmRating},
-        {"no results, non-rating mode", "exit 0", rmNonRating},
+        {"a non-zero exit code", "exit 3", rmRating, {"Error executing Kelvra Engine"}},
+        {"no results, rating mode", "exit 0", rmRating,
+         {"Unable to find " + InFolder("ZORREP.DT2"), "Error executing Kelvra Engine - Stars not OK"}},
+        {"no results, non-rating mode", "exit 0", rmNonRating, {"Error executing Kelvra Engine"}},
     };
     const std::string path = WriteBoxProject("Box.PRO");
     for (const auto& c : cases) {
@@ -137,7 +155,7 @@ TEST_F(CalculationCommands, AFailedEngineRunLeavesTheReportsDisabled) {
         EXPECT_FALSE(Params().Success);
         EXPECT_FALSE(AnyReportEnabled());
         EXPECT_FALSE(Main().StatusLine->PanelText(0).startsWith("Star Rating"));
-        EXPECT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages(), c.messages);
         Program().DataChanged = false;
     }
 }
@@ -217,4 +235,142 @@ TEST_F(CalculationCommands, TheShippedExampleRunsToItsStarRating) {
     EXPECT_TRUE(ReportsEnabled());
     EXPECT_FALSE(Main().CommandEnabled("mnuRunFeedback"));
     EXPECT_FALSE(Main().CommandEnabled("btnRunFeedback"));
+}
+
+// The engine of a run the window waits for: three seconds asleep, then the engine itself.
+TEST_F(CalculationCommands, TheWindowStaysLiveWhileTheEngineRuns) {
+    Open(Projects() + "ExampleHouse.PRO");
+    FakeEngine("echo started >> engine-starts\nsleep 3\nexec '" ZOR_PROGRAM_DIR "/KelvraEngine'");
+    Check();
+    ASSERT_TRUE(Program().DataCheckMessages.empty()) << Program().DataCheckMessages.front();
+    const std::string dataCheckText = Main().StatusLine->PanelText(0).toStdString();
+
+    // A timer of the test's own measures how the event loop turns.
+    int fired = 0;
+    qint64 longestGap = 0;
+    QElapsedTimer sinceLast;
+    QTimer beat;
+    beat.setInterval(10);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        ++fired;
+        longestGap = std::max(longestGap, sinceLast.restart());
+    });
+    sinceLast.start();
+    beat.start();
+    QElapsedTimer clickTime;
+    clickTime.start();
+    Main().mnuRunSimulationClick(Main().mnuRunSimulation);
+    const qint64 click = clickTime.elapsed();
+    ASSERT_TRUE(Main().WaitingForChild());
+
+    // While it runs: every command that could change, close or save the project or start another
+    // run is disabled, the data book with them, and the status line counts the seconds.
+    QTest::qWait(1200);
+    for (std::string_view name : CommandsHeldWhileChildRuns()) {
+        const QString command = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        ASSERT_TRUE(Main().MenuItem(command) || Main().ToolButton(command)) << name;
+        EXPECT_FALSE(Main().CommandEnabled(command)) << name;
+    }
+    EXPECT_TRUE(Main().CommandEnabled("mnuCompareRuns"));
+    ASSERT_NE(Main().Databook, nullptr);
+    EXPECT_FALSE(Main().Databook->isEnabled());
+    const QString running = Main().StatusLine->PanelText(0);
+    EXPECT_TRUE(running.startsWith("The simulation engine is running (") && running.endsWith(" s)") &&
+                running != "The simulation engine is running (0 s)")
+        << running.toStdString();
+    // The window repaints and resizes.
+    Main().resize(900, 700);
+    QTest::qWait(50);
+    EXPECT_EQ(Main().size(), QSize(900, 700));
+
+    // A second run, a check or the mapper asked for all the same start nothing and change no list.
+    const std::vector<std::string> errors = Program().DataCheckMessages;
+    Main().mnuRunSimulationClick(Main().mnuRunSimulation);
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    Main().btnRunHevzoClick(Main().btnRunHevzo);
+    EXPECT_EQ(Program().DataCheckMessages, errors);
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+    WaitForTheRun();
+    beat.stop();
+    std::printf("Run Simulation on the example: the click took %lld ms, the event loop turned %d times, "
+                "its longest pause %lld ms\n",
+                static_cast<long long>(click), fired, static_cast<long long>(longestGap));
+    EXPECT_GE(fired, 20);
+    EXPECT_EQ(zortest::ReadText(InFolder("engine-starts")), "started\n");
+
+    // Afterwards the window shows the rating of the annual results the engine left, as before.
+    std::unique_ptr<TResult> rated = TResult::make(&Variation(), true);
+    ASSERT_TRUE(rated->ReadResults(Variation().ConditionedFloorArea));
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "Star Rating = %.1f stars.", rated->reStarRating);
+    EXPECT_EQ(Main().StatusLine->PanelText(0).toStdString(), expected);
+    EXPECT_NE(Main().StatusLine->PanelText(0).toStdString(), dataCheckText);
+    EXPECT_TRUE(Params().Success);
+    EXPECT_TRUE(ReportsEnabled());
+    EXPECT_TRUE(Main().CommandEnabled("mnuRunSimulation"));
+    EXPECT_TRUE(Main().CommandEnabled("mnuSaveProject"));
+    EXPECT_TRUE(Main().Databook->isEnabled());
+    EXPECT_TRUE(fs::exists(CurrentProject->prTemperatureFile)) << CurrentProject->prTemperatureFile;
+    const float windowStars = Variation().Result->reStarRating;
+
+    // The blocking road of the batch modes and zorrate rates the file the same.
+    const CalculationOutcome blocking = RateProjectFile(Projects() + "ExampleHouse.PRO", "");
+    ASSERT_TRUE(blocking.Succeeded()) << blocking.Failure;
+    EXPECT_FLOAT_EQ(static_cast<float>(blocking.StarRating), windowStars);
+}
+
+TEST_F(CalculationCommands, AClosePutOffDuringTheRunIsDoneOnceTheEngineHasEnded) {
+    Open(WriteBoxProject("Box.PRO"));
+    FakeEngine("sleep 1\nprintf '  4500.0\\n  3200.0\\n   400.0\\n' > zorrep.dt2");
+    Main().mnuRunSimulationClick(Main().mnuRunSimulation);
+    ASSERT_TRUE(Main().WaitingForChild());
+    // Nothing new is asked: the close waits for the engine.
+    EXPECT_FALSE(Main().close());
+    EXPECT_TRUE(Main().isVisible());
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    const std::size_t helpRequests = help.requests.size();
+    Answer({mrNo});
+    WaitForTheRun();
+    EXPECT_TRUE(Params().Success) << (Messages().empty() ? "" : Messages().front());
+    // The run's end first, then the close as it always is: the question to save the rated
+    // project, the help closed, the window gone.
+    QTest::qWait(50);
+    EXPECT_FALSE(Main().isVisible());
+    ASSERT_GT(help.requests.size(), helpRequests);
+    EXPECT_EQ(help.requests.back().Command, HelpCommand::Quit);
+    EXPECT_EQ(Messages().size(), 1u);
+}
+
+// Another program running on the program folder (here a stand-in that holds the folder's lock): the
+// window refuses the run and the check at once and keeps what it had.
+TEST_F(CalculationCommands, AnotherRunInTheFolderIsRefusedWithAMessage) {
+    Open(WriteBoxProject("Box.PRO"));
+    Check();
+    ASSERT_TRUE(Variation().dvCheckedOK);
+    FakeEngine("touch engine-started");
+    // The stand-in holds the lock itself, not the command it runs: ending it lets the folder go.
+    ChildProcess other;
+    ASSERT_TRUE(other.Start({"/usr/bin/flock", "-o", Folder(), "sh", "-c", "touch locked; sleep 30"}, Folder()));
+    for (int i = 0; i < 500 && !fs::exists(InFolder("locked")); ++i) QTest::qWait(10);
+    ASSERT_TRUE(fs::exists(InFolder("locked")));
+    const std::string deck = zortest::ReadText(InFolder("scratch"));
+    const std::string refusal = "Another simulation is running in the program folder " + Folder() +
+                                ". Try again when it has finished.";
+    Run();
+    EXPECT_EQ(Messages(), std::vector<std::string>{refusal});
+    Check();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{refusal, refusal}));
+    EXPECT_FALSE(fs::exists(InFolder("engine-started")));
+    EXPECT_TRUE(Variation().dvCheckedOK);
+    EXPECT_TRUE(Main().CommandEnabled("mnuRunSimulation"));
+    EXPECT_EQ(zortest::ReadText(InFolder("scratch")), deck);
+
+    // Once the other run has ended the window's run goes through.
+    other.Terminate();
+    recording.ui.messages.clear();
+    FakeEngine("touch engine-started\nprintf '  4500.0\\n  3200.0\\n   400.0\\n' > zorrep.dt2");
+    Run();
+    EXPECT_TRUE(fs::exists(InFolder("engine-started")));
+    EXPECT_TRUE(Params().Success) << (Messages().empty() ? "" : Messages().front());
 }

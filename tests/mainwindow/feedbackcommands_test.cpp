@@ -4,6 +4,7 @@
 // output file and runs the mapper from an argument vector.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,9 @@ TEST_F(FeedbackCommands, TheZeroEmissionOutputWithoutReplaceIsPassedAloneAsItsOw
     recording.ui.answers = {mrNo};
     window.btnRunHevzoClick(nullptr);
     setenv("PATH", savedPath.c_str(), 1);
+    // The window waits for the mapper from its event loop.
+    for (int i = 0; i < 3000 && window.WaitingForChild(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(window.WaitingForChild());
 
     ASSERT_FALSE(chooser.requests.empty());
     const auto& request = chooser.requests.back();

@@ -89,6 +89,25 @@ TEST_F(ProjectXmlCommands, ImportPutsTheFilesProjectInPlaceOfTheOpenOne) {
     EXPECT_TRUE(recording.ui.messages.empty());
 }
 
+// The rainfall left by the project open before is not the imported project's; without its own
+// rainfall file (none in this folder) the import still stands, with an empty series.
+TEST_F(ProjectXmlCommands, ImportDropsTheRainfallOfTheProjectBeforeAndStandsWithoutItsOwn) {
+    TfrmMain window;
+    const std::string file = Folder() + "OUTPUT/house.xml";
+    chooser.answers = {file};
+    window.mnuExportProject->trigger();
+    const bool usingWater = Program().UsingWater;
+    Program().UsingWater = true;
+    Program().RainfallSeries = {1, 2, 3};
+    chooser.answers = {file};
+    window.mnuImportProject->trigger();
+    ASSERT_NE(CurrentProject, project.get());
+    EXPECT_EQ(CurrentProject->prClimateZone, 1);
+    EXPECT_TRUE(Program().RainfallSeries.empty());
+    EXPECT_TRUE(recording.ui.messages.empty());
+    Program().UsingWater = usingWater;
+}
+
 TEST_F(ProjectXmlCommands, AFileThatCannotBeReadLeavesTheOpenProjectOpen) {
     TfrmMain window;
     const std::string file = Folder() + "OUTPUT/broken.xml";

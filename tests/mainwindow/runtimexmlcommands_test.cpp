@@ -6,8 +6,12 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
+#include "config/installmodules.h"
+#include "config/modulelibraries.h"
 #include "databook/databook.h"
 #include "platform/paths.h"
+#include "water/watersources.h"
+#include "water/watersystem.h"
 #include "projectfolder.h"
 #include "xml/runtimexml.h"
 
@@ -132,4 +136,59 @@ TEST_F(RuntimeXmlCommands, TheZeroEmissionExportGoesToTheOutputFolder) {
     Main().mnuExportFullRuntimeClick(Main().btnRunHevzo);
     EXPECT_FALSE(Params().Success);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Project file name is missing!\rOperation aborted..."});
+}
+
+namespace {
+
+float annualRainfall(const TProject& project) {
+    const auto* system = dynamic_cast<const TWaterSystem*>(project.Current()->WaterSystem.get());
+    const TWatStormwater* storm = system ? system->Stormwater() : nullptr;
+    return storm ? storm->GetstRainfallAnnual() : -1.0f;
+}
+
+}  // namespace
+
+// The rainfall is the program's, loaded for the open project: an import loads the one of its own
+// climate zone, as opening a project file does, and its stormwater takes its years from it.
+TEST_F(RuntimeXmlCommands, AnImportLoadsTheRainfallOfItsOwnClimateZone) {
+    // The water module on, as the program's settings switch it on.
+    InstallModules();
+    const bool usingWater = Program().UsingWater;
+    Program().UsingWater = true;
+    LoadWaterModuleLibraries();
+    ASSERT_TRUE(Main().DoFileOpen(Projects() + "ExampleHouse.PRO", nullptr));
+    ASSERT_EQ(CurrentProject->prClimateZone, 1);
+    const float zone1 = annualRainfall(*CurrentProject);
+    EXPECT_GT(zone1, 0.0f);
+    const std::vector<float> zone1Series = Program().RainfallSeries;
+
+    // The same house in climate zone 3 (without a postcode, which would take it back to zone 1).
+    const std::string xml = Projects() + "Zone3.XML";
+    ExportRuntimeXml(*CurrentProject, xml);
+    std::string text = ReadText(xml);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"<prClimateZone>1<", "<prClimateZone>3<"},
+                                   {"<prClientPostcode>2000<", "<prClientPostcode>0<"}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(xml, std::ios::binary) << text;
+
+    Answer({mrYes});
+    files.answers.push_back(xml);
+    Main().mnuImportRuntimeClick(nullptr);
+    ASSERT_TRUE(Params().Success) << (Messages().empty() ? "" : Messages().back());
+    ASSERT_EQ(CurrentProject->prClimateZone, 3);
+    const float imported = annualRainfall(*CurrentProject);
+    EXPECT_NE(Program().RainfallSeries, zone1Series);
+    EXPECT_NE(imported, zone1);
+
+    // The project file of the imported house opens with the same figures.
+    const std::string pro = Projects() + "Zone3.PRO";
+    SaveProjectFile(*CurrentProject, pro);
+    const std::vector<float> importedSeries = Program().RainfallSeries;
+    ASSERT_TRUE(Main().DoFileOpen(pro, nullptr));
+    EXPECT_EQ(Program().RainfallSeries, importedSeries);
+    EXPECT_EQ(annualRainfall(*CurrentProject), imported);
+    Program().UsingWater = usingWater;
 }

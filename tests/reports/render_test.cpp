@@ -20,7 +20,12 @@
 #include "report/reportpreview.h"
 #include "report/reportrenderer.h"
 #include "report/summarypreview.h"
+#include "building/designvariation.h"
 #include "golden.h"
+#include "reports/fullreport.h"
+#include "reports/waterreport.h"
+#include "water/water.h"
+#include "water/watersystem.h"
 #include "reportfixtures.h"
 #include "uifixture.h"
 
@@ -207,6 +212,36 @@ TEST(ReportRenderer, WaterReportDumpAndPdfTextMatchTheirGoldens) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     expectDumpAndTextGoldens(dir, "--full", "water", "water_full");
+}
+
+// The nine rows of a Stormwater table that starts six lines above the page foot all reach the
+// PDF, in their order.
+TEST(ReportRenderer, StormwaterTableAtThePageFootReachesThePdfWhole) {
+    app();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    zortest::ReportFixture f = zortest::MakeReportFixture("water");
+    auto& system = static_cast<TWaterSystem&>(*f.Project->Current()->WaterSystem);
+    for (int i = system.Waters->GetCount() - 1; i >= 0; --i)
+        if (system.Waters->ItemAs<TWater>(i)->waWaterType != wawStormwater) system.Waters->Delete(i);
+    TfrmReportFull report(f.Context);
+    report.Sections.WaterSummary = [&](TfrmReportFull& r) {
+        r.Report.SetFont("Times New Roman", 8);
+        while (r.Report.LinesLeft() > 6) r.Report.NewLine();
+        TWaterReport(r, system).PrintWaterItems();
+    };
+    const std::string pdf = dir.filePath(QStringLiteral("stormwater.pdf")).toStdString();
+    std::string error;
+    ASSERT_TRUE(WriteReportPdf(report.Execute(), pdf, "t", error)) << error;
+    const std::string text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+    size_t at = text.find("Stormwater");
+    ASSERT_NE(at, std::string::npos) << text;
+    for (const char* row : {"Annual Rainfall:", "Previous Area:", "Impervious Area:", "Stormwater drainage:",
+                            "Volume of water used on:", "Overflow from Rainwater Tank:", "Runoff coefficient:",
+                            "Gravel:", "First Flush:"}) {
+        at = text.find(row, at);
+        ASSERT_NE(at, std::string::npos) << row << " is missing after the rows before it:\n" << text;
+    }
 }
 
 TEST(ReportRenderer, ModulesReportDumpAndPdfTextMatchTheirGoldens) {

@@ -1,6 +1,7 @@
 // The full report's water summary and its item tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -169,6 +170,102 @@ TEST(WaterReport, BlockAtThePageFootContinuesUnderTheTypeName) {
             EXPECT_EQ(lines[4], "page 4: Water Sources: Rainwater Tank, Bore Water, Potable Water");
         } else {
             EXPECT_EQ(lines[3], "page 3: Water Sources: Rainwater Tank, Bore Water, Potable Water");
+        }
+    }
+}
+
+namespace {
+
+// The lowest point a page's body draws at: text with its descent, lines, boxes and fills. The
+// italic footer below the body is left out.
+double deepestBodyPoint(const ReportPage& page) {
+    double deepest = 0;
+    for (const DrawOp& op : page.Ops) {
+        if (op.Kind == DrawKind::Text && op.Font.Italic) continue;
+        const double bottom = op.Kind == DrawKind::Text || op.Kind == DrawKind::Memo
+                                  ? op.Y1 + DescentOf(op.Font.Size)
+                                  : std::max(op.Y1, op.Y2);
+        deepest = std::max(deepest, bottom);
+    }
+    return deepest;
+}
+
+// The printed lines of the water section without their pages and without the headings of a block
+// carried over, so that a block reads the same wherever the page breaks fall.
+std::vector<std::string> blockLines(const std::vector<std::string>& lines, const std::string& first) {
+    std::vector<std::string> out;
+    for (const std::string& line : linesFrom(lines, first))
+        if (withoutPage(line).find(" (con't)") == std::string::npos) out.push_back(withoutPage(line));
+    return out;
+}
+
+}  // namespace
+
+// Every block of the summary, whatever its length, starts with the page foot at each distance
+// from it in turn: nothing is drawn below the body's bottom (280 mm) and every row is printed.
+TEST(WaterReport, NoBlockRunsOffThePageWhereverThePageFootFalls) {
+    struct Block {
+        const char* name;
+        std::function<void(WaterCase&)> build;
+        const char* first;  // the block's heading
+        bool occupants;     // the occupants' blocks rather than the items'
+    };
+    const std::vector<Block> blocks = {
+        {"stormwater", [](WaterCase&) {}, "Stormwater", false},
+        {"garden", [](WaterCase& c) { c.add<TWatGarden>(wawGarden).gaLeakingTapRate = 1; }, "Garden", false},
+        {"lawn", [](WaterCase& c) { c.add<TWatGarden>(wawLawn); }, "Lawn", false},
+        {"air conditioner",
+         [](WaterCase& c) {
+             auto& aircon = c.add<TWatAirConditioner>(wawAirCon);
+             aircon.aiNumberOfSystems = 2;
+             aircon.aiBleedRate = 3;
+             aircon.waWaterUsedTreatment = wawdSewerage;
+         },
+         "Air Conditioner", false},
+        {"rainwater tank", [](WaterCase& c) { c.add<TWatRainwaterTank>(wawRainwaterTank); }, "Rainwater Tank", false},
+        {"shower of four occupants",
+         [](WaterCase& c) {
+             for (const char* name : {"Alex", "Sam", "Kim", "Jo"}) c.system->AddOccupant()->ocFullName = name;
+             c.add<TWatShower>(wawShower).waWaterUsedTreatment = wawdGreywater;
+         },
+         "Shower", false},
+        {"occupants",
+         [](WaterCase& c) {
+             for (const char* name : {"Alex", "Sam"}) c.system->AddOccupant()->ocFullName = name;
+         },
+         "Occupant: Alex", true},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.name);
+        std::vector<std::string> whole;
+        for (int left = 40; left >= 1; --left) {
+            WaterCase c;
+            if (!block.occupants) {
+                // The block alone; the stormwater comes last, as in every system.
+                for (int i = c.system->Waters->GetCount() - 1; i >= 0; --i)
+                    if (c.system->Waters->ItemAs<TWater>(i)->waWaterType != wawStormwater) c.system->Waters->Delete(i);
+            }
+            block.build(c);
+            TfrmReportFull report(c.f.Context);
+            report.Sections.WaterSummary = [&](TfrmReportFull& r) {
+                r.Report.SetFont("Times New Roman", 8);
+                while (r.Report.LinesLeft() > left) r.Report.NewLine();
+                TWaterReport water(r, *c.system);
+                if (block.occupants)
+                    water.PrintWaterOccupants();
+                else
+                    water.PrintWaterItems();
+            };
+            const ReportDocument& document = report.Execute();
+            for (size_t p = 0; p < document.Pages.size(); ++p)
+                EXPECT_LE(deepestBodyPoint(document.Pages[p]), 280.0 + 1e-9) << left << " lines left, page " << p + 1;
+            const std::vector<std::string> lines = blockLines(printedLines(document), block.first);
+            if (left == 40) {
+                whole = lines;
+                EXPECT_GE(whole.size(), 5u);
+            } else {
+                EXPECT_EQ(lines, whole) << left << " lines left";
+            }
         }
     }
 }

@@ -404,6 +404,40 @@ TEST_F(VariationXml, AWholeProjectTravelsBackUnchanged) {
     EXPECT_EQ(CurrentDV(), p3->Current());
 }
 
+// The runtime XML's own table names the gap sizes of windows and doors as the louvres'; a file that
+// uses them reads as one with each class's names, and is written back with those.
+TEST_F(VariationXml, LouvreGapSizeNamesReadAsTheWindowAndDoorGapSizes) {
+    BuildSample();
+    dv->Result.reset();
+    TElmExternalWall* wallWithWindow = nullptr;
+    TElmExternalWall* wallWithDoor = nullptr;
+    for (TBunObject* z : *dv->Zones)
+        for (TBunObject* w : *static_cast<TZone*>(z)->ExternalWalls) {
+            auto* wall = static_cast<TElmExternalWall*>(w);
+            if (!wallWithWindow && wall->Windows->GetCount() > 0) wallWithWindow = wall;
+            if (!wallWithDoor && wall->Doors->GetCount() > 0) wallWithDoor = wall;
+        }
+    ASSERT_TRUE(wallWithWindow && wallWithDoor);
+    auto& window = *static_cast<TElmWindow*>(wallWithWindow->Windows->GetItem(0));
+    auto& door = *static_cast<TElmDoor*>(wallWithDoor->Doors->GetItem(0));
+    window.wiGapSize = gsLarge;
+    door.doGapSize = gsdSmall;
+    const std::string own = Export(*project, "own.xml");
+    std::string aliased = std::regex_replace(own, std::regex("<wiGapSize>gs(Small|Medium|Large)<"), "<wiGapSize>gsol$1<");
+    aliased = std::regex_replace(aliased, std::regex("<doGapSize>gsd(Small|Medium|Large)<"), "<doGapSize>gsol$1<");
+    ASSERT_NE(aliased.find("<wiGapSize>gsolLarge<"), std::string::npos);
+    ASSERT_NE(aliased.find("<doGapSize>gsolSmall<"), std::string::npos);
+
+    auto fromOwn = Import(own, "own.xml");
+    auto fromAliased = Import(aliased, "aliased.xml");
+    fromAliased->FileName = fromOwn->FileName;
+    EXPECT_EQ(DifferingLines(Dump(*fromOwn), Dump(*fromAliased)), std::vector<std::string>{});
+    const std::string dump = Dump(*fromAliased);
+    EXPECT_NE(dump.find("wiGapSize = 2\n"), std::string::npos);
+    EXPECT_NE(dump.find("doGapSize = 0\n"), std::string::npos);
+    EXPECT_EQ(Export(*fromAliased, "again.xml"), Export(*fromOwn, "again.xml"));
+}
+
 TEST_F(VariationXml, EveryWritablePropertyReadsBackWithAValueOtherThanItsDefault) {
     HouseBuilder b = Builder();
     BuildEveryKind(b);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "main/shellcontext.h"
+
 namespace zor {
 
-TZorPasteCtrl* PasteCtrl = nullptr;
+TZorPasteCtrl*& PasteCtrl = Shell().PasteCtrl;
 
 void TZorPasteCtrl::RegisterPasteButton(QAbstractButton* button) {
     if (!button) return;

@@ -30,7 +30,7 @@ private:
 };
 
 // The one paste control, made and freed with the main window; null outside its life.
-extern TZorPasteCtrl* PasteCtrl;
+extern TZorPasteCtrl*& PasteCtrl;
 void CreatePasteCtrl();
 void FreePasteCtrl();
 

@@ -8,8 +8,10 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
+#include "common/loadingscope.h"
 #include "config/globals.h"
 #include "databook/placeholderpages.h"
+#include "main/shellcontext.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
@@ -17,9 +19,32 @@
 
 namespace zor {
 
-EditorPage* frmThermostatMain = nullptr;
+EditorPage*& frmThermostatMain = Shell().ThermostatPage;
 
-TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
+namespace {
+class DatabookPageHost : public EditorHost {
+public:
+    explicit DatabookPageHost(TfrmDatabook& book) : book_(book) {}
+    void DataChanged() override { shell().DataChanged(); }
+    void InvalidateResults() override { shell().InvalidateResults(); }
+    bool RatingModeTicked() const override { return shell().RatingModeTicked(); }
+    void ApplyVariationRatingMode() override { shell().ApplyVariationRatingMode(); }
+    void UpdateCommandStates() override { shell().UpdateCommandStates(); }
+    void SetStatusText(int panel, const std::string& text) override { shell().SetStatusText(panel, text); }
+    void ShowHelp(const HelpRequest& request) override { shell().ShowHelp(request); }
+    void ShowDesignVariation(int index) override { book_.setDesignVariation(index); }
+    void ShowTemperatureFile(const std::string& name) override { book_.ShowTemperatureFile(name); }
+
+private:
+    EditorHost& shell() const { return book_.ShellHost() ? *book_.ShellHost() : DetachedEditorHost(); }
+    TfrmDatabook& book_;
+};
+}  // namespace
+
+EditorHost& TfrmDatabook::PageHost() const { return *pageHost_; }
+
+TfrmDatabook::TfrmDatabook(QWidget* owner)
+    : TMDIchildBase(owner), pageHost_(std::make_unique<DatabookPageHost>(*this)) {
     setObjectName(QStringLiteral("frmDatabook"));
     setWindowTitle(QStringLiteral("DataBook"));
     resize(637, 478);
@@ -48,6 +73,7 @@ TfrmDatabook::TfrmDatabook(QWidget* owner) : TMDIchildBase(owner) {
         if (!frame) return;
         sheets_[page]->layout()->addWidget(frame->Frame());
         frames_[page] = frame;
+        frame->setHost(&PageHost());
     };
     makeFrame(dpProject);
     if (ProjectPage* project = ProjectFrame()) {
@@ -86,8 +112,6 @@ int TfrmDatabook::TabIndex(int page) const {
     for (int before = 0; before < page; ++before) index += shown_[before] ? 1 : 0;
     return index;
 }
-
-ProjectPage* TfrmDatabook::ProjectFrame() const { return dynamic_cast<ProjectPage*>(frames_[dpProject]); }
 
 // ---- project and variation ----
 
@@ -146,10 +170,11 @@ void TfrmDatabook::pgcDesignChanging(QObject*, bool& AllowChange) {
 }
 
 void TfrmDatabook::pgcDesignChange(QObject*) {
-    ProgramContext& p = Program();
-    const bool wasLoading = p.IsLoading;
-    loadPage(ActivePage());
-    p.IsLoading = wasLoading;
+    {
+        // Pages may leave IsLoading as they like; the data book puts it back.
+        LoadingScope loading{LoadingScope::RestoreOnly{}};
+        loadPage(ActivePage());
+    }
     UpdateTabVisibility();
 }
 
@@ -295,17 +320,15 @@ void TfrmDatabook::NewDesignVariation() {
 }
 
 void TfrmDatabook::rotateVentilationAzimuth(int angle) {
-    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation]))
-        ventilation->rotateVentilationAzimuth(angle);
+    if (auto* ventilation = PageAs<VentilationPage>(dpVentilation)) ventilation->rotateVentilationAzimuth(angle);
 }
 
 void TfrmDatabook::setVentilationAzimuth(int azimuth) {
-    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation]))
-        ventilation->setVentilationAzimuth(azimuth);
+    if (auto* ventilation = PageAs<VentilationPage>(dpVentilation)) ventilation->setVentilationAzimuth(azimuth);
 }
 
 void TfrmDatabook::setVentilation(TVentilation* value) {
-    if (auto* ventilation = dynamic_cast<VentilationPage*>(frames_[dpVentilation])) ventilation->setVentilation(value);
+    if (auto* ventilation = PageAs<VentilationPage>(dpVentilation)) ventilation->setVentilation(value);
 }
 
 // ---- the feedback program's page file ----

@@ -7,9 +7,11 @@
 #include <QTabWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/mdichildbase.h"
+#include "databook/editorhost.h"
 #include "databook/editorpage.h"
 #include "databook/pagetable.h"
 
@@ -25,6 +27,13 @@ public:
 
     explicit TfrmDatabook(QWidget* owner = nullptr);
     ~TfrmDatabook() override;
+
+    // The shell the pages reach through the data book's host (not owned); null: none.
+    void SetHost(EditorHost* shell) { shell_ = shell; }
+    EditorHost* ShellHost() const { return shell_; }
+    // The host every page of this data book is given: the shell's requests go to the shell, the
+    // data book's own (variation, temperature file) to the data book.
+    EditorHost& PageHost() const;
 
     // The project shown (not owned); then the project's current variation.
     void setProject(TProject* project);
@@ -82,7 +91,12 @@ public:
 
     // The main frame of a page; null for a tab without one or a frame that was not made.
     EditorPage* Page(int page) const { return frames_[page]; }
-    ProjectPage* ProjectFrame() const;
+    ProjectPage* ProjectFrame() const { return PageAs<ProjectPage>(dpProject); }
+    // A page's own interface beyond the protocol; null when the frame does not offer it.
+    template <class Interface>
+    Interface* PageAs(int page) const {
+        return dynamic_cast<Interface*>(frames_[page]);
+    }
     QWidget* TabSheet(int page) const { return sheets_[page]; }
     // The page shown (-1 while none).
     int ActivePage() const;
@@ -101,6 +115,8 @@ private:
     void showTab(int page, bool shown);
     void loadPage(int page);
 
+    EditorHost* shell_ = nullptr;
+    std::unique_ptr<EditorHost> pageHost_;
     std::array<QWidget*, DatabookPageCount> sheets_{};
     std::array<EditorPage*, DatabookPageCount> frames_{};
     // A hidden tab is taken out of the page control and put back in page order when it shows.
@@ -116,6 +132,6 @@ private:
 };
 
 // The thermostat page's frame of the data book that exists; null while there is none.
-extern EditorPage* frmThermostatMain;
+extern EditorPage*& frmThermostatMain;
 
 }  // namespace zor

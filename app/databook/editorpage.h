@@ -3,7 +3,7 @@
 // frame the project and the current design variation, tells it to fill its controls when its tab
 // is shown, to write its pending edits back when the tab is left (or before save, check and run),
 // to fit a new size and to follow a change of rating mode. A frame answers only the calls the data
-// book makes to it; the others do nothing.
+// book makes to it; the others do nothing. Pages derive from TfrmEditorPage (databook/pagebase.h).
 #include <QObject>
 #include <functional>
 #include <string>
@@ -16,12 +16,16 @@ class TProject;
 class TDesignVariation;
 class TVentilation;
 class TfrmDatabook;
+class EditorHost;
 
 class EditorPage {
 public:
     virtual ~EditorPage() = default;
     // The frame itself, which fills its tab sheet.
     virtual QWidget* Frame() = 0;
+
+    // The shell around the page, given once when the data book makes the frame.
+    virtual void setHost(EditorHost* host) { (void)host; }
 
     virtual void setProject(TProject* project) { (void)project; }
     virtual void setDesignVariation(TDesignVariation* variation) { (void)variation; }
@@ -39,10 +43,12 @@ public:
     virtual void ChangeOfRatingMode(TfrmDatabook* databook) { (void)databook; }
 };
 
-// The Project tab's frame: besides the protocol, the temperature-file line, new variations and the
-// four module check boxes that decide which module tabs the data book shows.
-class ProjectPage : public EditorPage {
+// What the Project tab's frame offers beyond the protocol (TfrmDatabook::PageAs): the
+// temperature-file line, new variations and the four module check boxes that decide which module
+// tabs the data book shows.
+class ProjectPage {
 public:
+    virtual ~ProjectPage() = default;
     using ClickHandler = std::function<void(QObject* sender)>;
     virtual void ShowTemperatureFile(const std::string& text) = 0;
     virtual void RefreshTemperatureFile() = 0;
@@ -58,10 +64,11 @@ public:
     virtual void SetOnEmbodiedClick(ClickHandler handler) = 0;
 };
 
-// The Ventilation tab's frame: the building's orientation and ventilation reach it through the
-// data book (rotate, mirror and the project page).
-class VentilationPage : public EditorPage {
+// What the Ventilation tab's frame offers beyond the protocol: the building's orientation and
+// ventilation reach it through the data book (rotate, mirror and the project page).
+class VentilationPage {
 public:
+    virtual ~VentilationPage() = default;
     virtual void rotateVentilationAzimuth(int angle) = 0;
     virtual void setVentilationAzimuth(int azimuth) = 0;
     virtual void setVentilation(TVentilation* ventilation) = 0;

@@ -5,7 +5,7 @@
 #include "building/designvariation.h"
 #include "config/globals.h"
 #include "databook/placeholderpages.h"
-#include "project/projectpage.h"
+#include "main/shellcontext.h"
 
 namespace zor {
 
@@ -17,16 +17,19 @@ bool usingHotwater() { return Program().UsingHotwater; }
 bool usingWater() { return Program().UsingWater; }
 bool usingEmbodied() { return Program().UsingEmbodied; }
 
-DatabookPageFactory& factoryOverride() {
-    static DatabookPageFactory factory;
-    return factory;
+DatabookPageFactory& factoryOverride() { return Shell().PageFactory; }
+
+// Filled while the program's static objects are made, before any data book exists.
+std::array<EditorPage* (*)(QWidget*), DatabookPageCount>& registeredMakers() {
+    static std::array<EditorPage* (*)(QWidget*), DatabookPageCount> makers{};
+    return makers;
 }
 }  // namespace
 
 const std::array<DatabookTab, DatabookPageCount>& DatabookTabs() {
     using B = BeforeLoad;
     static const std::array<DatabookTab, DatabookPageCount> tabs{{
-        {"tbsProject", "Project", always, MakeProjectPage, B::Nothing, true, true, true},
+        {"tbsProject", "Project", always, MakeProjectPlaceholder, B::Nothing, true, true, true},
         {"tbsConstructions", "Constructions", always, MakeConstructionsPlaceholder, B::ConstructionAreas, true, false,
          true},
         {"tbsZones", "Zones", always, MakeZonesPlaceholder, B::Nothing, true, true, true},
@@ -55,19 +58,20 @@ int DatabookPageOfSheet(const char* sheet) {
     return -1;
 }
 
+bool RegisterDatabookPage(TDatabookPage page, EditorPage* (*make)(QWidget* sheet)) {
+    registeredMakers().at(page) = make;
+    return true;
+}
+
 void SetDatabookPageFactory(DatabookPageFactory factory) { factoryOverride() = std::move(factory); }
 
 EditorPage* MakeDatabookPage(int page, QWidget* sheet) {
     if (factoryOverride()) return factoryOverride()(page, sheet);
+    if (auto make = registeredMakers().at(page)) return make(sheet);
     const DatabookTab& tab = DatabookTabs().at(page);
     return tab.Make ? tab.Make(sheet) : nullptr;
 }
 
-std::function<void(TDesignVariation&)>& ConstructionAreasStep() {
-    static std::function<void(TDesignVariation&)> step = [](TDesignVariation& Variation) {
-        Variation.CalcConstructionAreas();
-    };
-    return step;
-}
+std::function<void(TDesignVariation&)>& ConstructionAreasStep() { return Shell().ConstructionAreas; }
 
 }  // namespace zor

@@ -32,7 +32,8 @@ struct DatabookTab {
     const char* Caption;  // the tab's caption
     // Whether the main frame is made (the module switches); null: the tab never holds a frame.
     bool (*Created)();
-    // Makes the main frame on its tab sheet (the sheet owns it).
+    // Makes the placeholder frame on its tab sheet (the sheet owns it), until the page's own
+    // folder registers its maker.
     EditorPage* (*Make)(QWidget* sheet);
     // The load recipe: the step before, then setProject, ResizeContent and load as flagged.
     BeforeLoad Before;
@@ -46,6 +47,10 @@ struct DatabookTab {
 const std::array<DatabookTab, DatabookPageCount>& DatabookTabs();
 // The page of a tab sheet's name; -1 for a name that is no tab sheet of the data book.
 int DatabookPageOfSheet(const char* sheet);
+
+// A page's folder registers the maker of its tab's frame, from a namespace-scope initialiser in
+// its own source file; a tab without one keeps the table's placeholder. True, for that initialiser.
+bool RegisterDatabookPage(TDatabookPage page, EditorPage* (*make)(QWidget* sheet));
 
 // Tests replace the table's factories: a set factory makes every main frame the data book creates.
 using DatabookPageFactory = std::function<EditorPage*(int page, QWidget* sheet)>;

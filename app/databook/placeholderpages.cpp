@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "common/look.h"
-#include "common/zorbase.h"
+#include "databook/pagebase.h"
 
 namespace zor {
 
@@ -29,15 +29,14 @@ public:
     QString Topic;
 };
 
-template <class Interface>
-class PlaceholderPage : public TfrmZorBase, public Interface, public PlaceholderBase {
+template <class... Interfaces>
+class PlaceholderPage : public TfrmEditorPage, public Interfaces..., public PlaceholderBase {
 public:
-    PlaceholderPage(QWidget* sheet, const QString& topic) : TfrmZorBase(sheet) {
+    PlaceholderPage(QWidget* sheet, const QString& topic) : TfrmEditorPage(sheet) {
         Topic = topic;
         setObjectName(QStringLiteral("frm") + QString(topic).remove(QLatin1Char(' ')) + QStringLiteral("Main"));
         fillPlaceholder(client(), topic);
     }
-    QWidget* Frame() override { return this; }
     void load() override {}
     void SaveOnExit() override {}
 };
@@ -70,7 +69,7 @@ public:
 };
 
 EditorPage* plain(QWidget* sheet, const char* topic) {
-    return new PlaceholderPage<EditorPage>(sheet, QString::fromUtf8(topic));
+    return new PlaceholderPage<>(sheet, QString::fromUtf8(topic));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "library/librarymanager.h"
 
+#include "common/controls.h"
+
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +14,7 @@
 #include "common/look.h"
 #include "common/zorbase.h"
 #include "constructions/glazedconstruction.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "platform/errors.h"
 #include "platform/filechooser.h"
@@ -28,10 +30,8 @@ constexpr int kLibraryManagerHelp = helpcontext::LibraryManager;
 // The selected rows of a list that is not the focused one keep this background.
 const QColor kInactiveSelection(211, 208, 199);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void FillRange(QComboBox* box, int steps, double step) {
-    for (int i = 0; i <= steps; ++i) box->addItem(Q(FloatToStrDec1(i * step)));
+    for (int i = 0; i <= steps; ++i) box->addItem(ToQ(FloatToStrDec1(i * step)));
 }
 
 float ComboValue(const QComboBox* box) {
@@ -57,7 +57,7 @@ void AddValueRow(QGridLayout* grid, int row, const QString& caption, QLineEdit* 
 void AddTreeNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const std::vector<LibraryTreeNode>& nodes) {
     for (const LibraryTreeNode& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-        item->setText(0, Q(node.Text));
+        item->setText(0, ToQ(node.Text));
         item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(node.Item)));
         AddTreeNodes(item, tree, node.Children);
     }
@@ -89,7 +89,7 @@ TfrmLibrarySelector::TfrmLibrarySelector(QWidget* owner, std::string Folder, std
 void TfrmLibrarySelector::FillList() {
     lsbAvailable->clear();
     for (const std::string& name : LibrarySelectorEntries(folder_, historyFile_, extension_, excluded_))
-        lsbAvailable->addItem(Q(name));
+        lsbAvailable->addItem(ToQ(name));
 }
 
 void TfrmLibrarySelector::showEvent(QShowEvent* event) {
@@ -308,15 +308,15 @@ void TfrmLibraryEnhanced::refresh() {
     pnlFilter->setVisible(nfrc);
     pnlWindowData->setVisible(nfrc);
     pnlWindowData->setEnabled(false);
-    grpLibrary->setTitle(Q(manager_->LibraryCaption()));
+    grpLibrary->setTitle(ToQ(manager_->LibraryCaption()));
     fillProjectList();
     FillLibraryTree();
 }
 
 void TfrmLibraryEnhanced::fillProjectList() {
     lbProject->clear();
-    for (const std::string& name : manager_->ProjectNames()) lbProject->addItem(Q(name));
-    grpProject->setTitle(Q(manager_->ProjectCaption()));
+    for (const std::string& name : manager_->ProjectNames()) lbProject->addItem(ToQ(name));
+    grpProject->setTitle(ToQ(manager_->ProjectCaption()));
 }
 
 void TfrmLibraryEnhanced::FillLibraryTree() {
@@ -386,15 +386,15 @@ void TfrmLibraryEnhanced::showNfrcValues(const TConstruction* Construction) {
     pnlWindowData->setEnabled(true);
     grpGlass->setVisible(v.ShowGlassAndFrame);
     grpFrame->setVisible(v.ShowGlassAndFrame);
-    edtSystemU->setText(Q(v.SystemU));
-    edtSystemSHGC->setText(Q(v.SystemSHGC));
-    edtGlassU->setText(Q(v.GlassU));
-    edtGlassSHGC->setText(Q(v.GlassSHGC));
-    edtShadingCoefficient->setText(Q(v.ShadingCoefficient));
-    edtVisibleTrans->setText(Q(v.VisibleTransmittance));
-    edtUVTrans->setText(Q(v.UVTransmittance));
-    edtFrameU->setText(Q(v.FrameU));
-    edtFrameArea->setText(Q(v.FrameArea));
+    edtSystemU->setText(ToQ(v.SystemU));
+    edtSystemSHGC->setText(ToQ(v.SystemSHGC));
+    edtGlassU->setText(ToQ(v.GlassU));
+    edtGlassSHGC->setText(ToQ(v.GlassSHGC));
+    edtShadingCoefficient->setText(ToQ(v.ShadingCoefficient));
+    edtVisibleTrans->setText(ToQ(v.VisibleTransmittance));
+    edtUVTrans->setText(ToQ(v.UVTransmittance));
+    edtFrameU->setText(ToQ(v.FrameU));
+    edtFrameArea->setText(ToQ(v.FrameArea));
 }
 
 void TfrmLibraryEnhanced::treeLibraryClick() { showNfrcValues(ItemOf(treeLibrary->currentItem())); }

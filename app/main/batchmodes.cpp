@@ -74,18 +74,7 @@ bool checkFeedback(TParams& params, const std::vector<std::string>& args) {
     return true;
 }
 
-// The state of one hidden run: its exit code (the first failure's) and the lists being run, so
-// that a list naming itself, directly or through others, is refused instead of running forever.
-struct BatchRun {
-    int code = ecSuccess;
-    std::vector<std::string> lists;
-    std::string replacing;  // the existing output the step under way writes over
-};
-
-BatchRun& batch() {
-    static BatchRun run;
-    return run;
-}
+BatchRunState& batch() { return Shell().BatchRun; }
 
 void fail(int code) {
     if (batch().code == ecSuccess) batch().code = code;
@@ -204,7 +193,7 @@ void TfrmMain::ParseCommandLine() {
 void TfrmMain::RunCommandLine(QObject* sender) {
     const TParams& params = Params();
     if (!params.HasParams || !params.Hidden || !params.Valid) return;
-    batch() = BatchRun{};
+    batch() = BatchRunState{};
     try {
         if (SameText(params.Mode, "FI"))
             RunImportBatch(sender);
@@ -217,7 +206,7 @@ void TfrmMain::RunCommandLine(QObject* sender) {
         fail(ecFailed);
     }
     const int code = batch().code;
-    batch() = BatchRun{};
+    batch() = BatchRunState{};
     TerminateProgram(code);
 }
 
@@ -253,7 +242,7 @@ void TfrmMain::RunConvertBatch(QObject* sender) {
     } else if (SameText(params.InputExt, ".BAT")) {
         const std::string list = params.InputFile;
         const std::string key = listKey(list);
-        BatchRun& run = batch();
+        BatchRunState& run = batch();
         for (const std::string& running : run.lists)
             if (running == key) {
                 showError(list + " is already being run: a list cannot run itself.");

@@ -22,7 +22,7 @@
 #include "constructions/glazedconstruction.h"
 #include "constructions/material.h"
 #include "constructions/windowlibrary.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "main/localesettings.h"
 #include "main/projectcommands.h"
 #include "main/toolbaroverflow.h"
@@ -34,14 +34,11 @@
 
 namespace zor {
 
-QString AppTitle;
-TProject* CurrentProject = nullptr;
-TfrmMain* frmMain = nullptr;
+QString& AppTitle = Shell().AppTitle;
+TProject*& CurrentProject = Shell().CurrentProject;
+TfrmMain*& frmMain = Shell().MainWindow;
 
-ApplicationState& Application() {
-    static ApplicationState state;
-    return state;
-}
+ApplicationState& Application() { return Shell().Application; }
 
 void TerminateProgram(int exitCode) {
     ApplicationState& a = Application();
@@ -51,10 +48,7 @@ void TerminateProgram(int exitCode) {
 }
 
 namespace {
-std::function<FormatSettings()>& formatSource() {
-    static std::function<FormatSettings()> source;
-    return source;
-}
+std::function<FormatSettings()>& formatSource() { return Shell().FormatSource; }
 
 // Splits a hint into its short part (the tooltip) and its long part (the status line), at "|";
 // a hint without a bar is both.
@@ -69,15 +63,9 @@ void SetSystemFormatSettings(std::function<FormatSettings()> source) { formatSou
 
 FormatSettings SystemFormatSettings() { return formatSource() ? formatSource()() : ProgramFormatSettings(); }
 
-TParams& Params() {
-    static TParams params;
-    return params;
-}
+TParams& Params() { return Shell().Params; }
 
-std::vector<std::string>& ProgramArguments() {
-    static std::vector<std::string> arguments;
-    return arguments;
-}
+std::vector<std::string>& ProgramArguments() { return Shell().Arguments; }
 
 QPixmap BackgroundTile() {
     // A quiet brick bond in the button-face family, so the window stays calm behind the pages.

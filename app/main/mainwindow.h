@@ -20,6 +20,7 @@
 #include "databook/databook.h"
 #include "main/commandstates.h"
 #include "main/datacheck.h"
+#include "main/shellcontext.h"
 #include "main/statusline.h"
 
 class QComboBox;
@@ -30,19 +31,12 @@ namespace zor {
 class TProject;
 struct CalculationOutcome;
 
-// The program's own state as the main block sees it: told to terminate, with which exit code.
 // The output file the zero-emission mapper is to write, and whether it may replace one.
 struct ZeroEmissionOutput {
     std::string File;
     bool Replace = false;
 };
 
-struct ApplicationState {
-    bool Terminated = false;
-    int ExitCode = 0;
-    // Set before the main window exists when the arguments keep it hidden (a batch mode).
-    bool HiddenStart = false;
-};
 ApplicationState& Application();
 // Tells the program to end once control returns to the main block; the first code given stays.
 void TerminateProgram(int exitCode);
@@ -52,32 +46,17 @@ void TerminateProgram(int exitCode);
 void SetSystemFormatSettings(std::function<FormatSettings()> source);
 FormatSettings SystemFormatSettings();
 
-// The parsed command line (the command-line batch modes fill and use it).
-struct TParams {
-    bool HasParams = false;
-    bool Hidden = false;
-    int ParamCount = 0;
-    std::string Mode;
-    std::string InputFile, InputExt, OutputFile, OutputExt;
-    // The FI mode digit; -1 when none.
-    int ImportMode = -1;
-    // The data-book tab to show (0: the Project tab stays).
-    int TabNumber = 0;
-    bool Valid = false;
-    // The last command (import, open, save, simulate, output name) went through.
-    bool Success = false;
-};
 TParams& Params();
 // The program's arguments after its own name, as given to the main block.
 std::vector<std::string>& ProgramArguments();
 
 // The title text: "Kelvra V" and the program version (set by SetAppTitle).
-extern QString AppTitle;
+extern QString& AppTitle;
 // The open project; null while none is open.
-extern TProject* CurrentProject;
+extern TProject*& CurrentProject;
 
 class TfrmMain;
-extern TfrmMain* frmMain;
+extern TfrmMain*& frmMain;
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -313,6 +292,8 @@ public:
     // over whatever area shows, so these are kept only as the window measured them.
     int BackgroundHeight = 0, BackgroundWidth = 0;
     bool Hidden() const { return hidden_; }
+    // What the data book's pages and their dialogs may ask of this window.
+    EditorHost& PageHost();
     // FormCreate ran to its end (the locale check passed).
     bool Created() const { return created_; }
 
@@ -331,6 +312,7 @@ private:
     void loadLibrary(const std::function<void()>& load);
 
     bool hidden_;
+    std::unique_ptr<EditorHost> pageHost_;
     bool created_ = false;
     bool shownOnce_ = false;
     bool exiting_ = false;

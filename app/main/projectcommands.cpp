@@ -1,6 +1,8 @@
 // The File menu's project commands: New, Open, Save, Save As and Close, the question before a
 // changed project is given up, the confirmation before a project with errors is saved, the
 // captions and the recent-file items.
+#include <optional>
+
 #include "main/projectcommands.h"
 
 #include <QMdiSubWindow>
@@ -13,6 +15,7 @@
 #include "config/configuration.h"
 #include "config/projectdefaults.h"
 #include "constructions/windowlibrary.h"
+#include "common/loadingscope.h"
 #include "main/mainwindow.h"
 #include "platform/clipboard.h"
 #include "platform/filechooser.h"
@@ -24,10 +27,7 @@ namespace zor {
 
 namespace {
 
-std::unique_ptr<TProject>& ownedProject() {
-    static std::unique_ptr<TProject> project;
-    return project;
-}
+std::unique_ptr<TProject>& ownedProject() { return Shell().OwnedProject; }
 
 bool copyEmissionsByState() {
     const TConfigProjectDefaults* defaults = Program().ConfigProjectDefaults.get();
@@ -220,8 +220,7 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
         return false;
     }
     CheckCustomLibraries();
-    const bool wasLoading = p.IsLoading;
-    p.IsLoading = true;
+    std::optional<LoadingScope> loading(std::in_place);
 
     // The file is read into a project of its own; the open project and its windows go only once
     // the whole file has been read, so a damaged file leaves the user where they were.
@@ -232,7 +231,7 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
         project->CollectUnusedModules();
         project->CollectModules();
     } catch (const std::exception& e) {
-        p.IsLoading = wasLoading;
+        loading.reset();
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return false;
     }
@@ -278,7 +277,7 @@ bool TfrmMain::DoFileOpen(const std::string& fileName, QObject* sender) {
     } catch (const std::exception& e) {
         UI().MessageDlg("", fileName + ": " + e.what(), MsgDlgType::Error, mbOK);
     }
-    p.IsLoading = wasLoading;
+    loading.reset();
     p.DataChanged = false;
     UpdateCommandStates();
     if (!Hidden()) {

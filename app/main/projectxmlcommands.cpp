@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <memory>
 
+#include <optional>
+
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
+#include "common/loadingscope.h"
 #include "main/mainwindow.h"
 #include "main/projectcommands.h"
 #include "platform/filechooser.h"
@@ -45,8 +48,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return;
     }
-    const bool loading = Program().IsLoading;
-    Program().IsLoading = true;
+    std::optional<LoadingScope> loading(std::in_place);
     if (ProjectOpen()) SwitchProjectModulesOff();
     if (const ProgramContext& p = Program(); p.ConfigProjectDefaults)
         project->EmissionsByState = p.ConfigProjectDefaults->cfCO2EmissionsByState;
@@ -63,7 +65,7 @@ void TfrmMain::mnuImportProjectClick(QObject*) {
     setWindowTitle(AppTitle + QStringLiteral(":  [") + QString::fromStdString(file) + QStringLiteral("]"));
     if (Databook) MdiClient->setActiveSubWindow(Databook);
     UpdateCommandStates();
-    Program().IsLoading = loading;
+    loading.reset();
     Program().DataChanged = false;
 }
 

@@ -4,10 +4,13 @@
 #include <QObject>
 #include <memory>
 
+#include <optional>
+
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
+#include "common/loadingscope.h"
 #include "main/mainwindow.h"
 #include "main/projectcommands.h"
 #include "platform/errors.h"
@@ -48,8 +51,7 @@ void TfrmMain::mnuImportRuntimeClick(QObject* sender) {
     }
 
     ProgramContext& p = Program();
-    const bool wasLoading = p.IsLoading;
-    p.IsLoading = true;
+    std::optional<LoadingScope> loading(std::in_place);
     // The file is read into a project of its own: the open project goes only once the whole file
     // has been read, so a damaged file leaves the user where they were.
     std::unique_ptr<TProject> project;
@@ -58,7 +60,7 @@ void TfrmMain::mnuImportRuntimeClick(QObject* sender) {
         project = ImportRuntimeXml(ResolvePath(file));
         project->UpdateTemperatureFile();
     } catch (const std::exception& e) {
-        p.IsLoading = wasLoading;
+        loading.reset();
         UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
         return;
     }
@@ -83,7 +85,7 @@ void TfrmMain::mnuImportRuntimeClick(QObject* sender) {
     }
     PrepareLoadedProject(*CurrentProject);
     LoadImportedRainfall(*CurrentProject);
-    p.IsLoading = wasLoading;
+    loading.reset();
     p.DataChanged = false;
     UpdateCommandStates();
 }

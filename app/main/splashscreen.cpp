@@ -4,14 +4,12 @@
 #include <thread>
 
 #include "common/look.h"
+#include "main/shellcontext.h"
 
 namespace zor {
 
 namespace {
-SplashTiming& timing() {
-    static SplashTiming t;
-    return t;
-}
+SplashTiming& timing() { return Shell().Splash; }
 }  // namespace
 
 void SetSplashTiming(SplashTiming t) { timing() = std::move(t); }

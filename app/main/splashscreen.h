@@ -6,15 +6,10 @@
 #include <functional>
 
 #include "common/splash.h"
+#include "main/shellcontext.h"
 
 namespace zor {
 
-// The tick count (milliseconds, wrapping at 32 bits) and the sleep of the splash wait. Tests
-// install a fake pair so that nothing waits.
-struct SplashTiming {
-    std::function<std::uint32_t()> Ticks;
-    std::function<void(int milliseconds)> Sleep;
-};
 // nullptr-equivalent (empty functions) restores the system's.
 void SetSplashTiming(SplashTiming timing);
 std::uint32_t SplashTicks();

@@ -1,5 +1,7 @@
 #include "main/statusline.h"
 
+#include "main/shellcontext.h"
+
 #include "common/look.h"
 
 #include <QEvent>
@@ -68,13 +70,11 @@ void TMessages::SetStatusText(int panel, const QString& text) {
 }
 
 TMessages& StatusMessages() {
-    static TMessages messages;
-    return messages;
+    return Shell().StatusMessages;
 }
 
 TMainGUI& MainGUI() {
-    static TMainGUI gui;
-    return gui;
+    return Shell().MainGUI;
 }
 
 }  // namespace zor

@@ -19,6 +19,7 @@
 #include "library/libraryinformation.h"
 #include "library/librarymanager.h"
 #include "library/libraryupdaterclient.h"
+#include "common/loadingscope.h"
 #include "main/mainwindow.h"
 #include "platform/dialogrunner.h"
 #include "platform/paths.h"
@@ -202,10 +203,8 @@ void TfrmMain::ApplyProjectDefaults(int Page) {
         if (Databook->IsPageActive("tbsHotwater")) Databook->HotwaterRatingModeChanged(true);
         if (Databook->IsPageActive("tbsLighting")) Databook->pgcDesignChange(Databook);
     }
-    const bool loading = p.IsLoading;
-    p.IsLoading = true;
+    LoadingScope loading;
     if (Databook) Databook->RefreshTemperatureFile();
-    p.IsLoading = loading;
 }
 
 void TfrmMain::mnuConfigureDefaultsClick(QObject*) {}

@@ -19,18 +19,20 @@
 #include <utility>
 #include <vector>
 
+#include "common/binding.h"
 #include "common/spinfield.h"
 #include "common/zorbase.h"
 #include "common/zorheading.h"
 #include "config/configuration.h"
 #include "config/siteconfig.h"
+#include "databook/editorhost.h"
 #include "databook/editorpage.h"
+#include "databook/pagebase.h"
 
 namespace zor {
 
 class TProject;
 class TPostCode;
-class TfrmDatabook;
 
 // The fields of a client or assessor group, each with the member of the details file it shows.
 template <class Config>
@@ -45,6 +47,8 @@ public:
     ~TfrmProjectContent() override;
 
     void setProject(TProject* project) { Project = project; }
+    // The shell, as the data book hands it to the page.
+    EditorHost* Host = nullptr;
 
     // The page from the project, with IsLoading on; the page is then clean.
     void FillPage();
@@ -174,8 +178,10 @@ private:
     std::vector<std::string> descriptionLines() const;
     std::vector<std::string> variationNames() const;
     bool writesTemperatureFile() const;
-    // The data book that holds the page; null when the page stands alone.
-    TfrmDatabook* databook() const;
+    // The shell, or one that does nothing while the page stands alone.
+    EditorHost& host() const;
+    // The fields written back as they stand, in the order the project takes them.
+    void bindFields();
     // The chosen postcode of several candidates; false when the user chose none.
     bool choosePostcode(const std::vector<const TPostCode*>& candidates, const TPostCode*& chosen);
     void clearSiteFields();
@@ -183,14 +189,18 @@ private:
     DetailFields<TAssessorConfig> assessorFields() const;
 
     int bottomTop_ = 710;
+    FieldBinding<TProject> fields_;
+
+public:
+    const FieldBinding<TProject>& Fields() const { return fields_; }
 };
 
-class TfrmProjectMain : public TfrmZorBase, public ProjectPage {
+class TfrmProjectMain : public TfrmEditorPage, public ProjectPage {
     Q_OBJECT
 public:
     explicit TfrmProjectMain(QWidget* parent = nullptr);
 
-    QWidget* Frame() override { return this; }
+    void setHost(EditorHost* host) override;
     void setProject(TProject* project) override;
     void ResizeContent(int height, int width) override;
     void load() override;
@@ -209,7 +219,6 @@ public:
     void SetOnWaterClick(ClickHandler handler) override;
     void SetOnEmbodiedClick(ClickHandler handler) override;
 
-    TProject* Project = nullptr;
     QFrame* pnlHeading;
     TfrmProjectHeading* frmProjectHeading;
     TfrmProjectContent* frmProjectContent;

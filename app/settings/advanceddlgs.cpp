@@ -9,7 +9,7 @@
 #include "common/look.h"
 #include "config/globals.h"
 #include "platform/errors.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 
@@ -23,10 +23,6 @@ const SpinLimits kMaxIterations{0, 5, 200, 10, 3};
 const SpinLimits kConvergence{5, 0.00001, 0.1, 0.00001, 6};
 const SpinLimits kUnderRelaxation{2, 0.05, 1.0, 0.05, 3};
 const SpinLimits kXYGridDimensions{0, 5, 100, 5, 3};
-
-float single(TSpinField* field) { return static_cast<float>(RangedValue(field)); }
-// Integer settings take the field's number with its fraction dropped.
-int integer(TSpinField* field) { return static_cast<int>(std::trunc(RangedValue(field))); }
 
 QGridLayout* rowGrid(QWidget* parent) {
     auto* grid = new QGridLayout(parent);
@@ -44,12 +40,12 @@ TfrmConfigAdvBase::TfrmConfigAdvBase(QWidget* owner, const char* className, cons
 
 void TfrmConfigAdvBase::LoadFromProject() {
     if (!project_) throw InternalError(std::string(className_) + ".LoadDetail error");
-    LoadDetail(*project_);
+    Fields.Fill(*project_);
 }
 
 void TfrmConfigAdvBase::SaveToProject() {
     if (!project_) throw InternalError(std::string(className_) + ".SaveDetail error");
-    SaveDetail(*project_);
+    Fields.Write(*project_);
 }
 
 void TfrmConfigAdvBase::btnOkClick() { Program().DialogResult = mrOk; }
@@ -63,13 +59,9 @@ QGridLayout* TfrmConfigAdvBase::bodyGrid() {
 
 TSpinField* TfrmConfigAdvBase::addSpinRow(QGridLayout* grid, const char* name, const SpinLimits& limits,
                                           const QString& caption, const QString& unit) {
-    QWidget* parent = grid->parentWidget();
-    TSpinField* field = MakeSpinField(parent, QString::fromLatin1(name), limits);
+    TSpinField* field = MakeSpinField(grid->parentWidget(), QString::fromLatin1(name), limits);
     field->setFixedWidth(80);
-    const int row = grid->rowCount();
-    grid->addWidget(MakeLabel(parent, caption, field), row, 0);
-    grid->addWidget(field, row, 1);
-    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, parent), row, 2);
+    AddRow(grid, caption, field, unit);
     return field;
 }
 
@@ -114,6 +106,17 @@ TfrmConfigAdvDiagnostics::TfrmConfigAdvDiagnostics(QWidget* owner)
     np1 = lists[0], np2 = lists[1], np3 = lists[2], np4 = lists[3];
     np5 = lists[4], np6 = lists[5], np7 = lists[6], np8 = lists[7];
     connect(np8, &QComboBox::currentIndexChanged, this, [this] { np8Change(); });
+    // Each switch is its list's position. A switch whose stored value the list does not offer shows
+    // no choice; it is kept as it was rather than stored as -1, which would not fit the switch's
+    // one-digit field on the deck.
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QComboBox* list = lists[i];
+        Fields.Add({list, ExitRule::None, [list, i](const TProject& P) { list->setCurrentIndex(P.prNp[i]); }, {},
+                    [list, i](TProject& P) {
+                        if (list->currentIndex() >= 0) P.prNp[i] = list->currentIndex();
+                    }});
+    }
+    Fields.Add({nullptr, ExitRule::None, [this](const TProject&) { np8Change(); }, {}, {}});
     ChainTabOrder({np1, np2, np3, np4, np5, np6, np7, np8, btnOk, btnCancel});
     resize(260, 200);
     CentreOnScreen(this);
@@ -141,6 +144,9 @@ TfrmConfigAdvGroundModelParam::TfrmConfigAdvGroundModelParam(QWidget* owner)
     lblAvgSoilDiff = qobject_cast<QLabel*>(grid->itemAtPosition(2, 0)->widget());
     lblAvgSoilDiff->setObjectName(QStringLiteral("lblAvgSoilDiff"));
     lblAvgSoilDiff->setTextFormat(Qt::RichText);
+    Fields.Property(spinExtWallThickness, "prExternalWallThickness")
+        .Property(spinAvgSoilConductivity, "prAvgSoilConductivity")
+        .Property(spinAvgSoilDiff, "prAvgSoilDiffusivity");
     ChainTabOrder({spinExtWallThickness, spinAvgSoilConductivity, spinAvgSoilDiff, btnOk, btnCancel});
     finish(grid, 340, 170);
 }
@@ -153,6 +159,7 @@ TfrmConfigAdvInitialisation::TfrmConfigAdvInitialisation(QWidget* owner)
     spinRepeatsOfDay1 = addSpinRow(grid, "spinRepeatsOfDay1", kRepeatsOfDay1, QStringLiteral("Repeats Of Day 1:"));
     spinStartTemp = addSpinRow(grid, "spinStartTemp", kStartTemp, QStringLiteral("Starting Temperature:"),
                                QStringLiteral("°C"));
+    Fields.Property(spinRepeatsOfDay1, "prRepeatsOfDay1").Property(spinStartTemp, "prStartTemp");
     ChainTabOrder({spinRepeatsOfDay1, spinStartTemp, btnOk, btnCancel});
     finish(grid, 280, 140);
 }
@@ -192,6 +199,16 @@ TfrmConfigAdvNumerics::TfrmConfigAdvNumerics(QWidget* owner)
     rows(grpTemperatureCalculations, QStringLiteral("TC"), spinprTCMaxIterations, spinprTCConvergence,
          spinprTCUnderRelaxation, QStringLiteral("°C"));
 
+    Fields.Property(spinprPIMaxIterations, "prPIMaxIterations")
+        .Property(spinprPIConvergence, "prPIConvergence")
+        .Property(spinprPIUnderRelaxation, "prPIUnderRelaxation")
+        .Property(spinprPCMaxIterations, "prPCMaxIterations")
+        .Property(spinprPCConvergence, "prPCConvergence")
+        .Property(spinprPCUnderRelaxation, "prPCUnderRelaxation")
+        .Property(spinprTCMaxIterations, "prTCMaxIterations")
+        .Property(spinprTCConvergence, "prTCConvergence")
+        .Property(spinprTCUnderRelaxation, "prTCUnderRelaxation");
+
     auto* ventilation = new QVBoxLayout(grpVentilation);
     ventilation->addWidget(grpPressureInitialisation);
     ventilation->addWidget(grpPressureCalculations);
@@ -215,74 +232,9 @@ TfrmConfigAdvShadingCalc::TfrmConfigAdvShadingCalc(QWidget* owner)
     QGridLayout* grid = bodyGrid();
     spinXYGridDimensions =
         addSpinRow(grid, "spinXYGridDimensions", kXYGridDimensions, QStringLiteral("X and Y Grid Dimensions:"));
+    Fields.Property(spinXYGridDimensions, "prXYGridDimensions");
     ChainTabOrder({spinXYGridDimensions, btnOk, btnCancel});
     finish(grid, 280, 110);
-}
-
-// Loading and saving: every field from and to its project setting.
-
-void TfrmConfigAdvGroundModelParam::LoadDetail(TProject& P) {
-    spinExtWallThickness->SetValue(P.prExternalWallThickness);
-    spinAvgSoilConductivity->SetValue(P.prAvgSoilConductivity);
-    spinAvgSoilDiff->SetValue(P.prAvgSoilDiffusivity);
-}
-
-void TfrmConfigAdvGroundModelParam::SaveDetail(TProject& P) {
-    P.prExternalWallThickness = single(spinExtWallThickness);
-    P.prAvgSoilConductivity = single(spinAvgSoilConductivity);
-    P.prAvgSoilDiffusivity = single(spinAvgSoilDiff);
-}
-
-void TfrmConfigAdvInitialisation::LoadDetail(TProject& P) {
-    spinRepeatsOfDay1->SetValue(P.prRepeatsOfDay1);
-    spinStartTemp->SetValue(P.prStartTemp);
-}
-
-void TfrmConfigAdvInitialisation::SaveDetail(TProject& P) {
-    P.prRepeatsOfDay1 = integer(spinRepeatsOfDay1);
-    P.prStartTemp = single(spinStartTemp);
-}
-
-void TfrmConfigAdvNumerics::LoadDetail(TProject& P) {
-    spinprPIMaxIterations->SetValue(P.prPIMaxIterations);
-    spinprPIConvergence->SetValue(P.prPIConvergence);
-    spinprPIUnderRelaxation->SetValue(P.prPIUnderRelaxation);
-    spinprPCMaxIterations->SetValue(P.prPCMaxIterations);
-    spinprPCConvergence->SetValue(P.prPCConvergence);
-    spinprPCUnderRelaxation->SetValue(P.prPCUnderRelaxation);
-    spinprTCMaxIterations->SetValue(P.prTCMaxIterations);
-    spinprTCConvergence->SetValue(P.prTCConvergence);
-    spinprTCUnderRelaxation->SetValue(P.prTCUnderRelaxation);
-}
-
-void TfrmConfigAdvNumerics::SaveDetail(TProject& P) {
-    P.prPIMaxIterations = integer(spinprPIMaxIterations);
-    P.prPIConvergence = single(spinprPIConvergence);
-    P.prPIUnderRelaxation = single(spinprPIUnderRelaxation);
-    P.prPCMaxIterations = integer(spinprPCMaxIterations);
-    P.prPCConvergence = single(spinprPCConvergence);
-    P.prPCUnderRelaxation = single(spinprPCUnderRelaxation);
-    P.prTCMaxIterations = integer(spinprTCMaxIterations);
-    P.prTCConvergence = single(spinprTCConvergence);
-    P.prTCUnderRelaxation = single(spinprTCUnderRelaxation);
-}
-
-void TfrmConfigAdvShadingCalc::LoadDetail(TProject& P) { spinXYGridDimensions->SetValue(P.prXYGridDimensions); }
-
-void TfrmConfigAdvShadingCalc::SaveDetail(TProject& P) { P.prXYGridDimensions = integer(spinXYGridDimensions); }
-
-void TfrmConfigAdvDiagnostics::LoadDetail(TProject& P) {
-    const std::array<QComboBox*, 8> lists = Switches();
-    for (size_t i = 0; i < lists.size(); ++i) lists[i]->setCurrentIndex(P.prNp[i]);
-    np8Change();
-}
-
-void TfrmConfigAdvDiagnostics::SaveDetail(TProject& P) {
-    const std::array<QComboBox*, 8> lists = Switches();
-    // A switch whose stored value the list does not offer shows no choice; it is kept as it was
-    // rather than stored as -1, which would not fit the switch's one-digit field on the deck.
-    for (size_t i = 0; i < lists.size(); ++i)
-        if (lists[i]->currentIndex() >= 0) P.prNp[i] = lists[i]->currentIndex();
 }
 
 }  // namespace zor

@@ -11,17 +11,17 @@
 
 class QGridLayout;
 
+#include "building/project.h"
+#include "common/binding.h"
+#include "common/controls.h"
 #include "common/spinfield.h"
 #include "common/zorbasedlg.h"
-#include "settings/settingsfields.h"
 
 namespace zor {
 
-class TProject;
-
 // What the five dialogs share: the project reference, the attach/load/save family and the
-// outcome in DialogResult. Loading or saving without a project is an internal error naming the
-// dialog's class and operation.
+// outcome in DialogResult. Each dialog lists its fields in Fields, which loads and saves them.
+// Loading or saving without a project is an internal error naming the dialog's class and operation.
 class TfrmConfigAdvBase : public TfrmZorBaseDlg {
     Q_OBJECT
 public:
@@ -31,8 +31,6 @@ public:
 
 protected:
     TfrmConfigAdvBase(QWidget* owner, const char* className, const QString& designCaption);
-    virtual void LoadDetail(TProject& Project) = 0;
-    virtual void SaveDetail(TProject& Project) = 0;
     void btnOkClick() override;
     void btnCancelClick() override;
     // A grid of rows in the dialog's body; a row of label, spin field and unit in a grid; the
@@ -41,6 +39,9 @@ protected:
     TSpinField* addSpinRow(QGridLayout* grid, const char* name, const SpinLimits& limits, const QString& caption,
                            const QString& unit = {});
     void finish(QGridLayout* grid, int width, int height);
+
+    // Every field of the dialog with its project setting.
+    FieldBinding<TProject> Fields;
 
 private:
     TProject* project_ = nullptr;
@@ -56,10 +57,6 @@ public:
 
     QComboBox *np1, *np2, *np3, *np4, *np5, *np6, *np7, *np8;
     std::array<QComboBox*, 8> Switches() const { return {np1, np2, np3, np4, np5, np6, np7, np8}; }
-
-protected:
-    void LoadDetail(TProject& Project) override;
-    void SaveDetail(TProject& Project) override;
 };
 
 class TfrmConfigAdvGroundModelParam : public TfrmConfigAdvBase {
@@ -68,10 +65,6 @@ public:
     explicit TfrmConfigAdvGroundModelParam(QWidget* owner = nullptr);
     TSpinField *spinExtWallThickness, *spinAvgSoilConductivity, *spinAvgSoilDiff;
     QLabel* lblAvgSoilDiff;
-
-protected:
-    void LoadDetail(TProject& Project) override;
-    void SaveDetail(TProject& Project) override;
 };
 
 class TfrmConfigAdvInitialisation : public TfrmConfigAdvBase {
@@ -79,10 +72,6 @@ class TfrmConfigAdvInitialisation : public TfrmConfigAdvBase {
 public:
     explicit TfrmConfigAdvInitialisation(QWidget* owner = nullptr);
     TSpinField *spinRepeatsOfDay1, *spinStartTemp;
-
-protected:
-    void LoadDetail(TProject& Project) override;
-    void SaveDetail(TProject& Project) override;
 };
 
 class TfrmConfigAdvNumerics : public TfrmConfigAdvBase {
@@ -93,10 +82,6 @@ public:
     TSpinField *spinprPIMaxIterations, *spinprPIConvergence, *spinprPIUnderRelaxation;
     TSpinField *spinprPCMaxIterations, *spinprPCConvergence, *spinprPCUnderRelaxation;
     TSpinField *spinprTCMaxIterations, *spinprTCConvergence, *spinprTCUnderRelaxation;
-
-protected:
-    void LoadDetail(TProject& Project) override;
-    void SaveDetail(TProject& Project) override;
 };
 
 class TfrmConfigAdvShadingCalc : public TfrmConfigAdvBase {
@@ -104,10 +89,6 @@ class TfrmConfigAdvShadingCalc : public TfrmConfigAdvBase {
 public:
     explicit TfrmConfigAdvShadingCalc(QWidget* owner = nullptr);
     TSpinField* spinXYGridDimensions;
-
-protected:
-    void LoadDetail(TProject& Project) override;
-    void SaveDetail(TProject& Project) override;
 };
 
 }  // namespace zor

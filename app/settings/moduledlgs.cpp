@@ -14,7 +14,7 @@
 #include "platform/filechooser.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 
@@ -71,13 +71,6 @@ QGroupBox* groupBox(QWidget* parent, const QString& caption) {
     return group;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, const QString& name) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFixedSize(75, 25);
-    return b;
-}
 
 }  // namespace
 
@@ -155,10 +148,10 @@ TfrmConfigModules::TfrmConfigModules(QWidget* owner)
         }
         layout->addWidget(group);
     }
-    btnReset = button(this, QStringLiteral("Clear settings"), QStringLiteral("btnReset"));
+    btnReset = MakeButton(this, "btnReset", QStringLiteral("Clear settings"));
     btnReset->setFixedWidth(90);
-    btnOK = button(this, QStringLiteral("OK"), QStringLiteral("btnOK"));
-    btnCancel = button(this, QStringLiteral("CANCEL"), QStringLiteral("btnCancel"));
+    btnOK = MakeButton(this, "btnOK", QStringLiteral("OK"));
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("CANCEL"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnReset);
     buttons->addStretch(1);
@@ -256,8 +249,8 @@ TfrmExportProjectModules::TfrmExportProjectModules(QWidget* owner)
     btnInActiveModulesAssign = inactive_.assign;
     btnInActiveModulesUnAssign = inactive_.unassign;
 
-    btnExport = button(this, QStringLiteral("EXPORT"), QStringLiteral("btnExport"));
-    btnCancel = button(this, QStringLiteral("CANCEL"), QStringLiteral("btnCancel"));
+    btnExport = MakeButton(this, "btnExport", QStringLiteral("EXPORT"));
+    btnCancel = MakeButton(this, "btnCancel", QStringLiteral("CANCEL"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnExport);

@@ -12,9 +12,9 @@
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/toolkit.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 
@@ -25,8 +25,6 @@ const SpinLimits kEavesOffset{0, -100000, 100000, 50, 0};
 const SpinLimits kElementSize{0, 0, 20000, 100, 0};
 const SpinLimits kAirGapThreshold{4, 0, 10.0, 0.01, 0};
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
-std::string text(const QString& s) { return s.toStdString(); }
 
 // Check-box fields hold "true" or "false"; only the exact lower-case "true" checks the box.
 bool checkedBy(const std::string& field) { return field == "true"; }
@@ -70,11 +68,6 @@ void addRow(QGridLayout* grid, QWidget* parent, const QString& caption, QWidget*
     if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, parent), row, 2);
 }
 
-QGroupBox* group(QWidget* parent, const char* name, const QString& caption) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
 
 QGridLayout* groupGrid(QGroupBox* box) {
     auto* grid = new QGridLayout(box);
@@ -218,7 +211,7 @@ void TfrmConfigProjectDefaults::buildShadingTab() {
     tbsConfigShading = new QWidget;
     tbsConfigShading->setObjectName(QStringLiteral("tbsConfigShading"));
     pgConfigDefaults->addTab(tbsConfigShading, QStringLiteral("Shading Defaults"));
-    grpEaves = group(tbsConfigShading, "grpEaves", QStringLiteral("  Eaves  "));
+    grpEaves = MakeGroup(tbsConfigShading, "grpEaves", QStringLiteral("  Eaves  "));
     QGridLayout* grid = groupGrid(grpEaves);
     spnshEavesProjection = MakeSpinField(grpEaves, QStringLiteral("spnshEavesProjection"), kEavesProjection);
     spnshEavesOffset = MakeSpinField(grpEaves, QStringLiteral("spnshEavesOffset"), kEavesOffset);
@@ -238,7 +231,7 @@ void TfrmConfigProjectDefaults::buildElementTab() {
         return MakeSpinField(parent, QString::fromLatin1(name), kElementSize);
     };
 
-    grpWindows = group(tbsConfigElement, "grpWindows", QStringLiteral("  Windows on External Wall  "));
+    grpWindows = MakeGroup(tbsConfigElement, "grpWindows", QStringLiteral("  Windows on External Wall  "));
     QGridLayout* windows = groupGrid(grpWindows);
     cmbWindowType = new QComboBox(grpWindows);
     cmbWindowType->setObjectName(QStringLiteral("cmbWindowType"));
@@ -255,7 +248,7 @@ void TfrmConfigProjectDefaults::buildElementTab() {
     windows->addWidget(chkWindowWeatherStripped, windows->rowCount(), 0, Qt::AlignLeft);
     windows->addWidget(chkWindowInsectScreens, windows->rowCount(), 0, Qt::AlignLeft);
 
-    grpDoors = group(tbsConfigElement, "grpDoors", QStringLiteral("  Doors on External Wall  "));
+    grpDoors = MakeGroup(tbsConfigElement, "grpDoors", QStringLiteral("  Doors on External Wall  "));
     QGridLayout* doors = groupGrid(grpDoors);
     spnDoorHeight = size(grpDoors, "spnDoorHeight");
     spnDoorWidth = size(grpDoors, "spnDoorWidth");
@@ -266,17 +259,17 @@ void TfrmConfigProjectDefaults::buildElementTab() {
     doors->addWidget(chkDoorWeatherStripped, doors->rowCount(), 0, Qt::AlignLeft);
     doors->addWidget(chkDoorInsectScreens, doors->rowCount(), 0, Qt::AlignLeft);
 
-    grpOpaqueLouvres = group(tbsConfigElement, "grpOpaqueLouvres", QStringLiteral("  Opaque Louvres on External Wall  "));
+    grpOpaqueLouvres = MakeGroup(tbsConfigElement, "grpOpaqueLouvres", QStringLiteral("  Opaque Louvres on External Wall  "));
     QGridLayout* louvres = groupGrid(grpOpaqueLouvres);
     chkOpaqueInsectScreens = leftCheckBox(grpOpaqueLouvres, "chkOpaqueInsectScreens", QStringLiteral("Insect Screens:"));
     louvres->addWidget(chkOpaqueInsectScreens, 0, 0, Qt::AlignLeft);
 
-    grpInternalWall = group(tbsConfigElement, "grpInternalWall", QStringLiteral("  Internal Wall  "));
+    grpInternalWall = MakeGroup(tbsConfigElement, "grpInternalWall", QStringLiteral("  Internal Wall  "));
     QGridLayout* internal = groupGrid(grpInternalWall);
     spnInternalWallHeight = size(grpInternalWall, "spnInternalWallHeight");
     addRow(internal, grpInternalWall, QStringLiteral("Wall Height"), spnInternalWallHeight, mm);
 
-    grpExternalWall = group(tbsConfigElement, "grpExternalWall", QStringLiteral("  External Wall  "));
+    grpExternalWall = MakeGroup(tbsConfigElement, "grpExternalWall", QStringLiteral("  External Wall  "));
     QGridLayout* external = groupGrid(grpExternalWall);
     spnExternalWallHeight = size(grpExternalWall, "spnExternalWallHeight");
     chkExternalWallInsectScreens =
@@ -392,7 +385,7 @@ void TfrmConfigProjectDefaults::FormShow() {
     if (!d) return;
     for (const FolderBinding& f : folderBindings()) {
         f.box->clear();
-        f.box->addItem(text(d->*(f.property)));
+        f.box->addItem(ToQ(d->*(f.property)));
         f.box->setCurrentIndex(0);
     }
     cbxDisplayECO2Changes->setChecked(d->cfDisplayECO2Changes);
@@ -400,32 +393,32 @@ void TfrmConfigProjectDefaults::FormShow() {
         rbCO2EmissionsByStates->setChecked(true);
     else
         rbNationalCO2Emissions->setChecked(true);
-    spnshEavesProjection->SetText(text(d->cfEavesProjectionValue));
-    spnshEavesOffset->SetText(text(d->cfEavesOffsetValue));
-    spnWindowHeadHeight->SetText(text(d->cfWindowHeadHeightValue));
+    spnshEavesProjection->SetText(ToQ(d->cfEavesProjectionValue));
+    spnshEavesOffset->SetText(ToQ(d->cfEavesOffsetValue));
+    spnWindowHeadHeight->SetText(ToQ(d->cfWindowHeadHeightValue));
 
     cmbWindowType->clear();
     for (const char* name : WindowTypeNames()) cmbWindowType->addItem(QString::fromLatin1(name));
-    cmbWindowType->setCurrentIndex(cmbWindowType->findText(text(d->cfWindowType), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    cmbWindowType->setCurrentIndex(cmbWindowType->findText(ToQ(d->cfWindowType), Qt::MatchExactly | Qt::MatchCaseSensitive));
 
     chkWindowWeatherStripped->setChecked(checkedBy(d->cfWindowWeatherStrippedChk));
     chkWindowInsectScreens->setChecked(checkedBy(d->cfWindowInsectScreensChk));
-    spnWindowHeight->SetText(text(d->cfWindowHeightValue));
-    spnWindowWidth->SetText(text(d->cfWindowWidthValue));
+    spnWindowHeight->SetText(ToQ(d->cfWindowHeightValue));
+    spnWindowWidth->SetText(ToQ(d->cfWindowWidthValue));
     chkDoorWeatherStripped->setChecked(checkedBy(d->cfDoorWeatherStrippedChk));
     chkDoorInsectScreens->setChecked(checkedBy(d->cfDoorInsectScreensChk));
-    spnDoorHeight->SetText(text(d->cfDoorHeightValue));
-    spnDoorWidth->SetText(text(d->cfDoorWidthValue));
+    spnDoorHeight->SetText(ToQ(d->cfDoorHeightValue));
+    spnDoorWidth->SetText(ToQ(d->cfDoorWidthValue));
     chkOpaqueInsectScreens->setChecked(checkedBy(d->cfOpaqueInsectScreensChk));
-    spnInternalWallHeight->SetText(text(d->cfInternalWallHeightValue));
-    spnExternalWallHeight->SetText(text(d->cfExternalWallHeightValue));
+    spnInternalWallHeight->SetText(ToQ(d->cfInternalWallHeightValue));
+    spnExternalWallHeight->SetText(ToQ(d->cfExternalWallHeightValue));
     chkExternalWallInsectScreens->setChecked(checkedBy(d->cfExternalWallInsectScreenChk));
 }
 
 void TfrmConfigProjectDefaults::btnOkClick() {
     TConfigProjectDefaults* d = Program().ConfigProjectDefaults.get();
     if (!d) return;
-    for (const FolderBinding& f : folderBindings()) d->*(f.property) = text(f.box->currentText());
+    for (const FolderBinding& f : folderBindings()) d->*(f.property) = ToStd(f.box->currentText());
     d->cfDisplayECO2Changes = cbxDisplayECO2Changes->isChecked();
     d->cfCO2EmissionsByState = rbCO2EmissionsByStates->isChecked();
 
@@ -433,14 +426,14 @@ void TfrmConfigProjectDefaults::btnOkClick() {
     // back into it, as leaving the field would have done.
     auto sizeText = [](TSpinField* field) {
         KeepInRange(field);
-        return text(field->Text());
+        return ToStd(field->Text());
     };
     d->cfEavesProjectionValue = sizeText(spnshEavesProjection);
     d->cfEavesOffsetValue = sizeText(spnshEavesOffset);
     d->cfWindowHeadHeightValue = sizeText(spnWindowHeadHeight);
     d->cfWindowHeightValue = sizeText(spnWindowHeight);
     d->cfWindowWidthValue = sizeText(spnWindowWidth);
-    d->cfWindowType = cmbWindowType->currentIndex() >= 0 ? text(cmbWindowType->currentText()) : std::string();
+    d->cfWindowType = cmbWindowType->currentIndex() >= 0 ? ToStd(cmbWindowType->currentText()) : std::string();
     d->cfWindowWeatherStrippedChk = checkText(chkWindowWeatherStripped);
     d->cfWindowInsectScreensChk = checkText(chkWindowInsectScreens);
     d->cfDoorHeightValue = sizeText(spnDoorHeight);
@@ -469,11 +462,11 @@ void TfrmConfigProjectDefaults::btnBrowseDirectoryClick(QPushButton* Sender) {
     if (!box) return;
 
     DisableControls(box);
-    const std::string start = text(box->currentText());
+    const std::string start = ToStd(box->currentText());
     std::string folder = start;
     if (BrowseForFolder("Browse for Folder", start, folder)) {
         if (folder.empty() || folder.back() != '/') folder += '/';
-        box->setEditText(text(folder));
+        box->setEditText(ToQ(folder));
     }
     EnableControls(box);
 }

@@ -10,8 +10,8 @@
 
 #include "platform/helpcontexts.h"
 #include "config/globals.h"
-#include "main/helprouter.h"
-#include "settings/settingsfields.h"
+#include "platform/helprouter.h"
+#include "common/controls.h"
 
 namespace zor {
 

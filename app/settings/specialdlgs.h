@@ -8,7 +8,7 @@
 
 #include "common/spinfield.h"
 #include "common/zorbasedlg.h"
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
 namespace zor {
 

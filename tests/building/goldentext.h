@@ -7,17 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace zortest {
+#include "golden.h"
 
-// The checked-in text golden/<name>; with ZOR_UPDATE_GOLDEN set, Actual is written there first.
-inline std::string Golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+namespace zortest {
 
 inline std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

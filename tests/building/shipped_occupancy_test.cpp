@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "csvrows.h"
 #include "building/occupancy.h"
 #include "config/configuration.h"
 #include "config/globals.h"
@@ -21,21 +22,7 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-std::vector<Row> sourceRows() {
-    std::ifstream in(std::string(ZOR_OCCUPANCY_SOURCE));
-    std::vector<Row> rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#') continue;
-        Row fields;
-        std::stringstream ss(t);
-        std::string f;
-        while (std::getline(ss, f, ',')) fields.push_back(Trim(f));
-        rows.push_back(fields);
-    }
-    return rows;
-}
+std::vector<Row> sourceRows() { return zortest::CsvRows(ZOR_OCCUPANCY_SOURCE); }
 
 // The mean of the dry-bulb temperatures (columns 11-14, 0.1 °C) of a staged climate file.
 double annualMean(const std::string& file) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "golden.h"
 #include "building/designvariation.h"
 #include "building/modulehooks.h"
 #include "building/project.h"
@@ -58,11 +59,7 @@ std::vector<std::string> ShownTabs(const TfrmDatabook& book) {
 // The user picks a tab in the tab row.
 void UserShows(TfrmDatabook& book, int page) { book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(page)); }
 
-std::string Golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
-    return zortest::ReadText(path);
-}
+using zortest::Golden;
 
 }  // namespace
 

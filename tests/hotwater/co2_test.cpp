@@ -165,7 +165,7 @@ TEST(ShippedCO2Factors, TheFileReadsBackToItsSourceAndEveryFuelHasAFactorEverywh
     EXPECT_TRUE(ui.ui.messages.empty());
     ASSERT_NE(CO2EmissionsTable(), nullptr);
 
-    const auto rows = zortest::SourceRows(std::string(ZOR_EMISSIONS_SOURCES) + "/co2_factors.csv");
+    const auto rows = zortest::CsvRows(std::string(ZOR_EMISSIONS_SOURCES) + "/co2_factors.csv");
     ASSERT_GT(rows.size(), 1u);
     const auto& header = rows[0];
     const auto& table = CO2EmissionsTable()->Rows;

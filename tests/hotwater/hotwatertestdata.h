@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "csvrows.h"
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "building/zone.h"
@@ -23,21 +24,6 @@
 
 namespace zortest {
 
-// The lines of a shipped CSV source, fields trimmed; comment lines ("#"), directives ("!") and
-// blank lines left out.
-inline std::vector<std::vector<std::string>> SourceRows(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(in, line);) {
-        const std::string t = zor::Trim(line);
-        if (t.empty() || t[0] == '#' || t[0] == '!') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        for (std::string f; std::getline(ss, f, ',');) fields.push_back(zor::Trim(f));
-        rows.push_back(fields);
-    }
-    return rows;
-}
 
 template <class Row>
 Row& AddHotwaterRow(zor::HotwaterTable<Row>& table) {

@@ -22,7 +22,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-Rows Source(const std::string& name) { return zortest::SourceRows(std::string(ZOR_HOTWATER_SOURCES) + "/" + name); }
+Rows Source(const std::string& name) { return zortest::CsvRows(std::string(ZOR_HOTWATER_SOURCES) + "/" + name); }
 
 // Each row's columns, by the source's header, equal the loaded row's properties.
 template <class Row>

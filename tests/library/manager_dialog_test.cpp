@@ -11,7 +11,7 @@
 #include "building/zone.h"
 #include "library/librarymanager.h"
 #include "librarymanagerfixture.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "platform/filechooser.h"
 #include "uifixture.h"

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "golden.h"
 #include "building/designvariation.h"
 #include "building/floorceiling.h"
 #include "building/internalwall.h"
@@ -30,9 +31,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 void expectGolden(const std::string& text, const std::string& name) {
-    const std::string golden = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
-    EXPECT_EQ(text, zortest::ReadText(golden)) << name;
+    EXPECT_EQ(text, zortest::Golden(name, text)) << name;
 }
 
 std::string run(const QString& program, const QStringList& args) {

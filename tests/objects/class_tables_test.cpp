@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "golden.h"
 #include "objects/bunobject.h"
 #include "objects/objectstream.h"
 #include "objects/properties.h"
@@ -21,11 +22,7 @@
 TEST(ClassTables, EveryRegisteredClassMatchesTheCheckedInListing) {
     const std::string listing = zor::DescribeRegisteredClasses();
     const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/class_tables.txt";
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << listing;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(listing, expected.str());
+    EXPECT_EQ(listing, zortest::GoldenFile(path, listing));
 }
 
 #ifdef ZOR_ZORGEN_EXE

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "golden.h"
 #include "objects/bunobject.h"
 #include "testclasses.h"
 
@@ -50,8 +51,7 @@ TEST(Reflection, PropertyTableListingMatchesCheckedInText) {
                                 zor::DescribePropertyTable(TTestDerived::StaticClassInfo()) +
                                 zor::DescribePropertyTable(TTestThings::StaticClassInfo());
     const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/testthing_table.txt";
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << listing;  // after a reviewed change
-    EXPECT_EQ(listing, ReadText(path));
+    EXPECT_EQ(listing, zortest::GoldenFile(path, listing));
 }
 
 TEST(Reflection, RegistryFindsAndCreatesClassesByName) {

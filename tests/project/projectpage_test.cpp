@@ -105,6 +105,52 @@ TEST_F(ProjectPageTest, TheFillShowsTheProjectAndApplyWritesEveryFieldBack) {
     EXPECT_EQ(help.requests[0].Context, 1400);
 }
 
+// Every text field of the page: the project's value shows, a typed one is written back, and a
+// refused postcode keeps every field of the page out of the project.
+TEST_F(ProjectPageTest, EveryTextFieldRoundTripsAndARefusedPostcodeWritesNoneOfThem) {
+    using zor::TProject;
+    FillMelbourne(*project);
+    Open();
+    const struct {
+        QLineEdit* edit;
+        std::string TProject::*member;
+    } fields[] = {
+        {c->txtprProjectName, &TProject::prProjectName},
+        {c->txtprProjectCode, &TProject::prProjectCode},
+        {c->txtprClientName, &TProject::prClientName},
+        {c->txtprClientPhone, &TProject::prClientPhone},
+        {c->txtprClientFax, &TProject::prClientFax},
+        {c->txtprClientEmail, &TProject::prClientEmail},
+        {c->txtprClientPostalAddress, &TProject::prClientPostalAddress},
+        {c->txtprCouncil, &TProject::prCouncil},
+        {c->txtprAssessorName, &TProject::prAssessorName},
+        {c->txtprAssessorNumber, &TProject::prAssessorNumber},
+        {c->txtprAssessorPhone, &TProject::prAssessorPhone},
+        {c->txtprAssessorFax, &TProject::prAssessorFax},
+        {c->txtprAssessorEmail, &TProject::prAssessorEmail},
+    };
+    for (const auto& f : fields) (*project).*f.member = "from " + f.edit->objectName().toStdString();
+    c->FillPage();
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.edit->objectName().toStdString());
+        EXPECT_EQ(f.edit->text().toStdString(), (*project).*f.member);
+        Type(f.edit, QStringLiteral("typed ") + f.edit->objectName());
+    }
+    EXPECT_TRUE(c->Dirty);
+    Type(c->txtprClientPostcode, QStringLiteral("12a"));
+    recording.ui.messages.clear();
+    page->SaveOnExit();
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Postcode Error"});
+    for (const auto& f : fields)
+        EXPECT_EQ((*project).*f.member, "from " + f.edit->objectName().toStdString()) << "nothing written";
+
+    Type(c->txtprClientPostcode, QStringLiteral("3000"));
+    page->SaveOnExit();
+    for (const auto& f : fields)
+        EXPECT_EQ((*project).*f.member, "typed " + f.edit->objectName().toStdString());
+    EXPECT_FALSE(c->Dirty);
+}
+
 TEST_F(ProjectPageTest, APostcodeThatIsNoWholeNumberWritesNothingAndKeepsThePageDirty) {
     FillMelbourne(*project);
     Open();

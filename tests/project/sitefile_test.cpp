@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "golden.h"
 #include "pagefixture.h"
 
 using namespace zor;
@@ -12,11 +13,7 @@ namespace {
 
 using zortest::ProjectPageTest;
 
-std::string Golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/" + name;
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
-    return zortest::ReadText(path);
-}
+using zortest::Golden;
 
 }  // namespace
 

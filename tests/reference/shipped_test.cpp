@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "csvrows.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "platform/paths.h"
@@ -22,20 +23,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 // The rows of a source CSV as the generator reads them.
 Rows source(const std::string& name) {
-    std::ifstream in(std::string(ZOR_REFERENCE_SOURCES) + "/" + name);
-    Rows rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        std::string f;
-        while (std::getline(ss, f, ',')) fields.push_back(Trim(f));
-        if (line.back() == ',') fields.push_back("");
-        rows.push_back(fields);
-    }
-    return rows;
+    return zortest::CsvRows(std::string(ZOR_REFERENCE_SOURCES) + "/" + name, zortest::TrailingComma::EmptyField);
 }
 
 float single(const std::string& text) { return static_cast<float>(TextToFloat(text)); }

@@ -14,7 +14,7 @@
 #include "building/project.h"
 #include "constructions/glazedconstruction.h"
 #include "constructions/opaqueconstruction.h"
-#include "goldenfile.h"
+#include "golden.h"
 #include "reportfixtures.h"
 #include "reports/canvas.h"
 #include "reports/fullreport.h"

@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "goldenfile.h"
+#include "golden.h"
 
 namespace {
 

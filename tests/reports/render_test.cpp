@@ -21,11 +21,11 @@
 #include "report/reportrenderer.h"
 #include "report/summarypreview.h"
 #include "building/designvariation.h"
+#include "golden.h"
 #include "reports/fullreport.h"
 #include "reports/waterreport.h"
 #include "water/water.h"
 #include "water/watersystem.h"
-#include "goldenfile.h"
 #include "reportfixtures.h"
 #include "uifixture.h"
 

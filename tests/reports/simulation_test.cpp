@@ -5,7 +5,8 @@
 #include <fstream>
 #include <string>
 
-#include "goldenfile.h"
+#include "tempdir.h"
+#include "golden.h"
 #include "reportfixtures.h"
 #include "reports/fullreport.h"
 
@@ -40,18 +41,15 @@ TEST(SimulationReport, ErrorReportCasesMatchTheirDumps) {
 }
 
 TEST(SimulationReport, LongErrorReportGoesOnOverPagesInsideTheSection) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zor-errorrpt-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream out(folder / "errorrpt.txt");
-        for (int g = 1; g <= 60; ++g) out << "Message " << g << "\nFILE" << g << ".TXT\ntext " << g << "\n";
-    }
+    zortest::TempDir folder;
+    std::string messages;
+    for (int g = 1; g <= 60; ++g)
+        messages += "Message " + std::to_string(g) + "\nFILE" + std::to_string(g) + ".TXT\ntext " + std::to_string(g) + "\n";
+    folder.file("errorrpt.txt", messages);
     zortest::ReportFixture f = zortest::MakeReportFixture("plain");
-    f.Context.ProgramDirectory = folder.string() + "/";
+    f.Context.ProgramDirectory = folder.path();
     TfrmReportFull report(f.Context);
     report.Execute();
-    std::filesystem::remove_all(folder);
 
     const ReportDocument& doc = report.Report.Document();
     int next = 1;

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "tempdir.h"
 #include "building/designvariation.h"
-#include "goldenfile.h"
+#include "golden.h"
 #include "reportfixtures.h"
 #include "reports/summaryreport.h"
 
@@ -59,16 +60,9 @@ std::vector<const DrawOp*> imagesOf(const ReportPage& page) {
 
 // A program folder of its own holding an engine error report.
 struct ErrorReportFolder {
-    explicit ErrorReportFolder(const std::string& contents)
-        : path(std::filesystem::temp_directory_path() /
-               ("zor-summary-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))) {
-        std::filesystem::create_directories(path);
-        std::ofstream(path / "errorrpt.txt", std::ios::binary) << contents;
-    }
-    ~ErrorReportFolder() { std::filesystem::remove_all(path); }
-    std::string folder() const { return path.string() + "/"; }
-    std::filesystem::path path;
-    static inline int counter = 0;
+    explicit ErrorReportFolder(const std::string& contents) { dir.file("errorrpt.txt", contents); }
+    std::string folder() const { return dir.path(); }
+    zortest::TempDir dir;
 };
 
 }  // namespace

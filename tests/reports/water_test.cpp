@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "building/designvariation.h"
-#include "goldenfile.h"
+#include "golden.h"
 #include "printedlines.h"
 #include "platform/toolkit.h"
 #include "reportfixtures.h"

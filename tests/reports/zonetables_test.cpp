@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "building/designvariation.h"
-#include "goldenfile.h"
+#include "golden.h"
 #include "platform/userinterface.h"
 #include "reportfixtures.h"
 #include "reports/canvas.h"

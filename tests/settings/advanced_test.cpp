@@ -9,6 +9,7 @@
 #include "config/globals.h"
 #include "platform/dialogrunner.h"
 #include "platform/errors.h"
+#include "platform/userinterface.h"
 #include "settings/advanceddlgs.h"
 #include "uifixture.h"
 
@@ -95,53 +96,79 @@ TEST_F(AdvancedDialogTest, NpEightAtZeroDisablesTheListingSwitchesOnOpeningAndAf
     });
 }
 
-TEST_F(AdvancedDialogTest, OkWritesEveryFieldAndMarksNothingChanged) {
-    run<TfrmConfigAdvGroundModelParam>([](TfrmConfigAdvGroundModelParam& d) {
-        d.spinExtWallThickness->SetText("0.35");
-        d.spinAvgSoilConductivity->SetText("2.2");
-        d.spinAvgSoilDiff->SetText("7.1");
-        d.btnOk->click();
-    });
-    EXPECT_FLOAT_EQ(project->prExternalWallThickness, 0.35f);
-    EXPECT_FLOAT_EQ(project->prAvgSoilConductivity, 2.2f);
-    EXPECT_FLOAT_EQ(project->prAvgSoilDiffusivity, 7.1f);
+// Every numeric field of the dialogs: the project's value shows in the field and comes back
+// unchanged; a typed value is stored; a value beyond the field's limits (or none) is stored at the
+// nearest limit, without a message.
+TEST_F(AdvancedDialogTest, EveryNumericFieldRoundTripsAndIsKeptInsideItsLimits) {
+    using Make = std::function<std::unique_ptr<TfrmConfigAdvBase>()>;
+    const Make ground = [] { return std::make_unique<TfrmConfigAdvGroundModelParam>(); };
+    const Make start = [] { return std::make_unique<TfrmConfigAdvInitialisation>(); };
+    const Make numerics = [] { return std::make_unique<TfrmConfigAdvNumerics>(); };
+    const Make shading = [] { return std::make_unique<TfrmConfigAdvShadingCalc>(); };
+    const struct {
+        Make make;
+        const char *field, *property;
+        double stored;     // a value the project holds, shown and written back unchanged
+        const char* typed; // typed by the user, and what is stored
+        double typedValue;
+        const char* beyond; // beyond the limits, and the limit stored
+        double limit;
+    } cases[] = {
+        {ground, "spinExtWallThickness", "prExternalWallThickness", 0.25, "0.35", 0.35, "5", 1},
+        {ground, "spinAvgSoilConductivity", "prAvgSoilConductivity", 1.5, "2.2", 2.2, "12", 10},
+        {ground, "spinAvgSoilDiff", "prAvgSoilDiffusivity", 3.5, "7.1", 7.1, "25", 20},
+        {start, "spinRepeatsOfDay1", "prRepeatsOfDay1", 12, "30", 30, "", 0},
+        {start, "spinStartTemp", "prStartTemp", 18.5, "-2.5", -2.5, "-15", -10},
+        {numerics, "spinprPIMaxIterations", "prPIMaxIterations", 120, "15", 15, "999", 200},
+        {numerics, "spinprPIConvergence", "prPIConvergence", 0.001, "0.02", 0.02, "0.5", 0.1},
+        {numerics, "spinprPIUnderRelaxation", "prPIUnderRelaxation", 0.5, "0.3", 0.3, "", 0.05},
+        {numerics, "spinprPCMaxIterations", "prPCMaxIterations", 50, "25", 25, "2", 5},
+        {numerics, "spinprPCConvergence", "prPCConvergence", 0.0005, "0.00002", 0.00002, "0.5", 0.1},
+        {numerics, "spinprPCUnderRelaxation", "prPCUnderRelaxation", 0.75, "0.4", 0.4, "3", 1},
+        {numerics, "spinprTCMaxIterations", "prTCMaxIterations", 60, "35", 35, "1", 5},
+        {numerics, "spinprTCConvergence", "prTCConvergence", 0.01, "0.05", 0.05, "0.5", 0.1},
+        {numerics, "spinprTCUnderRelaxation", "prTCUnderRelaxation", 0.9, "0.55", 0.55, "0", 0.05},
+        {shading, "spinXYGridDimensions", "prXYGridDimensions", 45, "65", 65, "500", 100},
+    };
+    ScopedRecordingUI recording;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        const PropInfo* prop = project->GetClassInfo().FindProperty(c.property);
+        ASSERT_NE(prop, nullptr);
+        const auto value = [&] {
+            return prop->kind == PropKind::Float ? GetFloatProp(*project, *prop)
+                                                 : static_cast<double>(GetOrdProp(*project, *prop));
+        };
+        const auto setValue = [&](double v) {
+            if (prop->kind == PropKind::Float)
+                SetFloatProp(*project, *prop, v);
+            else
+                SetOrdProp(*project, *prop, static_cast<std::int64_t>(v));
+        };
+        std::unique_ptr<TfrmConfigAdvBase> dialog = c.make();
+        auto* field = dialog->findChild<TSpinField*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        dialog->AttachProject(project.get());
 
-    run<TfrmConfigAdvInitialisation>([](TfrmConfigAdvInitialisation& d) {
-        d.spinRepeatsOfDay1->SetText("30");
-        d.spinStartTemp->SetText("-2.5");
-        d.btnOk->click();
-    });
-    EXPECT_EQ(project->prRepeatsOfDay1, 30);
-    EXPECT_FLOAT_EQ(project->prStartTemp, -2.5f);
+        setValue(c.stored);
+        dialog->LoadFromProject();
+        setValue(-1);
+        dialog->SaveToProject();
+        EXPECT_FLOAT_EQ(static_cast<float>(value()), static_cast<float>(c.stored)) << "model, field, model";
 
-    run<TfrmConfigAdvNumerics>([](TfrmConfigAdvNumerics& d) {
-        d.spinprPIMaxIterations->SetText("15");
-        d.spinprPIConvergence->SetText("0.02");
-        d.spinprPIUnderRelaxation->SetText("0.3");
-        d.spinprPCMaxIterations->SetText("25");
-        d.spinprPCConvergence->SetText("0.00002");
-        d.spinprPCUnderRelaxation->SetText("0.4");
-        d.spinprTCMaxIterations->SetText("35");
-        d.spinprTCConvergence->SetText("0.05");
-        d.spinprTCUnderRelaxation->SetText("0.55");
-        d.btnOk->click();
-    });
-    EXPECT_EQ(project->prPIMaxIterations, 15);
-    EXPECT_FLOAT_EQ(project->prPIConvergence, 0.02f);
-    EXPECT_FLOAT_EQ(project->prPIUnderRelaxation, 0.3f);
-    EXPECT_EQ(project->prPCMaxIterations, 25);
-    EXPECT_FLOAT_EQ(project->prPCConvergence, 0.00002f);
-    EXPECT_FLOAT_EQ(project->prPCUnderRelaxation, 0.4f);
-    EXPECT_EQ(project->prTCMaxIterations, 35);
-    EXPECT_FLOAT_EQ(project->prTCConvergence, 0.05f);
-    EXPECT_FLOAT_EQ(project->prTCUnderRelaxation, 0.55f);
+        field->SetText(QString::fromLatin1(c.typed));
+        dialog->SaveToProject();
+        EXPECT_FLOAT_EQ(static_cast<float>(value()), static_cast<float>(c.typedValue));
 
-    run<TfrmConfigAdvShadingCalc>([](TfrmConfigAdvShadingCalc& d) {
-        d.spinXYGridDimensions->SetText("65");
-        d.btnOk->click();
-    });
-    EXPECT_EQ(project->prXYGridDimensions, 65);
+        field->SetText(QString::fromLatin1(c.beyond));
+        dialog->SaveToProject();
+        EXPECT_FLOAT_EQ(static_cast<float>(value()), static_cast<float>(c.limit)) << "typed: " << c.beyond;
+    }
+    EXPECT_TRUE(recording.ui.messages.empty());
+    EXPECT_FALSE(Program().DataChanged);
+}
 
+TEST_F(AdvancedDialogTest, OkWritesTheSwitchesAndMarksNothingChanged) {
     run<TfrmConfigAdvDiagnostics>([](TfrmConfigAdvDiagnostics& d) {
         d.np8->setCurrentIndex(1);
         d.np1->setCurrentIndex(2);
@@ -152,20 +179,6 @@ TEST_F(AdvancedDialogTest, OkWritesEveryFieldAndMarksNothingChanged) {
     EXPECT_EQ(project->prNp, (std::array<int, 8>{2, 0, 1, 0, 1, 0, 0, 1}));
     EXPECT_EQ(Program().DialogResult, mrOk);
     EXPECT_FALSE(Program().DataChanged);
-}
-
-TEST_F(AdvancedDialogTest, ValuesTypedBeyondTheLimitsAreStoredAtTheLimit) {
-    run<TfrmConfigAdvNumerics>([](TfrmConfigAdvNumerics& d) {
-        d.spinprPIMaxIterations->SetText("999");
-        d.spinprPCMaxIterations->SetText("2");
-        d.spinprTCConvergence->SetText("0.5");
-        d.spinprPIUnderRelaxation->SetText("");
-        d.btnOk->click();
-    });
-    EXPECT_EQ(project->prPIMaxIterations, 200);
-    EXPECT_EQ(project->prPCMaxIterations, 5);
-    EXPECT_FLOAT_EQ(project->prTCConvergence, 0.1f);
-    EXPECT_FLOAT_EQ(project->prPIUnderRelaxation, 0.05f);
 }
 
 TEST_F(AdvancedDialogTest, ConvergenceShowsItsSmallestValueWhole) {

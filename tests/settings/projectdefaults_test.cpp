@@ -8,7 +8,7 @@
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "settings/projectdefaultsdlg.h"
 #include "uifixture.h"

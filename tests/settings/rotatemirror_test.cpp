@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "config/globals.h"
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "platform/dialogrunner.h"
 #include "settings/rotatemirrordlgs.h"
 #include "uifixture.h"

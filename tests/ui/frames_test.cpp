@@ -12,7 +12,7 @@
 #include "common/mdichildbase.h"
 #include "common/spinfield.h"
 #include "common/zorbasedlg.h"
-#include "common/zorcontent.h"
+#include "databook/zorcontent.h"
 #include "common/zorheading.h"
 #include "platform/dialogrunner.h"
 #include "uifixture.h"
@@ -120,7 +120,7 @@ namespace {
 class CountingContent : public TfrmZorContent {
 public:
     void load() override { ++loads; }
-    void save() override { ++saves; }
+    void SaveOnExit() override { ++saves; }
     int loads = 0, saves = 0;
 };
 }  // namespace

@@ -5,20 +5,28 @@
 #include <gtest/gtest.h>
 
 #include "config/globals.h"
+#include "main/shellcontext.h"
 
 namespace zortest {
 
 QApplication& TestApp();
 
-// Resets the program before the fixture's own members are made and after they are gone, so the
-// seams a test installs (recording dialogs, scripted runners) are not undone by the reset.
+// Resets the program and the shell before the fixture's own members are made and after they are
+// gone, so the seams a test installs (recording dialogs, scripted runners) are not undone by the
+// reset.
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
         TestApp();
-        zor::ResetProgram();
+        Reset();
     }
-    ~UiTest() override { zor::ResetProgram(); }
+    ~UiTest() override { Reset(); }
+
+private:
+    static void Reset() {
+        zor::ResetProgram();
+        zor::ResetShell();
+    }
 };
 
 }  // namespace zortest

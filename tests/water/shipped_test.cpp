@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "csvrows.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/startup.h"
@@ -20,19 +21,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows Source(const std::string& name) {
-    std::ifstream in(std::string(ZOR_WATER_SOURCES) + "/" + name);
-    Rows rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::string t = Trim(line);
-        if (t.empty() || t[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::stringstream ss(line);
-        std::string f;
-        while (std::getline(ss, f, ',')) fields.push_back(Trim(f));
-        rows.push_back(fields);
-    }
-    return rows;
+    return zortest::CsvRows(std::string(ZOR_WATER_SOURCES) + "/" + name);
 }
 
 // Each column of the header (from `first` on) compared with the row's property of that name.

@@ -1,8 +1,9 @@
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "main/shellcontext.h"
 #include "platform/userinterface.h"
 
 namespace zor {
@@ -12,10 +13,7 @@ BrowserHelpRouter& browserRouter() {
     static BrowserHelpRouter router;
     return router;
 }
-HelpRouter*& installed() {
-    static HelpRouter* router = nullptr;
-    return router;
-}
+HelpRouter*& installed() { return Shell().InstalledHelp; }
 }  // namespace
 
 std::string HelpSection(const HelpRequest& request) {

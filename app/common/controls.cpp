@@ -1,7 +1,12 @@
-#include "settings/settingsfields.h"
+#include "common/controls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -87,6 +92,53 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     if (buddy) label->setBuddy(buddy);
     return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QComboBox* MakeList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(false);
+    return list;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setFixedSize(75, 25);
+    return button;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+void AddField(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control, int span) {
+    grid->addWidget(MakeLabel(grid->parentWidget(), caption, control), row, column);
+    grid->addWidget(control, row, column + 1, 1, span);
+}
+
+int AddRow(QGridLayout* grid, const QString& caption, QWidget* control, const QString& unit) {
+    QWidget* parent = grid->parentWidget();
+    const int row = grid->rowCount();
+    if (!caption.isEmpty()) grid->addWidget(MakeLabel(parent, caption, control), row, 0);
+    grid->addWidget(control, row, 1);
+    if (!unit.isEmpty()) grid->addWidget(new QLabel(unit, parent), row, 2);
+    return row;
 }
 
 }  // namespace zor

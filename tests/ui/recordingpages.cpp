@@ -16,8 +16,8 @@ namespace {
 // The topic of a page: its sheet's name without "tbs".
 std::string topicOf(int page) { return std::string(DatabookTabs()[page].Sheet).substr(3); }
 
-template <class Interface>
-class RecordingPage : public QWidget, public Interface {
+template <class... Interfaces>
+class RecordingPage : public QWidget, public EditorPage, public Interfaces... {
 public:
     RecordingPage(QWidget* sheet, int page, PageTrace& trace) : QWidget(sheet), page_(page), trace_(trace) {
         trace_.Add(name() + " made");
@@ -101,7 +101,7 @@ ScopedRecordingPages::ScopedRecordingPages() {
     SetDatabookPageFactory([this](int page, QWidget* sheet) -> EditorPage* {
         if (page == dpProject) return new RecordingProjectPage(sheet, page, trace);
         if (page == dpVentilation) return new RecordingVentilationPage(sheet, page, trace);
-        return new RecordingPage<EditorPage>(sheet, page, trace);
+        return new RecordingPage<>(sheet, page, trace);
     });
     programStep_ = ConstructionAreasStep();
     ConstructionAreasStep() = [this](TDesignVariation& v) { trace.Add("CalcConstructionAreas(" + v.boName + ")"); };

@@ -1,4 +1,4 @@
-#include "common/zorcontent.h"
+#include "databook/zorcontent.h"
 
 #include <QVBoxLayout>
 
@@ -6,7 +6,7 @@
 
 namespace zor {
 
-TfrmZorContent::TfrmZorContent(QWidget* parent) : TfrmZorBase(parent) {
+TfrmZorContent::TfrmZorContent(QWidget* parent) : TfrmEditorPage(parent) {
     pnlMaster = MakePanel(client(), QStringLiteral("pnlMaster"), Bevel::Lowered);
     pnlDetail = MakePanel(client(), QStringLiteral("pnlDetail"), Bevel::Lowered);
     pnlDetail->setFixedHeight(250);

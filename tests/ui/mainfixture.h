@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "main/helprouter.h"
+#include "platform/helprouter.h"
 #include "main/splashscreen.h"
 #include "platform/dialogrunner.h"
 #include "platform/userinterface.h"

@@ -138,7 +138,10 @@ void TWaterReport::PrintWaterSummary() {
 
 void TWaterReport::PrintWaterTotals() {
     canvas_.SetFontSize(10);
-    if (report_.IsPageFull())
+    // The heading needs its own line on the page and, with the first rows, the room the rows would
+    // otherwise break the page for: a heading on the footer's line, or alone at the foot of a
+    // page, starts the next page instead.
+    if (report_.IsPageFull() || canvas_.LinesLeftAfter(1) <= 5)
         canvas_.NewPage();
     else
         canvas_.NewLine();

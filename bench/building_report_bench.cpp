@@ -71,7 +71,8 @@ void buildHouse(TDesignVariation& dv) {
                 TExternalScreen* screen = wall->Screens->AddNew();
                 screen->esHeight = screen->esWidth = 1;
             }
-            for (int w = 1; w <= 9; ++w) opening<TElmWindow>(*wall->Windows, "W" + std::to_string(w), glass, 1, 1.2f);
+            for (int w = 1; w <= 9; ++w)
+                opening<TElmWindow>(*wall->Windows, std::string("W").append(std::to_string(w)), glass, 1, 1.2f);
             opening<TElmDoor>(*wall->Doors, "Door", door, 0.9f, 2.1f);
             opening<TElmOpaqueLouvre>(*wall->OpaqueLouvres, "Louvre", brick, 0.6f, 0.4f);
         }

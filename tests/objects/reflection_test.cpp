@@ -14,13 +14,6 @@ using zor::PropKind;
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 const zor::PropInfo& Prop(std::string_view name) {
     const zor::PropInfo* p = TTestThing::StaticClassInfo().FindProperty(name);
     if (!p) throw std::runtime_error("no property " + std::string(name));

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "airflow_contam.h"
 #include "state.h"
 #include "stop.h"
+#include "tempdir.h"
 
 namespace {
 
@@ -121,25 +121,9 @@ TEST(Contaminant, DriverBoundsConcentrationsAndIntegratesEachScalar) {
   EXPECT_NEAR(conc(1, 2), 1.2 / (1.2 * 30.0) * 1.0, 1e-3 * 1.2 / 36.0);
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() / ("contam_test_" + std::to_string(::getpid()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string folder() const { return path_.string() + "/"; }
-
- private:
-  fs::path path_;
-};
-
 TEST(Contaminant, InputReadsScalarsFilesAndScaledSources) {
-  TempFolder t;
-  EngineState s(t.folder());
+  zortest::TempDir t;
+  EngineState s(t.path());
   s.sizeForDeck();
   s.zones.nzones = 2;
   std::ostringstream answers;
@@ -163,22 +147,22 @@ TEST(Contaminant, InputReadsScalarsFilesAndScaledSources) {
   EXPECT_EQ(s.files.messages.lines(), prompts);
   ASSERT_EQ(c.files.size(), 2u);
   s.airflow.contaminant.files.clear();  // closes them
-  std::ifstream co2(t.folder() + "co2.txt");
+  std::ifstream co2(t.path() + "co2.txt");
   std::string line;
   std::getline(co2, line);
   EXPECT_EQ(line, std::string(54, '='));
-  EXPECT_TRUE(fs::exists(t.folder() + "moist.txt"));
+  EXPECT_TRUE(fs::exists(t.path() + "moist.txt"));
 }
 
 TEST(Contaminant, InputStopsOnBadAnswersAndFilesOutsideTheFolder) {
-  TempFolder t;
+  zortest::TempDir t;
   for (const char* answers : {"x\n", "1\nCO2 ../outside.txt\n", "1\nCO2 co2.txt\n1.0 2 3\n"}) {
-    EngineState s(t.folder());
+    EngineState s(t.path());
     s.sizeForDeck();
     std::istringstream in(answers);
     EXPECT_THROW(kelvra::input(s, in), kelvra::EngineStop) << answers;
   }
-  EXPECT_FALSE(fs::exists(fs::path(t.folder()).parent_path().parent_path() / "outside.txt"));
+  EXPECT_FALSE(fs::exists(fs::path(t.path()).parent_path().parent_path() / "outside.txt"));
 }
 
 }  // namespace

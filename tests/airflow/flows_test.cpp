@@ -5,34 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "airflow_flows.h"
 #include "network_case.h"
+#include "tempdir.h"
 
 namespace {
 
 using namespace airflowtest;
 using kelvra::EngineState;
 namespace fs = std::filesystem;
-
-class TempFolder {
- public:
-  TempFolder() {
-    path_ = fs::temp_directory_path() / ("airflow_test_" + std::to_string(::getpid()) + "_" + std::to_string(next_++));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-  std::string folder() const { return path_.string() + "/"; }
-
- private:
-  static inline int next_ = 0;
-  fs::path path_;
-};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -228,24 +210,24 @@ void fillReportState(EngineState& s) {
 }
 
 TEST(FlowReport, BlocksMatchTheGoldenText) {
-  TempFolder t;
-  EngineState s(t.folder());
+  zortest::TempDir t;
+  EngineState s(t.path());
   fillReportState(s);
-  ASSERT_TRUE(s.files.flow.create(t.file("airflow.txt")));
+  ASSERT_TRUE(s.files.flow.create(t.path() + "airflow.txt"));
   kelvra::writeFlowReport(s, 17, 2);
   s.files.flow.close();
-  EXPECT_EQ(readFile(t.file("airflow.txt")), readFile(std::string(ZOR_TEST_SOURCE_DIR) + "/golden/flowreport.txt"));
+  EXPECT_EQ(readFile(t.path() + "airflow.txt"), readFile(std::string(ZOR_TEST_SOURCE_DIR) + "/golden/flowreport.txt"));
 }
 
 TEST(FlowReport, BuildingRatesShowZeroWithoutBuildingVolume) {
-  TempFolder t;
-  EngineState s(t.folder());
+  zortest::TempDir t;
+  EngineState s(t.path());
   fillReportState(s);
   s.airflow.others.netvol = 0.0f;
-  ASSERT_TRUE(s.files.flow.create(t.file("airflow.txt")));
+  ASSERT_TRUE(s.files.flow.create(t.path() + "airflow.txt"));
   kelvra::writeFlowReport(s, 17, 2);
   s.files.flow.close();
-  std::istringstream text(readFile(t.file("airflow.txt")));
+  std::istringstream text(readFile(t.path() + "airflow.txt"));
   std::string line;
   int rates = 0;
   while (std::getline(text, line)) {
@@ -257,11 +239,11 @@ TEST(FlowReport, BuildingRatesShowZeroWithoutBuildingVolume) {
 }
 
 TEST(FlowReport, OneBlockPerSolutionOnlyWhenSwitchedOn) {
-  TempFolder t;
-  EngineState s(t.folder());
+  zortest::TempDir t;
+  EngineState s(t.path());
   auto w = loadCase(s, casePath("doorway.case"));
   openEverything(s);
-  ASSERT_TRUE(s.files.flow.create(t.file("airflow.txt")));
+  ASSERT_TRUE(s.files.flow.create(t.path() + "airflow.txt"));
   solve(s, w, 5);  // switched off
   s.flowfile.flowrep = 1;
   s.tim.tmonth = 2;
@@ -269,7 +251,7 @@ TEST(FlowReport, OneBlockPerSolutionOnlyWhenSwitchedOn) {
   solve(s, w, 6);
   solve(s, w, 6);
   s.files.flow.close();
-  std::istringstream text(readFile(t.file("airflow.txt")));
+  std::istringstream text(readFile(t.path() + "airflow.txt"));
   std::string line;
   int zoneHeads = 0, summaries = 0;
   while (std::getline(text, line)) {

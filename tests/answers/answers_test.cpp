@@ -14,10 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "driver.h"
+#include "golden.h"
 #include "fixtures.h"
 #include "house_deck.h"
 
@@ -27,13 +26,6 @@ namespace {
 
 const std::string kProgram = ZOR_PROGRAM_DIR;
 const std::string kAnswers = std::string(ZOR_TEST_SOURCE_DIR) + "/";
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // FNV-1a over the bytes: enough to notice any change of a file whose copy is too large to keep.
 std::uint64_t fnv1a(const std::string& bytes) {
@@ -63,16 +55,16 @@ struct AnswerDeck {
 
 std::vector<AnswerDeck> answerDecks() {
   return {
-      {"box", readFile(kProgram + "/PROJECTS/box.scratch"), {"output.txt", "Temperatures/year.tem", "energy.txt"}},
-      {"house", readFile(kProgram + "/PROJECTS/house.scratch"),
+      {"box", zortest::ReadWholeFile(kProgram + "/PROJECTS/box.scratch"), {"output.txt", "Temperatures/year.tem", "energy.txt"}},
+      {"house", zortest::ReadWholeFile(kProgram + "/PROJECTS/house.scratch"),
        {"output.txt", "Temperatures/year.tem", "energy.txt"}},
       {"ventilated_house", deckOf(houseDeck()), {"output.txt", "Temperatures/house.tem", "energy.txt"}},
   };
 }
 
 void stage(const TestFolder& f, const std::string& deck) {
-  f.write("LIB/WEATHER/CLIMAT01.TXT", readFile(kProgram + "/LIB/WEATHER/CLIMAT01.TXT"));
-  f.write("LIB/MATDATA.bin", readFile(kProgram + "/LIB/MATDATA.bin"));
+  f.write("LIB/WEATHER/CLIMAT01.TXT", zortest::ReadWholeFile(kProgram + "/LIB/WEATHER/CLIMAT01.TXT"));
+  f.write("LIB/MATDATA.bin", zortest::ReadWholeFile(kProgram + "/LIB/MATDATA.bin"));
   f.write("Temperatures/.keep", "");
   f.write("scratch", deck);
 }
@@ -122,12 +114,9 @@ TEST_P(AnnualAnswers, MatchTheAnswerFiles) {
   const std::string zorrep = f.read("zorrep.dt2");
   const std::string digests = digestsOf(f, d);
   const std::string dir = answerDir(d);
-  if (std::getenv("ZOR_UPDATE_GOLDEN")) {
-    fs::create_directories(dir);
-    std::ofstream(dir + "zorrep.dt2", std::ios::binary) << zorrep;
-    std::ofstream(dir + "digests.txt", std::ios::binary) << digests;
-  }
-  const bool same = zorrep == readFile(dir + "zorrep.dt2") && digests == readFile(dir + "digests.txt");
+  const std::string answerRep = zortest::GoldenFile(dir + "zorrep.dt2", zorrep);
+  const std::string answerDigests = zortest::GoldenFile(dir + "digests.txt", digests);
+  const bool same = zorrep == answerRep && digests == answerDigests;
   if (!same) {
     // Keep what this run wrote, to compare by hand with the answers.
     const fs::path keep = fs::path(ZOR_ACTUAL_DIR) / d.name;
@@ -138,8 +127,8 @@ TEST_P(AnnualAnswers, MatchTheAnswerFiles) {
     ADD_FAILURE() << "the outputs of " << d.name << " differ from the answer files; this run's outputs are in "
                   << keep.string();
   }
-  EXPECT_EQ(zorrep, readFile(dir + "zorrep.dt2"));
-  EXPECT_EQ(digests, readFile(dir + "digests.txt"));
+  EXPECT_EQ(zorrep, answerRep);
+  EXPECT_EQ(digests, answerDigests);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, AnnualAnswers, ::testing::ValuesIn(answerDecks()),
@@ -165,8 +154,8 @@ TEST(AnnualAnswersUnderALocale, DecimalCommaGivesTheSameBytes) {
   ASSERT_EQ(separator, ",") << chosen;
   ASSERT_EQ(code, 0);
   ASSERT_FALSE(f.exists("errorrpt.txt")) << f.read("errorrpt.txt");
-  EXPECT_EQ(f.read("zorrep.dt2"), readFile(answerDir(d) + "zorrep.dt2"));
-  EXPECT_EQ(digestsOf(f, d), readFile(answerDir(d) + "digests.txt"));
+  EXPECT_EQ(f.read("zorrep.dt2"), zortest::ReadWholeFile(answerDir(d) + "zorrep.dt2"));
+  EXPECT_EQ(digestsOf(f, d), zortest::ReadWholeFile(answerDir(d) + "digests.txt"));
 }
 
 }  // namespace

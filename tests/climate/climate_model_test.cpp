@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
-#include <unistd.h>
 
 #include "climate_record.h"
 #include "climgen.h"
 #include "platform/process.h"
+#include "tempdir.h"
 
 namespace {
 
@@ -129,29 +129,6 @@ TEST(ClimatePsychrometrics, SaturationAndMoistureAtStandardPressure) {
 
 // --- Reading the normals --------------------------------------------------------------------------
 
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        path_ = fs::temp_directory_path() /
-                ("climate_test_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(++count_));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-    void Write(const std::string& name, const std::string& text) const {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-  private:
-    fs::path path_;
-    static inline int count_ = 0;
-};
-
 const std::string kLocationsHeader =
     "zone,file,place,latitude,longitude,ref_meridian,elevation_m,sd_temperature_K,sd_dewpoint_K\n";
 const std::string kNormalsHeader =
@@ -200,11 +177,11 @@ TEST(ClimateNormals, FaultyNormalsAreRefusedNamingTheLine) {
          kNormalsHeader + TwelveMonths(6) + "7,6,25,12,8,4,90,180,4,39\n", "month 6: the daily irradiation"},
     };
     for (const auto& c : cases) {
-        ScratchFolder folder;
-        folder.Write("locations.csv", c.locations);
-        folder.Write("normals.csv", c.normals);
+        zortest::TempDir folder;
+        folder.file("locations.csv", c.locations);
+        folder.file("normals.csv", c.normals);
         try {
-            for (const auto& site : climgen::ReadNormals(folder.path().string())) climgen::GenerateYear(site);
+            for (const auto& site : climgen::ReadNormals(folder.path())) climgen::GenerateYear(site);
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const climgen::NormalsError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
@@ -213,10 +190,10 @@ TEST(ClimateNormals, FaultyNormalsAreRefusedNamingTheLine) {
 }
 
 TEST(ClimateNormals, AMissingFileIsNamed) {
-    ScratchFolder folder;
-    folder.Write("locations.csv", kLocationsHeader + kOneLocation);
+    zortest::TempDir folder;
+    folder.file("locations.csv", kLocationsHeader + kOneLocation);
     try {
-        climgen::ReadNormals(folder.path().string());
+        climgen::ReadNormals(folder.path());
         ADD_FAILURE() << "accepted without normals.csv";
     } catch (const climgen::NormalsError& e) {
         EXPECT_NE(std::string(e.what()).find("normals.csv: cannot be opened"), std::string::npos) << e.what();
@@ -226,25 +203,25 @@ TEST(ClimateNormals, AMissingFileIsNamed) {
 // --- The build-time program -----------------------------------------------------------------------
 
 TEST(ClimateGenerator, TheProgramWritesTheStagedFilesAgainByteForByte) {
-    ScratchFolder first, second;
-    ASSERT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, ZOR_CLIMATE_NORMALS_DIR, first.path().string()}, ""), 0);
-    ASSERT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, ZOR_CLIMATE_NORMALS_DIR, second.path().string()}, ""), 0);
+    zortest::TempDir first, second;
+    ASSERT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, ZOR_CLIMATE_NORMALS_DIR, first.path()}, ""), 0);
+    ASSERT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, ZOR_CLIMATE_NORMALS_DIR, second.path()}, ""), 0);
     for (const char* name : {"CLIMAT01.TXT", "CLIMAT02.TXT", "CLIMAT03.TXT", "CLIMAT04.TXT"}) {
-        const std::string a = ReadBytes((first.path() / name).string());
+        const std::string a = ReadBytes(first.path() + name);
         EXPECT_EQ(a.size(), 8760u * 45u) << name;
-        EXPECT_TRUE(a == ReadBytes((second.path() / name).string())) << name;
+        EXPECT_TRUE(a == ReadBytes(second.path() + name)) << name;
         EXPECT_TRUE(a == ReadBytes(std::string(ZOR_PROGRAM_DIR) + "/LIB/WEATHER/" + name)) << name;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(first.path()), fs::directory_iterator()), 4);
 }
 
 TEST(ClimateGenerator, TheProgramFailsOnFaultyNormalsAndWritesNothing) {
-    ScratchFolder source, out;
-    source.Write("locations.csv", kLocationsHeader + kOneLocation);
-    source.Write("normals.csv", kNormalsHeader + TwelveMonths(3));
-    EXPECT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, source.path().string(), out.path().string()}, ""), 1);
+    zortest::TempDir source, out;
+    source.file("locations.csv", kLocationsHeader + kOneLocation);
+    source.file("normals.csv", kNormalsHeader + TwelveMonths(3));
+    EXPECT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, source.path(), out.path()}, ""), 1);
     EXPECT_TRUE(fs::is_empty(out.path()));
-    EXPECT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, source.path().string()}, ""), 2);
+    EXPECT_EQ(zor::RunProgram({ZOR_CLIMGEN_EXE, source.path()}, ""), 2);
 }
 
 }  // namespace

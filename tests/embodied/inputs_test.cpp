@@ -11,6 +11,7 @@
 #include "config/startup.h"
 #include "embodied/embodied.h"
 #include "embodied/embodiedinput.h"
+#include "golden.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
@@ -236,8 +237,7 @@ TEST_F(EmbodiedInputs, TheModuleBlockRoundTrips) {
     MemoryStream stream;
     inputs->WriteToStream(stream, true);
     const std::string bytes = stream.BytesAsString();
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(Golden(), std::ios::binary) << bytes;
-    EXPECT_EQ(bytes, ReadFileBytes(Golden()));
+    EXPECT_EQ(bytes, zortest::GoldenFile(Golden(), bytes));
     // The entry of kind none is its kind byte alone, at the end.
     EXPECT_EQ(bytes.substr(4, plain.Size() - 4) + '\x09', bytes.substr(4));
 

@@ -1,26 +1,10 @@
 #include "testfolder.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
-
-TestFolder::TestFolder() {
-  static std::atomic<int> counter{0};
-  fs::path base = fs::temp_directory_path() / ("kelvra-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  fs::remove_all(base);
-  fs::create_directories(base);
-  path_ = base.string() + "/";
-}
-
-TestFolder::~TestFolder() {
-  std::error_code ec;
-  fs::remove_all(path_, ec);
-}
 
 void TestFolder::write(const std::string& name, const std::string& contents) const {
   fs::path p = fs::path(path_) / name;

@@ -3,10 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "tempdir.h"
+
 class TestFolder {
  public:
-  TestFolder();
-  ~TestFolder();
+  TestFolder() : path_(dir_.path()) {}
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
 
@@ -17,6 +18,7 @@ class TestFolder {
   std::vector<std::string> lines(const std::string& name) const;
 
  private:
+  zortest::TempDir dir_;
   std::string path_;
 };
 

@@ -15,6 +15,7 @@
 #include "building/project.h"
 #include "calculation/calculation.h"
 #include "config/globals.h"
+#include "golden.h"
 #include "main/commandstates.h"
 #include "platform/process.h"
 #include "platform/userinterface.h"
@@ -71,9 +72,7 @@ TEST_F(CalculationCommands, AMissingPostcodeListsTheProjectPageAndWritesNoDeck) 
     Check();
     std::string lines;
     for (const QString& line : Main().DataCheckWindow->Lines()) lines += line.toStdString() + "\n";
-    const std::string golden = std::string(ZOR_TEST_SOURCE_DIR) + "/golden/check_without_postcode.txt";
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << lines;
-    EXPECT_EQ(lines, zortest::ReadText(golden));
+    EXPECT_EQ(lines, zortest::Golden("check_without_postcode.txt", lines));
     EXPECT_FALSE(fs::exists(InFolder("scratch")));
     EXPECT_EQ(zortest::ReadText(InFolder("errorrpt.txt")), "an old report\n");
     EXPECT_TRUE(CurrentProject->HasErrors);

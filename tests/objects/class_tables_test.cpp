@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include <unistd.h>
 
 #include "golden.h"
+#include "tempdir.h"
 #include "objects/bunobject.h"
 #include "objects/objectstream.h"
 #include "objects/properties.h"
@@ -29,11 +28,10 @@ TEST(ClassTables, EveryRegisteredClassMatchesTheCheckedInListing) {
 // The data generator writes a new object of every class it has; this program, which links the core
 // library as any program does, must know every one of them and read each stream back.
 TEST(ClassTables, TheGeneratorAndEveryProgramHaveEveryClass) {
-    const std::string output = std::string(std::filesystem::temp_directory_path() /
-                                           ("zor_class_streams." + std::to_string(::getpid()) + ".bin"));
+    zortest::TempDir dir;
+    const std::string output = dir.path() + "class_streams.bin";
     ASSERT_EQ(zor::RunProgram({ZOR_ZORGEN_EXE, "class-streams", "-", output}, ""), 0);
     zor::MemoryStream file(zor::ReadFileBytes(output));
-    std::filesystem::remove(output);
     std::vector<std::string> read;
     const std::int32_t count = file.ReadCount(4);
     for (std::int32_t i = 0; i < count; ++i) {

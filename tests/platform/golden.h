@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,9 +19,14 @@ inline std::string ReadWholeFile(const std::string& path) {
     return s.str();
 }
 
-// The golden file at path, after writing actual there when ZOR_UPDATE_GOLDEN is set.
+// The golden file at path, after writing actual there when ZOR_UPDATE_GOLDEN is set (in a folder
+// made for it, when a new golden file is the first of its folder).
 inline std::string GoldenFile(const std::string& path, const std::string& actual) {
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) std::ofstream(path, std::ios::binary) << actual;
+    if (std::getenv("ZOR_UPDATE_GOLDEN")) {
+        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent);
+        std::ofstream(path, std::ios::binary) << actual;
+    }
     return ReadWholeFile(path);
 }
 

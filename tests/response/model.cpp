@@ -1,27 +1,12 @@
 #include "model.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "deck.h"
 #include "driver.h"
 #include "response.h"
 #include "zonemodel.h"
 #include "zoneresponse.h"
 
-namespace {
-std::filesystem::path freshFolder() {
-  static std::atomic<int> counter{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("kelvra_response_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-}  // namespace
-
-Model::Model() : s(freshFolder().string()) {
-  dir_ = s.folder;
+Model::Model() : s(dir_.path()) {
   s.sizeForDeck();
   s.sizeAfterDeck();
   kelvra::setTimeSettings(s);
@@ -31,8 +16,6 @@ Model::Model() : s(freshFolder().string()) {
 
 Model::~Model() {
   s.files.closeAll();
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
 }
 
 void Model::material(int m, float mcap, float mres, bool perMetre) {

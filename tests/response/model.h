@@ -1,14 +1,17 @@
 #pragma once
 // A small building filled straight into the engine state, as the deck reader would leave it,
 // with "tape52" open in a temporary folder.
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "state.h"
+#include "tempdir.h"
 
 class Model {
+  // Declared before the state, so that the folder outlives the files the state holds open in it.
+  zortest::TempDir dir_;
+
  public:
   Model();
   ~Model();
@@ -29,7 +32,4 @@ class Model {
   // The zone model set-up and every response phase in the driver's order; false when one failed.
   bool run();
   std::vector<std::string> messages() const { return s.files.messages.lines(); }
-
- private:
-  std::filesystem::path dir_;
 };

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "bufferzones.h"
+#include "tempdir.h"
 
 using namespace kelvra;
 
@@ -41,7 +41,7 @@ class FakeSeries : public ZoneSeries {
 };
 
 struct SpecialZonesTest : ::testing::Test {
-  SpecialZonesTest() : s((std::filesystem::temp_directory_path() / "kelvra_specialzones").string() + "/") {
+  SpecialZonesTest() : s(folder.path()) {
     s.sizeForDeck();
     s.zones.nzones = 3;
     s.numerics.maxItG = 20;
@@ -82,6 +82,7 @@ struct SpecialZonesTest : ::testing::Test {
     f.sect(2) = 40.0f / std::sqrt(80.0f);
     f.remis(2) = 0.9f;
   }
+  zortest::TempDir folder;  // before the state, which takes its path
   EngineState s;
   FakeSeries t;
 };

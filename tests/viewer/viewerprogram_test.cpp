@@ -165,6 +165,8 @@ TEST_F(Window, FourProjectsFromALongFolderKeepTheWindowOnScreen) {
     std::string deep = folder.path() + "Temperatures/";
     for (int i = 0; deep.size() < 150; ++i) deep += "run folder " + std::to_string(i) + "/";
     deep.resize(150);
+    // A cut that lands on a separator would leave "//", which the label rightly shows as one.
+    if (deep.back() == '/') deep.back() = 'x';
     deep += "/";
     std::filesystem::create_directories(deep);
     const QString folderText = QString::fromStdString(deep.substr(0, 150));

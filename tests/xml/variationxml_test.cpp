@@ -955,8 +955,7 @@ TEST_F(VariationXml, TheShippedExampleHouseReadsAndWritesBackAsItIs) {
     };
     const std::string text = withoutLocalFiles(Export(*Import(Export(*project))));
     const std::string source = std::string(ZOR_TEST_SOURCE_DIR) + "/../../data/examples/house.xml";
-    if (std::getenv("ZOR_UPDATE_GOLDEN")) WriteFileAtomically(source, text);
-    const std::string shipped = ReadFileBytes(source);
+    const std::string shipped = GoldenFile(source, text);
     EXPECT_EQ(shipped, text);
     EXPECT_EQ(withoutLocalFiles(Export(*Import(shipped))), shipped);
     EXPECT_EQ(ReadFileBytes(Program().ProgramDirectory + "PROJECTS/house.xml"), shipped);

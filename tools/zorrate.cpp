@@ -17,7 +17,7 @@
 #include "calculation/calculation.h"
 #include "config/configuration.h"
 #include "config/globals.h"
-#include "config/installmodules.h"
+#include "installmodules.h"
 #include "config/startup.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"

@@ -5,7 +5,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "databook/databook.h"
 #include "main/debugwindow.h"
 #include "main/mainwindow.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "config/globals.h"
-#include "config/installmodules.h"
+#include "installmodules.h"
 #include "config/startup.h"
 #include "main/batchmodes.h"
 #include "main/mainwindow.h"

@@ -3,7 +3,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "main/mainwindow.h"
 #include "platform/userinterface.h"
 #include "report/reportpreview.h"

@@ -15,7 +15,7 @@
 #include "building/ventilation.h"
 #include "building/zone.h"
 #include "calculation/prepare.h"
-#include "calculation/result.h"
+#include "building/result.h"
 // Internal walls and floors/ceilings.
 #include "building/floorceiling.h"
 #include "building/internalwall.h"

@@ -1,6 +1,6 @@
 // A small fixed house for trying the editors and reports without entering one.
 #include "building/designvariation.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/globals.h"
 
 namespace zor {

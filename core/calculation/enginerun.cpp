@@ -19,9 +19,9 @@
 #include "config/globals.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/textencoding.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
-#include "reports/fullreport.h"
 
 namespace zor {
 

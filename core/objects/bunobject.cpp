@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/clipboard.h"
+#include "objects/streamclipboard.h"
 #include "config/globals.h"
 
 namespace zor {

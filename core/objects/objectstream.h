@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "objects/properties.h"
+#include "platform/textencoding.h"
 
 namespace zor {
 
@@ -82,16 +83,6 @@ private:
     std::vector<std::uint8_t> data_;
     std::size_t pos_ = 0;
 };
-
-// Text encodings of the stored files: the program holds UTF-8.
-std::string Windows1252ToUtf8(std::string_view bytes);
-// Characters Windows-1252 does not have become "?".
-std::string Utf8ToWindows1252(std::string_view utf8);
-bool IsValidUtf8(std::string_view bytes);
-// The program's one UTF-8 decoder: the code point at pos, moving past it; false, moving one byte,
-// for a byte that starts no valid sequence (truncated, overlong, a surrogate, beyond U+10FFFF).
-bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& cp);
-bool IsSevenBitAscii(std::string_view text);
 
 // Value tags of the component stream.
 enum ValueTag : std::uint8_t {

@@ -9,8 +9,6 @@
 
 namespace zor {
 
-class MemoryStream;
-
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -51,12 +49,5 @@ private:
     MemoryClipboard clipboard_;
     Clipboard* previous_;
 };
-
-// Puts the whole stream (from its start) on the clipboard under the format, replacing the
-// clipboard's content. An empty format name is an InternalError (the class set none).
-void PutStreamOnClipboard(const MemoryStream& stream, const std::string& format);
-// When the clipboard holds the format: appends its block to the stream, rewinds it and returns
-// true; otherwise leaves the stream alone and returns false.
-bool TakeStreamFromClipboard(MemoryStream& stream, const std::string& format);
 
 }  // namespace zor

@@ -18,7 +18,7 @@
 #include "reference/referencetables.h"
 #include "reports/reporttext.h"
 #include "reports/zonetables.h"
-#include "xml/xmltext.h"
+#include "platform/floattext.h"
 
 namespace zor {
 

@@ -8,6 +8,7 @@
 #include "constructions/construction.h"
 #include "objects/objectstream.h"
 #include "platform/paths.h"
+#include "platform/textencoding.h"
 #include "platform/toolkit.h"
 #include "reports/modulesummaries.h"
 #include "reports/reporttext.h"
@@ -59,37 +60,6 @@ ReportContext MakeReportContext(const TProject* Project, bool NonRating, std::st
         if (const TDesignVariation* dv = Project->Current()) c.Header.DesignOption = dv->boName;
     }
     return c;
-}
-
-std::vector<std::string> ReadTextLines(const std::string& Path) {
-    const std::string bytes = ReadFileBytes(Path);
-    std::string text;
-    if (IsValidUtf8(bytes)) {
-        text = bytes;
-    } else {
-        for (const char ch : bytes) {
-            const auto b = static_cast<unsigned char>(ch);
-            if (b < 0x80) {
-                text += ch;
-            } else {
-                text += static_cast<char>(0xC0 | (b >> 6));
-                text += static_cast<char>(0x80 | (b & 0x3F));
-            }
-        }
-    }
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += text[i];
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
 }
 
 TReportForm::TReportForm(ReportContext ctx) : Context(std::move(ctx)) {

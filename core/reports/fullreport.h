@@ -144,8 +144,4 @@ void PrintReportFooter(ReportCanvas& Report, const ReportContext& Context);
 void PrintEngineMessages(ReportCanvas& Report, const std::string& Folder, const std::function<void()>& Heading,
                          const std::function<void()>& ContinueOnNewPage);
 
-// The lines of a text file: UTF-8 when the bytes are valid UTF-8, else Latin-1; "\r\n", "\n" and
-// "\r" end lines.
-std::vector<std::string> ReadTextLines(const std::string& Path);
-
 }  // namespace zor

@@ -6,7 +6,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "reports/reporttext.h"
 #include "reports/summarymodulepages.h"
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/floattext.h"
+
 namespace zor {
 
 struct PropInfo;
@@ -17,26 +19,6 @@ std::string BoolText(bool Value);
 std::string EscapeXmlText(std::string_view Text);
 // The reverse replacements in the same order ("&#38;" back to "&" first).
 std::string UnescapeXmlText(std::string_view Text);
-
-// How a number text is formed beside its general rule (FloatText).
-struct FloatTextStyle {
-    const char* ZeroText;
-    // The smallest decimal exponent written in fixed notation (-4: from 0.0001).
-    int MinFixedExponent;
-};
-// Published properties of the runtime XML: "0.0", fixed from 0.0001.
-inline constexpr FloatTextStyle RuntimeFloats{"0.0", -4};
-// The seasonal lists of the water system: "0", fixed from 0.00001.
-inline constexpr FloatTextStyle SeasonalListFloats{"0", -5};
-// The project XML: "0.0", fixed from 0.00001.
-inline constexpr FloatTextStyle ProjectXmlFloats{"0.0", -5};
-
-// The general number text: the value rounded to 15 significant digits, trailing zeros and a
-// trailing point dropped; fixed notation for decimal exponents from Style.MinFixedExponent up to
-// 14, otherwise mantissa, "E", a minus sign only for a negative exponent and its digits without
-// leading zeros. A Single is passed widened to double, so 0.2f gives 0.200000002980232.
-// Zero gives Style.ZeroText; infinities and NaN "INF", "-INF", "NAN".
-std::string FloatText(double Value, const FloatTextStyle& Style = RuntimeFloats);
 
 // The one-line form of a list of texts: items joined by commas; an item holding a blank, a control
 // character, a comma or a double quote is quoted with its inner quotes doubled; a list of one

@@ -15,7 +15,7 @@
 #include "building/skylight.h"
 #include "constructions/windowlibrary.h"
 #include "building/zone.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/configuration.h"
 #include "config/startup.h"
 #include "objects/extended80.h"

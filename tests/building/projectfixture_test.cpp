@@ -16,7 +16,7 @@
 #include "building/window.h"
 #include "building/wingwall.h"
 #include "building/zone.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/startup.h"
 #include "constructions/constructionlibrary.h"
 #include "constructions/glazedconstruction.h"

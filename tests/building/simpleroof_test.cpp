@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "building/designvariation.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "water/watermodule.h"
 #include "water/watersystem.h"
 #include "roofhouse.h"

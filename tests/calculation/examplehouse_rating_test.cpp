@@ -17,7 +17,7 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "calculation/calculation.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/startup.h"

@@ -1,7 +1,7 @@
 // The result of an engine run: its values and stream.
 #include <gtest/gtest.h>
 
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/globals.h"
 #include "testutil.h"
 

@@ -4,7 +4,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "databook/databook.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"

@@ -14,7 +14,7 @@
 #include "building/element.h"
 #include "building/project.h"
 #include "calculation/calculation.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/globals.h"
 #include "databook/databook.h"
 #include "main/batchmodes.h"

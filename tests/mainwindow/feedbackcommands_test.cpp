@@ -11,7 +11,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/globals.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"

@@ -6,7 +6,7 @@
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/globals.h"
-#include "config/installmodules.h"
+#include "installmodules.h"
 #include "config/modulelibraries.h"
 #include "databook/databook.h"
 #include "platform/paths.h"

@@ -10,7 +10,7 @@
 #include "building/externalwall.h"
 #include "building/project.h"
 #include "building/zone.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "config/projectdefaults.h"

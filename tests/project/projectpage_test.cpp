@@ -5,7 +5,7 @@
 #include <QTest>
 #include <filesystem>
 
-#include "calculation/result.h"
+#include "building/result.h"
 #include "common/newname.h"
 #include "config/globals.h"
 #include "pagefixture.h"

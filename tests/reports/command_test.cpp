@@ -9,7 +9,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/result.h"
+#include "building/result.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"
 #include "report/reportpreview.h"

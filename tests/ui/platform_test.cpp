@@ -5,6 +5,7 @@
 
 #include "platform/clipboard.h"
 #include "objects/objectstream.h"
+#include "objects/streamclipboard.h"
 #include "platform/dialogrunner.h"
 #include "platform/filechooser.h"
 #include "platform/qtclipboard.h"

@@ -1,4 +1,4 @@
-#include "config/installmodules.h"
+#include "installmodules.h"
 
 #include "embodied/embodiedmodule.h"
 #include "hotwater/hotwatermodule.h"

@@ -1,4 +1,4 @@
-#include "calculation/result.h"
+#include "building/result.h"
 
 #include "reference/referencetables.h"
 

@@ -77,8 +77,11 @@ std::vector<Edge> upwardIncludes() {
 }
 
 TEST(CoreLayout, EveryFolderHasALayer) {
-    for (const auto& e : fs::directory_iterator(kSource))
-        if (e.is_directory()) EXPECT_TRUE(kLayer.count(e.path().filename().string())) << e.path();
+    for (const auto& e : fs::directory_iterator(kSource)) {
+        if (e.is_directory()) {
+            EXPECT_TRUE(kLayer.count(e.path().filename().string())) << e.path();
+        }
+    }
 }
 
 TEST(CoreLayout, EachFolderIncludesOnlyTheFoldersBelowIt) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "network_case.h"
-#include "stop.h"
+#include "base/stop.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
-// A plain kind of element list over external walls, and the few lines of a content and a detail
-// that drive it, as the element pages wire them: the list over the walls of one zone (or of every
-// zone), a detail whose name field edits the selected walls, applied before the selection moves.
+// The few lines of a content and a detail that drive a plain wall list, as the element pages wire
+// them: the list over the walls of one zone (or of every zone), and a detail whose name field edits
+// the selected walls, applied before the selection moves.
 #include <QLineEdit>
 #include <memory>
 #include <vector>
@@ -9,52 +9,11 @@
 #include "building/designvariation.h"
 #include "building/externalwall.h"
 #include "common/binding.h"
-#include "elements/elementlist.h"
-#include "platform/errors.h"
+#include "elements/plainwalllist.h"
 
 namespace zortest {
 
-class WallList : public zor::TfrmExternalElements {
-public:
-    enum { colZone, colName, colConstruction, colLength, colHeight, colArea, colAzimuth, colPitch, colShade, colCount };
-
-    explicit WallList(QWidget* parent = nullptr) : TfrmExternalElements(parent) {
-        zor::SortGridCore& g = grdMaster()->Core();
-        g.SetColCount(colCount);
-        const char* captions[] = {"Zone", "Name", "Construction", "Length", "Height", "Area", "Azimuth", "Pitch",
-                                  "Fixed Shade"};
-        for (int c = 0; c < colCount; ++c) {
-            g.SetCells(c, 0, captions[c]);
-            g.SetColWidths(c, 80);
-        }
-        ZoneCol = colZone;
-        ConstructionCol = colConstruction;
-        LengthCol = colLength;
-        HeightCol = colHeight;
-        AreaCol = colArea;
-        AzimuthCol = colAzimuth;
-        PitchCol = colPitch;
-        FixedShadeCol = colShade;
-    }
-
-    void LoadRow(zor::TElement* element) override {
-        TfrmExternalElements::LoadRow(element);
-        grdMaster()->Core().SetCells(colName, CurrentIndex + 1, element->boName);
-    }
-    void btnNewClick() override {
-        auto* walls = dynamic_cast<zor::TElmExternalWalls*>(OwnerList);
-        if (!walls) throw zor::InternalError("WallList: no zone to add a wall to");
-        ShowNewElement(*walls->AddNew());
-    }
-
-protected:
-    std::unique_ptr<zor::TElements> MakeKindList() const override { return zor::TElmExternalWalls::make(nullptr, false); }
-    std::unique_ptr<zor::TElement> CopyPasted(zor::TElement& read) override {
-        auto copy = zor::CreateCopy<zor::TElmExternalWall>(OwnerList, read, true);
-        copy->SetelParentZone(OwnerList->ParentZoneCode);
-        return copy;
-    }
-};
+using WallList = zor::TPlainWallList;
 
 // The content's part: the shown list rebuilt from the model, the model's lists told of deletions;
 // and a detail with one field, the walls' name.

@@ -1,6 +1,11 @@
 #include "common/spinfield.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +100,39 @@ QValidator::State TSpinField::validate(QString& input, int&) const {
 void TSpinField::fixup(QString& input) const {
     double value = 0.0;
     input = parseNumber(input, value) ? format(clamp(value)) : QString();
+}
+
+bool TSpinField::reportInvalidEntry() {
+    if (!hasRange() || !isSignalConnected(QMetaMethod::fromSignal(&TSpinField::invalidEntry))) return false;
+    double value = 0.0;
+    if (!parseNumber(lineEdit()->text(), value) || (value >= min_ && value <= max_)) return false;
+    emit invalidEntry(value);
+    return true;
+}
+
+void TSpinField::focusOutEvent(QFocusEvent* event) {
+    // Switching to another window or opening a popup is not leaving the field.
+    const bool leaving =
+        event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (leaving && reportInvalidEntry()) {
+        // The base would bring the text into range. The focus is taken back once the focus change
+        // (and whatever message the owner showed) has run its course.
+        QPointer<TSpinField> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible() && self->isEnabled()) self->setFocus(Qt::OtherFocusReason);
+        });
+        return;
+    }
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinField::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && reportInvalidEntry()) {
+        // Taken here, so a window that applies on Enter does not apply the refused value.
+        event->accept();
+        return;
+    }
+    QAbstractSpinBox::keyPressEvent(event);
 }
 
 double TSpinField::clamp(double value) const { return hasRange() ? std::clamp(value, min_, max_) : value; }

@@ -39,12 +39,21 @@ public:
 signals:
     // Every change of the text, typed or written by code.
     void textChanged(const QString& text);
+    // The user left the field or pressed Enter with a typed value outside the range. Only while
+    // something is connected: the text then stays as typed and the focus comes back to the field,
+    // so the owner can say what the range is; an unconnected field brings the value into range.
+    void invalidEntry(double value);
 
 protected:
     StepEnabled stepEnabled() const override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool hasRange() const { return min_ != max_; }
+    // True when the typed value lies outside the range and an owner takes invalid entries: the
+    // signal has then been emitted.
+    bool reportInvalidEntry();
     double clamp(double value) const;
     QString format(double value) const;
 

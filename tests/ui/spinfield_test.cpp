@@ -88,3 +88,49 @@ TEST_F(SpinFieldTest, LeavingTheFieldBringsATypedValueIntoRange) {
     QApplication::processEvents();
     EXPECT_EQ(spin->Text(), "359");
 }
+
+// An owner that takes invalid entries: leaving or Enter reports the typed value once, the text
+// stays, the focus comes back and nothing reaches an Enter handler of the window.
+TEST_F(SpinFieldTest, ConnectedOwnerGetsTheValueTypedOutsideTheRange) {
+    for (const bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "leaving");
+        QWidget window;
+        auto* spin = new TSpinField(&window);
+        auto* other = new QLineEdit(&window);
+        spin->SetRange(0, 10000);
+        std::vector<double> reported;
+        QObject::connect(spin, &TSpinField::invalidEntry, [&](double value) { reported.push_back(value); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        spin->setFocus();
+        spin->SetText("");
+        QTest::keyClicks(spin, "10001");
+        if (byEnter)
+            QTest::keyClick(spin, Qt::Key_Return);
+        else
+            other->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(reported, std::vector<double>{10001});
+        EXPECT_EQ(spin->Text(), "10001");
+        EXPECT_TRUE(spin->hasFocus());
+    }
+}
+
+TEST_F(SpinFieldTest, ValueInsideTheRangeIsNoInvalidEntry) {
+    QWidget window;
+    auto* spin = new TSpinField(&window);
+    auto* other = new QLineEdit(&window);
+    spin->SetRange(0, 10000);
+    int reported = 0;
+    QObject::connect(spin, &TSpinField::invalidEntry, [&] { ++reported; });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    spin->setFocus();
+    spin->SetText("");
+    QTest::keyClicks(spin, "9999");
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(reported, 0);
+    EXPECT_EQ(spin->Text(), "9999");
+    EXPECT_TRUE(other->hasFocus());
+}

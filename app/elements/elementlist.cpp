@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
+#include "building/editrules.h"
 #include "building/partition.h"
 #include "building/shading.h"
 #include "common/controls.h"
@@ -22,9 +22,6 @@ namespace zor {
 namespace {
 constexpr int ElementListHelp = 2010;
 constexpr int Margin = 9;
-
-std::string areaText(double area) { return FormatFixed(area, 2); }
-std::string millimetres(double metres) { return std::to_string(std::lround(metres * 1000)); }
 
 // The hourglass while the frame fills or selects many rows.
 class BusyCursor {
@@ -264,7 +261,7 @@ void TfrmElements::LoadRow(TElement* element) {
     SortGridCore& g = grid_->Core();
     const int row = CurrentIndex + 1;
     if (ZoneCol >= 0) g.SetCells(ZoneCol, row, ZoneNameOf(*element));
-    if (AreaCol >= 0) g.SetCells(AreaCol, row, areaText(element->GetelArea()));
+    if (AreaCol >= 0) g.SetCells(AreaCol, row, AreaText(element->GetelArea()));
     if (ConstructionCol >= 0) {
         g.SetCells(ConstructionCol, row, std::string());
         const TBunObject* construction = nullptr;
@@ -276,9 +273,9 @@ void TfrmElements::LoadRow(TElement* element) {
         }
         if (construction) g.SetCells(ConstructionCol, row, construction->boName);
     }
-    if (HeightCol >= 0) g.SetCells(HeightCol, row, millimetres(element->elHeight));
-    if (LengthCol >= 0) g.SetCells(LengthCol, row, millimetres(element->elLength));
-    if (OpeningCol >= 0) g.SetCells(OpeningCol, row, areaText(element->elOpeningArea));
+    if (HeightCol >= 0) g.SetCells(HeightCol, row, std::to_string(Millimetres(element->elHeight)));
+    if (LengthCol >= 0) g.SetCells(LengthCol, row, std::to_string(Millimetres(element->elLength)));
+    if (OpeningCol >= 0) g.SetCells(OpeningCol, row, AreaText(element->elOpeningArea));
     if (CloseableCol >= 0) g.SetChecked(CloseableCol, row, element->elCloseable);
 }
 

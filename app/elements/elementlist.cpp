@@ -11,6 +11,7 @@
 #include "common/pastectrl.h"
 #include "constructions/constructionlist.h"
 #include "main/mainwindow.h"
+#include "platform/busywhile.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
 #include "platform/helprouter.h"
@@ -22,15 +23,6 @@ namespace zor {
 namespace {
 constexpr int ElementListHelp = 2010;
 constexpr int Margin = 9;
-
-// The hourglass while the frame fills or selects many rows.
-class BusyCursor {
-public:
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 QWidget* marginPanel(QWidget* parent, const char* name, int width, int height) {
     auto* panel = new QWidget(parent);
@@ -172,7 +164,7 @@ TElement* TfrmElements::RowElement(int row) const {
 }
 
 void TfrmElements::SelectAllRows() {
-    BusyCursor busy;
+    BusyWhile busy;
     SortGridCore& g = grid_->Core();
     for (int row = 1; row < g.RowCount(); ++row) g.SelectRow(row, true);
 }
@@ -298,7 +290,7 @@ void TfrmElements::LoadRows() {
     ClearGrid();
     SortGridCore& g = grid_->Core();
     if (Elements) {
-        BusyCursor busy;
+        BusyWhile busy;
         for (int i = 0; i < Elements->GetCount(); ++i) {
             g.SetRowCount(g.RowCount() + 1);
             CurrentIndex = i;
@@ -319,7 +311,7 @@ void TfrmElements::LoadRows() {
 
 void TfrmElements::RefreshSelectedRows() {
     if (!Elements) return;
-    BusyCursor busy;
+    BusyWhile busy;
     for (int i = 0; i < Elements->GetCount(); ++i) {
         TElement* element = Elements->GetItem(i);
         if (grid_->Core().IsRowSelected(i + 1) && RowElement(i + 1) == element) {

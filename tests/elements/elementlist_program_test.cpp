@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <set>
 
 #include "building/project.h"
 #include "common/pastectrl.h"
@@ -33,22 +32,6 @@ protected:
         std::vector<std::string> names;
         for (TBunObject* wall : *zone.ExternalWalls) names.push_back(wall->boName);
         return names;
-    }
-    // Every code of the variation's zones, walls and openings, with how often it occurs.
-    static std::multiset<int> Codes(const TDesignVariation& dv) {
-        std::multiset<int> codes;
-        for (TBunObject* z : *dv.Zones) {
-            codes.insert(z->boCode);
-            for (TBunObject* w : *static_cast<TZone*>(z)->ExternalWalls) {
-                auto* wall = static_cast<TElmExternalWall*>(w);
-                codes.insert(wall->boCode);
-                for (TElements* openings : {static_cast<TElements*>(wall->Windows.get()),
-                                            static_cast<TElements*>(wall->Doors.get()),
-                                            static_cast<TElements*>(wall->OpaqueLouvres.get())})
-                    for (TBunObject* o : *openings) codes.insert(o->boCode);
-            }
-        }
-        return codes;
     }
     ScopedMemoryClipboard clipboard;
 };
@@ -83,7 +66,8 @@ TEST_F(ElementListProgram, WallsCopiedIntoAnotherZoneAndOneCutAreSavedAsLeft) {
         EXPECT_EQ(Names(bedrooms), expected);
         EXPECT_TRUE(Program().DataChanged) << "the main window heard that the results no longer hold";
     }
-    for (const auto& code : Codes(dv)) EXPECT_EQ(Codes(dv).count(code), 1u) << "code " << code << " twice";
+    const std::multiset<int> pasted = zortest::ZoneAndWallCodes(dv);
+    for (int code : pasted) EXPECT_EQ(pasted.count(code), 1u) << "code " << code << " twice";
 
     Answer({mrYes});
     Main().mnuSaveProjectClick(Main().mnuSaveProject);
@@ -94,6 +78,6 @@ TEST_F(ElementListProgram, WallsCopiedIntoAnotherZoneAndOneCutAreSavedAsLeft) {
     Open(path);
     EXPECT_EQ(Names(ZoneNamed("Bedrooms")), expected);
     EXPECT_EQ(Names(ZoneNamed("Living/Kitchen")), livingWalls);
-    const std::multiset<int> codes = Codes(*CurrentProject->Current());
+    const std::multiset<int> codes = zortest::ZoneAndWallCodes(*CurrentProject->Current());
     for (int code : codes) EXPECT_EQ(codes.count(code), 1u) << "code " << code << " twice after reopening";
 }

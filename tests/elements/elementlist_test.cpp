@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <set>
 
 #include "common/pastectrl.h"
 #include "houses.h"
@@ -167,18 +166,7 @@ TEST_F(ElementListTest, PastedWallsWithWindowsShareNoCodeWithTheirOriginals) {
     EXPECT_EQ(window->wiParentWall, pasted->boCode);
     EXPECT_EQ(bedrooms->ExternalWalls->GetItem(4)->Doors->GetCount(), 1);
 
-    std::multiset<int> codes;
-    for (TBunObject* z : *dv->Zones) {
-        codes.insert(z->boCode);
-        for (TBunObject* w : *static_cast<TZone*>(z)->ExternalWalls) {
-            auto* wall = static_cast<TElmExternalWall*>(w);
-            codes.insert(wall->boCode);
-            for (TElements* openings : {static_cast<TElements*>(wall->Windows.get()),
-                                        static_cast<TElements*>(wall->Doors.get()),
-                                        static_cast<TElements*>(wall->OpaqueLouvres.get())})
-                for (TBunObject* o : *openings) codes.insert(o->boCode);
-        }
-    }
+    const std::multiset<int> codes = zortest::ZoneAndWallCodes(*dv);
     for (int code : codes) EXPECT_EQ(codes.count(code), 1u) << "code " << code << " occurs twice";
 }
 

@@ -4,6 +4,7 @@
 // the selected walls, applied before the selection moves.
 #include <QLineEdit>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "building/designvariation.h"
@@ -79,5 +80,22 @@ private:
     zor::TDesignVariation& dv_;
     std::unique_ptr<zor::TElmExternalWalls> shown_;
 };
+
+// Every code of the variation's zones, walls and openings, as often as each occurs.
+inline std::multiset<int> ZoneAndWallCodes(const zor::TDesignVariation& dv) {
+    std::multiset<int> codes;
+    for (zor::TBunObject* z : *dv.Zones) {
+        codes.insert(z->boCode);
+        for (zor::TBunObject* w : *static_cast<zor::TZone*>(z)->ExternalWalls) {
+            auto* wall = static_cast<zor::TElmExternalWall*>(w);
+            codes.insert(wall->boCode);
+            for (zor::TElements* openings : {static_cast<zor::TElements*>(wall->Windows.get()),
+                                             static_cast<zor::TElements*>(wall->Doors.get()),
+                                             static_cast<zor::TElements*>(wall->OpaqueLouvres.get())})
+                for (zor::TBunObject* o : *openings) codes.insert(o->boCode);
+        }
+    }
+    return codes;
+}
 
 }  // namespace zortest

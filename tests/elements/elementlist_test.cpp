@@ -267,6 +267,24 @@ TEST_F(ElementListTest, ADetailEditIsAppliedBeforeEveryMoveNotOnlyTheFirst) {
     EXPECT_EQ(WallNames(*living), (std::vector<std::string>{"Living North", "Living West", "Living S"}));
 }
 
+TEST_F(ElementListTest, AnEmbeddedListShowsTheRowsSelectedInItsSourceGrid) {
+    page->Show(living);
+    Click(1);
+    Click(3, Qt::ControlModifier);
+    WallList selected;
+    selected.SetEmbedded(true);
+    selected.SetRowSelect(false);
+    selected.Elements = &page->Shown();
+    selected.Zones = dv->Zones.get();
+    selected.SourceGrid = List().grdMaster();
+    selected.LoadSelectedRows();
+    SortGridCore& g = selected.grdMaster()->Core();
+    ASSERT_EQ(g.RowCount() - 1, 2);
+    EXPECT_EQ(selected.RowElement(1), living->ExternalWalls->GetItem(0));
+    EXPECT_EQ(selected.RowElement(2), living->ExternalWalls->GetItem(2));
+    EXPECT_EQ(g.Cells(WallList::colName, 2), "Living S");
+}
+
 TEST_F(ElementListTest, ASecondListFrameDisablesEveryPasteButtonUntilTheNextLoad) {
     page->Show(living);
     QTest::mouseClick(List().btnCopy, Qt::LeftButton);

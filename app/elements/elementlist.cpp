@@ -81,13 +81,24 @@ TfrmElements::TfrmElements(QWidget* parent) : TfrmZorBase(parent), grid_(nullptr
     g.OnRowSelected = [this] { GridRowSelected(); };
     g.OnMouseUp = [this](TMouseButton button, TShiftState, int, int y) { GridMouseUp(button, y); };
 
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
-    connect(btnCut, &QPushButton::clicked, this, [this] { btnCutClick(); });
-    connect(btnPaste, &QPushButton::clicked, this, [this] { btnPasteClick(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    connect(btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    // A failed command (a damaged clipboard block, a list the model refuses) is reported and the
+    // program goes on: no exception may leave Qt's event loop.
+    auto bind = [this](QPushButton* button, void (TfrmElements::*handler)()) {
+        connect(button, &QPushButton::clicked, this, [this, handler] {
+            try {
+                (this->*handler)();
+            } catch (const std::exception& e) {
+                UI().MessageDlg(DefaultCaption(MsgDlgType::Error), e.what(), MsgDlgType::Error, mbOK);
+            }
+        });
+    };
+    bind(btnNew, &TfrmElements::btnNewClick);
+    bind(btnCopy, &TfrmElements::btnCopyClick);
+    bind(btnCut, &TfrmElements::btnCutClick);
+    bind(btnPaste, &TfrmElements::btnPasteClick);
+    bind(btnDelete, &TfrmElements::btnDeleteClick);
+    bind(btnSelectAll, &TfrmElements::btnSelectAllClick);
+    bind(btnHelp, &TfrmElements::btnHelpClick);
     ChainTabOrder({grid_, btnHelp, btnNew, btnCopy, btnCut, btnPaste, btnSelectAll, btnDelete});
 
     // Any new list frame means nothing of the old ones is to be pasted any more.

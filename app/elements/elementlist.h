@@ -109,8 +109,8 @@ public:
     virtual void btnCutClick();
     virtual void btnPasteClick();
     virtual void btnDeleteClick();
-    void btnSelectAllClick() { SelectAllRows(); }
-    void btnHelpClick();
+    virtual void btnSelectAllClick() { SelectAllRows(); }
+    virtual void btnHelpClick();
 
 protected:
     // The kind's list class, empty and without owner (see the top of this file).

@@ -174,6 +174,10 @@ TEST_F(ElementListTest, ADamagedClipboardBlockPastesNothingAndTheListStaysWhole)
     page->Show(bedrooms);
     TheClipboard().Put(fmtElmExternalWalls, {0x05, 0x00, 0x00, 0x00, 0x54, 0x50});
     EXPECT_ANY_THROW(List().btnPasteClick());
+    // Through the button the failure is reported and the program goes on.
+    QTest::mouseClick(List().btnPaste, Qt::LeftButton);
+    ASSERT_EQ(recording.ui.messages.size(), 1u);
+    EXPECT_EQ(recording.ui.messages[0].type, MsgDlgType::Error);
     EXPECT_EQ(bedrooms->ExternalWalls->GetCount(), 3);
     EXPECT_EQ(DataRows(), 3);
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(List().RowElement(row), bedrooms->ExternalWalls->GetItem(row - 1));

@@ -10,7 +10,6 @@
 #include "common/controls.h"
 #include "common/loadingscope.h"
 #include "common/look.h"
-#include "platform/helprouter.h"
 #include "platform/userinterface.h"
 
 namespace zor {
@@ -20,17 +19,6 @@ namespace {
 constexpr int kBridgingMaterialHelp = 5000;
 constexpr int kBridgingDataHelp = 5010;
 constexpr int kMaterialRole = Qt::UserRole + 1;
-
-QPushButton* addHelpButton(TfrmZorBaseDlg& dialog, int helpContext) {
-    auto* button = new QPushButton(QStringLiteral("&Help"), dialog.pnlButtons);
-    button->setObjectName(QStringLiteral("btnHelp"));
-    button->setAutoDefault(false);
-    button->setGeometry(182, 8, 75, 25);
-    dialog.pnlButtons->setFixedWidth(263);
-    QObject::connect(button, &QPushButton::clicked, &dialog,
-                     [helpContext] { Help().Help({HelpCommand::Context, helpContext, {}}); });
-    return button;
-}
 
 void plainMessage(const std::string& text) { UI().MessageDlg("", text, MsgDlgType::Custom, mbOK); }
 void errorBox(const std::string& text) { UI().MessageDlg(DefaultCaption(MsgDlgType::Error), text, MsgDlgType::Error, mbOK); }
@@ -59,7 +47,7 @@ int spacingOf(const QComboBox* list) { return list->currentIndex() < 0 ? 0 : lis
 TfrmBridgingMaterialSelector::TfrmBridgingMaterialSelector(QWidget* owner) : TfrmZorBaseDlg(owner) {
     setObjectName(QStringLiteral("frmBridgingMaterialSelector"));
     SetCaption(QStringLiteral("Bridging Material Selector"));
-    btnHelp = addHelpButton(*this, kBridgingMaterialHelp);
+    btnHelp = AddHelpButton(kBridgingMaterialHelp);
 
     QWidget* b = body();
     lbMaterials = new QListWidget(b);
@@ -179,7 +167,7 @@ TfrmBridgingDetailSelector::TfrmBridgingDetailSelector(QWidget* owner)
     : TfrmZorBaseDlg(owner), scratch_(TConstructionLayer::make(nullptr, true)) {
     setObjectName(QStringLiteral("frmBridgingDetailSelector"));
     SetSet(1);
-    btnHelp = addHelpButton(*this, kBridgingDataHelp);
+    btnHelp = AddHelpButton(kBridgingDataHelp);
     QWidget* b = body();
 
     rgFrame = MakeGroup(b, "rgFrame", QStringLiteral("Frame"));
@@ -195,7 +183,9 @@ TfrmBridgingDetailSelector::TfrmBridgingDetailSelector(QWidget* owner)
     frameRow->addWidget(rbSteel);
 
     spinFraction = MakeSpinField(b, QStringLiteral("spinFraction"), SpinLimits{4, 0, 1000, 0.0001, 0});
+    spinFraction->setMinimumWidth(90);
     btnCalculateFraction = MakeButton(b, "btnCalculateFraction", QStringLiteral("Calculate Fraction"));
+    btnCalculateFraction->setMinimumWidth(130);
     btnCopy = MakeButton(b, "btnCopy", QStringLiteral("Copy"));
 
     const SpinLimits mm{0, 0, 1000, 1, 0};
@@ -284,7 +274,7 @@ TfrmBridgingDetailSelector::TfrmBridgingDetailSelector(QWidget* owner)
     ChainTabOrder({rbTimber, rbSteel, spinFraction, btnCalculateFraction, cbStudQuickSelect, spinStudDepth,
                    spinStudWidth, spinStudFlangeWidth, cbStudSpacing, btnCopy, cbNoggingQuickSelect, spinNoggingDepth,
                    spinNoggingWidth, spinNoggingFlangeWidth, cbNoggingSpacing, btnOk, btnCancel, btnHelp});
-    resize(560, 330);
+    resize(600, 330);
     CentreOnScreen(this);
 }
 
@@ -420,16 +410,16 @@ void TfrmBridgingDetailSelector::spinFractionChange() {
     fractionAdjusted_ = true;
 }
 
+BridgingDimensions TfrmBridgingDetailSelector::DimensionsShown() const {
+    auto mm = [](TSpinField* field) { return static_cast<float>(RangedValue(field)); };
+    return {static_cast<float>(spacingOf(cbStudSpacing)),   mm(spinStudDepth),
+            mm(spinStudWidth),                              mm(spinStudFlangeWidth),
+            static_cast<float>(spacingOf(cbNoggingSpacing)), mm(spinNoggingDepth),
+            mm(spinNoggingWidth),                           mm(spinNoggingFlangeWidth)};
+}
+
 void TfrmBridgingDetailSelector::btnCalculateFractionClick() {
-    BridgingDimensions& d = scratchSet();
-    d.StudDepth = static_cast<float>(RangedValue(spinStudDepth));
-    d.StudThickness = static_cast<float>(RangedValue(spinStudWidth));
-    d.StudSpacing = static_cast<float>(spacingOf(cbStudSpacing));
-    d.StudFlangeWidth = static_cast<float>(RangedValue(spinStudFlangeWidth));
-    d.NoggingsDepth = static_cast<float>(RangedValue(spinNoggingDepth));
-    d.NoggingsThickness = static_cast<float>(RangedValue(spinNoggingWidth));
-    d.NoggingsSpacing = static_cast<float>(spacingOf(cbNoggingSpacing));
-    d.NoggingsFlangeWidth = static_cast<float>(RangedValue(spinNoggingFlangeWidth));
+    scratchSet() = DimensionsShown();
     layerMark(*scratch_) = true;
     calculatedMark_[static_cast<std::size_t>(set_ - 1)] = true;
     const double fraction = set_ == 2 ? scratch_->BridgedFraction2() : scratch_->BridgedFraction1();
@@ -480,16 +470,8 @@ void TfrmBridgingDetailSelector::SaveBridging() {
     if (!layer_) return;
     layer_->clFrameType = rbSteel->isChecked() ? ftSteel : ftTimber;
     const double fraction = RangedValue(spinFraction);
-    BridgingDimensions& d = set_ == 2 ? layer_->Bridging2 : layer_->Bridging1;
     (set_ == 2 ? layer_->StoredFraction2 : layer_->StoredFraction1) = fraction;
-    d.StudDepth = static_cast<float>(RangedValue(spinStudDepth));
-    d.StudThickness = static_cast<float>(RangedValue(spinStudWidth));
-    d.StudSpacing = static_cast<float>(spacingOf(cbStudSpacing));
-    d.StudFlangeWidth = static_cast<float>(RangedValue(spinStudFlangeWidth));
-    d.NoggingsDepth = static_cast<float>(RangedValue(spinNoggingDepth));
-    d.NoggingsThickness = static_cast<float>(RangedValue(spinNoggingWidth));
-    d.NoggingsSpacing = static_cast<float>(spacingOf(cbNoggingSpacing));
-    d.NoggingsFlangeWidth = static_cast<float>(RangedValue(spinNoggingFlangeWidth));
+    (set_ == 2 ? layer_->Bridging2 : layer_->Bridging1) = DimensionsShown();
     layerMark(*layer_) = calculatedMark_[static_cast<std::size_t>(set_ - 1)];
 }
 

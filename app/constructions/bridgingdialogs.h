@@ -115,6 +115,8 @@ private:
     bool CheckFraction();
     void SaveBridging();
     BridgingDimensions& scratchSet();
+    // The studs and noggings as the fields show them (a spacing without entry as 0).
+    BridgingDimensions DimensionsShown() const;
     bool& layerMark(TConstructionLayer& layer) const { return set_ == 2 ? layer.WorkingFlag2 : layer.WorkingFlag1; }
     bool loading() const { return loading_ || Program().IsLoading; }
 

@@ -12,6 +12,7 @@
 #include "constructions/material.h"
 #include "constructions/materialselector.h"
 #include "platform/dialogrunner.h"
+#include "platform/helprouter.h"
 #include "platform/userinterface.h"
 #include "uifixture.h"
 
@@ -394,6 +395,20 @@ TEST_F(ConstructionDialogsTest, CopyCarriesTheStudSpacingWhenTheNoggingListHasIt
         });
         EXPECT_EQ(layer->Bridging1.NoggingsSpacing, c.noggingSpacing) << c.studSpacing;
     }
+}
+
+TEST_F(ConstructionDialogsTest, HelpButtonsAskForTheirContexts) {
+    RecordingHelpRouter help;
+    SetHelpRouter(&help);
+    TfrmMaterialSelector selector;
+    TfrmBridgingMaterialSelector material;
+    TfrmBridgingDetailSelector detail;
+    for (QPushButton* button : {selector.btnHelp, material.btnHelp, detail.btnHelp}) button->click();
+    SetHelpRouter(nullptr);
+    ASSERT_EQ(help.requests.size(), 3u);
+    EXPECT_EQ(help.requests[0].Context, 3810);
+    EXPECT_EQ(help.requests[1].Context, 5000);
+    EXPECT_EQ(help.requests[2].Context, 5010);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kThicknessMaxGround = 10000;
 constexpr int kThicknessMax = 999;
-// -99 marks a layer whose thickness the assessor left to the calculation.
+// The one negative thickness the checks let through (a marker value of stored constructions).
 constexpr int kThicknessUnset = -99;
 // The share of the resistance of the layers outside a ventilated cavity that still counts, and of
 // the outside surface film beyond it.

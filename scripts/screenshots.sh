@@ -51,3 +51,5 @@ build/release/app/zorshots "$out"
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
+# zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
+# water-watersource, water-indoor, water-outdoor and water-stormwater.

@@ -92,7 +92,15 @@ void TfrmWaterHeading::ClearDetail() {
 void TfrmWaterHeading::LoadDetail(const TWaterSystem* system) {
     ClearDetail();
     if (!system) return;
-    const WaterHeadingTotals t = HeadingTotals(system);
+    WaterHeadingTotals t;
+    try {
+        t = HeadingTotals(system);
+    } catch (const ZorError& e) {
+        // A source's balance could not run (its rainfall file is missing): the totals stay at
+        // zero and the user learns why.
+        UI().MessageDlg("", e.what(), MsgDlgType::Error, mbOK);
+        return;
+    }
     const std::pair<QLabel*, QLineEdit*> shown[] = {
         {lblHeadingWaterUse, edtWaterUse},           {lblHeadingPotableWaterUse, edtPotableWaterUse},
         {lblHeadingRainwaterUse, edtRainwaterUse},   {lblHeadingGreywaterUse, edtGreywaterUse},

@@ -164,7 +164,7 @@ TEST_F(WaterPageTest, TheHeadingShowsTheDailyFiguresWithTwoDecimalsLaidOutAfterT
     Open();
     const WaterHeadingTotals t = HeadingTotals(&System());
     ASSERT_GT(t.Potable, 0.0f);
-    ASSERT_GT(t.Rainwater, 0.0f);
+    ASSERT_GT(t.Bore, 0.0f);
     TfrmWaterHeading* h = page->frmWaterHeading;
     EXPECT_EQ(Label(h->lblHeadingWaterUse), FloatToStrDec2(t.Total));
     EXPECT_EQ(Label(h->lblHeadingPotableWaterUse), FloatToStrDec2(t.Potable));
@@ -238,7 +238,7 @@ TEST_F(WaterPageTest, WatersourceListKeepsPotableWaterFirstAndEachSourceSingle) 
     EXPECT_FALSE(c->frmWaters->btnNew->isEnabled()) << "five sources fill the list";
     c->frmWaters->SelectRow(1);
     EXPECT_FALSE(c->frmWaters->btnDelete->isEnabled());
-    EXPECT_EQ(c->frmWater->HelpContext(), 9390);
+    EXPECT_FALSE(c->frmWater->tsDetail->isVisibleTo(c->frmWater->pgControl)) << "nothing to edit";
     c->frmWaters->SelectRow(5);
     EXPECT_TRUE(c->frmWaters->btnDelete->isEnabled());
     Click(c->frmWaters->btnDelete);
@@ -247,10 +247,12 @@ TEST_F(WaterPageTest, WatersourceListKeepsPotableWaterFirstAndEachSourceSingle) 
 
     const auto before = Block();
     Click(c->frmWaters->btnNew);
+    EXPECT_FALSE(c->frmWaters->btnNew->isEnabled()) << "the pending row is the fifth";
     for (const char* refused : {"Rainwater Tank", "On-site Treatment System", "Greywater Diversion"}) {
         Choose(refused);
-        Click(c->frmWater->btnApply);
-        Click(c->frmWaters->btnNew);
+        EXPECT_FALSE(c->frmWater->btnApply->isEnabled());
+        // Enter applies all the same, and makes nothing.
+        QTest::keyClick(c->frmWater->cmbGroupType, Qt::Key_Return);
     }
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Can only have one Rainwater Tank",
                                                     "Can only have one On-site Treatment",
@@ -339,6 +341,7 @@ TEST_F(WaterPageTest, AnotherVariationShowsOnlyItsOwnItemsAndOccupants) {
     Open();
     Tab(TfrmWaterContent::Indoor);
     Tab(TfrmWaterContent::Occupants);
+    project->SetCurrentDV(1);
     book->setDesignVariation(1);
     book->pgcDesign->setCurrentIndex(book->TabIndex(dpProject));
     book->pgcDesign->setCurrentIndex(book->TabIndex(dpWater));

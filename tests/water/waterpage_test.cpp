@@ -382,3 +382,54 @@ TEST_F(WaterPageTest, OccupantsKeepOneApplyANameBeforeNewAndCancelRestoresIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example project in non-rating mode with water: a renamed occupant and a new shower are in
+// the project file written afterwards and read back.
+TEST_F(WaterPageTest, TheExampleHouseKeepsARenamedOccupantAndANewShowerThroughSaveAndOpen) {
+    const std::string file = Folder() + "PROJECTS/ExampleHouse.PRO";
+    project = OpenProjectFile(file);
+    CurrentProject = project.get();
+    Open();
+    ASSERT_NE(project->Current()->WaterSystem, nullptr);
+    EXPECT_GE(System().Occupants->GetCount(), 1);
+    c->frmWatOccupants->SelectRow(1);
+    c->frmWatOccupant->edtFullName->setText(QStringLiteral("Robin"));
+    Click(c->frmWatOccupant->btnApply);
+    Tab(TfrmWaterContent::Indoor);
+    Click(c->frmWaters->btnNew);
+    Choose("Shower");
+    Click(c->frmWater->btnApply);
+    ASSERT_TRUE(System().HasWaterType(wawShower));
+    EXPECT_TRUE(Program().DataChanged);
+    EXPECT_EQ(Label(page->frmWaterHeading->lblHeadingWaterUse), FloatToStrDec2(HeadingTotals(&System()).Total));
+    book->SaveOnExit();
+    SaveProjectFile(*project, file);
+
+    const std::unique_ptr<TProject> reopened = OpenProjectFile(file);
+    auto& system = static_cast<TWaterSystem&>(*reopened->Current()->WaterSystem);
+    EXPECT_EQ(system.Occupants->GetItem(0)->ocFullName, "Robin");
+    ASSERT_TRUE(system.HasWaterType(wawShower));
+    int records = 0;
+    for (TBunObject* r : *system.OccupantWaters)
+        records += static_cast<TWatOccupantWater*>(r)->owWaterEntityBOCode == system.FindWaterByType(wawShower)->boCode;
+    EXPECT_EQ(records, system.Occupants->GetCount()) << "one shower record per occupant";
+}
+
+TEST_F(WaterPageTest, HelpGoesToTheContextOfTheTabAndTheItemType) {
+    Open();
+    Click(c->frmWatOccupants->btnHelp);
+    Tab(TfrmWaterContent::Indoor);
+    Click(c->frmWaters->btnHelp);
+    c->frmWaters->SelectRow(RowOf("Toilet"));
+    Click(c->frmWater->btnHelp);
+    Tab(TfrmWaterContent::Outdoor);
+    Click(c->frmWaters->btnNew);
+    Click(c->frmWater->btnHelp);
+    std::vector<int> contexts;
+    for (const HelpRequest& r : help.requests) contexts.push_back(r.Context);
+    EXPECT_EQ(contexts, (std::vector<int>{9005, 9010, 9150, 9015}));
+}
+
+}  // namespace

@@ -39,6 +39,8 @@ void RegisterProjectPageShots(const std::string& programFolder);
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
 class TProject;
 void RegisterWaterPageShots(std::function<TProject*()> makeProject);
+// The element list base over the walls of the program folder's example project.
+void RegisterElementListShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -71,20 +71,14 @@ TfrmWatOccupants::TfrmWatOccupants(QWidget* parent) : TfrmWaterListBase(parent) 
 
 void TfrmWatOccupants::LoadRows() {
     if (!Occupants) return;
-    LoadingScope loading;
-    eventsDetached_ = true;
-    auto& core = grdMaster->Core();
-    const int noted = SelectedRow();
-    ClearRows();
-    UI().SetBusy(true);
     const int count = Occupants->GetCount();
-    if (count > 0) core.SetRowCount(count + 1);
-    for (int i = 0; i < count; ++i) LoadRow(i + 1, Occupants->GetItem(i));
-    UI().SetBusy(false);
-    grdMaster->setEnabled(count > 0);
-    core.FocusCell(0, noted >= 1 && noted < core.RowCount() ? noted : core.RowCount() - 1);
-    eventsDetached_ = false;
-    if (IsControlShowing(grdMaster) && grdMaster->isEnabled()) grdMaster->setFocus();
+    RebuildRows(
+        [this, count] {
+            if (count > 0) grdMaster->Core().SetRowCount(count + 1);
+            for (int i = 0; i < count; ++i) LoadRow(i + 1, Occupants->GetItem(i));
+            return count;
+        },
+        count > 0);
 }
 
 void TfrmWatOccupants::LoadRow(int row, TWatOccupant* occupant) {

@@ -19,23 +19,17 @@ TfrmWaters::TfrmWaters(QWidget* parent) : TfrmWaterListBase(parent) {
 
 void TfrmWaters::LoadRows() {
     if (!Waters) return;
-    LoadingScope loading;
-    eventsDetached_ = true;
-    auto& core = grdMaster->Core();
-    const int noted = SelectedRow();
-    ClearRows();
-    UI().SetBusy(true);
-    int row = 0;
-    for (TWater* item = Waters->First(); item; item = Waters->Next()) {
-        ++row;
-        if (row >= core.RowCount()) core.SetRowCount(row + 1);
-        LoadRow(row, item);
-    }
-    UI().SetBusy(false);
-    grdMaster->setEnabled(Waters->GetCount() > 0);
-    core.FocusCell(0, noted >= 1 && noted < core.RowCount() ? noted : core.RowCount() - 1);
-    eventsDetached_ = false;
-    if (IsControlShowing(grdMaster) && grdMaster->isEnabled()) grdMaster->setFocus();
+    RebuildRows(
+        [this] {
+            auto& core = grdMaster->Core();
+            int row = 0;
+            for (TWater* item = Waters->First(); item; item = Waters->Next()) {
+                if (++row >= core.RowCount()) core.SetRowCount(row + 1);
+                LoadRow(row, item);
+            }
+            return row;
+        },
+        Waters->GetCount() > 0);
 }
 
 void TfrmWaters::LoadRow(int row, TWater* item) {

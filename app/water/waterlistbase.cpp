@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 
 #include "common/controls.h"
+#include "common/loadingscope.h"
+#include "platform/userinterface.h"
 #include "platform/helprouter.h"
 
 namespace zor {
@@ -64,6 +66,21 @@ void TfrmWaterListBase::ClearRows() {
         core.SetCells(c, 1, "");
         core.SetObjects(c, 1, nullptr);
     }
+}
+
+void TfrmWaterListBase::RebuildRows(const std::function<int()>& fill, bool enableGrid) {
+    LoadingScope loading;
+    eventsDetached_ = true;
+    auto& core = grdMaster->Core();
+    const int noted = SelectedRow();
+    ClearRows();
+    UI().SetBusy(true);
+    fill();
+    UI().SetBusy(false);
+    grdMaster->setEnabled(enableGrid);
+    core.FocusCell(0, noted >= 1 && noted < core.RowCount() ? noted : core.RowCount() - 1);
+    eventsDetached_ = false;
+    if (IsControlShowing(grdMaster) && grdMaster->isEnabled()) grdMaster->setFocus();
 }
 
 int TfrmWaterListBase::TotalColumnWidth() const {

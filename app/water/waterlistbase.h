@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
+#include <string>
 
 #include "common/zorbase.h"
 #include "grid/sortgrid.h"
@@ -42,6 +44,10 @@ public:
     QPushButton* btnHelp;
 
 protected:
+    // Rebuilds the rows with the selection events held and IsLoading set: the header and one empty
+    // row, then the rows fill writes from row 1 on (it returns how many it wrote, growing the grid
+    // as it goes). The row selected before is selected again, or the last row when it is gone.
+    void RebuildRows(const std::function<int()>& fill, bool enableGrid);
     void SetColumns(std::initializer_list<std::pair<const char*, int>> columns);
     void RunApplyHandler() {
         if (applyHandler_) applyHandler_();

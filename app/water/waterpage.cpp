@@ -271,7 +271,23 @@ void TfrmWaterContent::setProject(TProject* project) {
 
 void TfrmWaterContent::load() {
     TWaterSystem* system = System();
-    if (!Project || !system) return;
+    if (!Project || !system) {
+        // Nothing of a system shown before may stay bound: it may be gone with its variation.
+        LoadingScope loading;
+        CurrentWater = nullptr;
+        CurrentOccupant = nullptr;
+        StormwaterItem = nullptr;
+        frmWaters->Waters = nullptr;
+        frmWaters->ClearRows();
+        frmWatOccupants->Occupants = nullptr;
+        frmWatOccupant->Occupants = nullptr;
+        frmWatOccupants->ClearRows();
+        frmWatOccupant->ClearDetail();
+        frmWater->SetWaterSystem(nullptr);
+        frmWater->ClearDetail();
+        frmWatStormwater->ClearDetail();
+        return;
+    }
     {
         LoadingScope loading;
         try {

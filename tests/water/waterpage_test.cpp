@@ -238,6 +238,11 @@ TEST_F(WaterPageTest, WatersourceListKeepsPotableWaterFirstAndEachSourceSingle) 
     EXPECT_FALSE(c->frmWaters->btnNew->isEnabled()) << "five sources fill the list";
     c->frmWaters->SelectRow(1);
     EXPECT_FALSE(c->frmWaters->btnDelete->isEnabled());
+    const auto all = Block();
+    c->frmWaters->btnDeleteClick();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Can not delete Potable Water"});
+    EXPECT_EQ(Block(), all);
+    recording.ui.messages.clear();
     EXPECT_FALSE(c->frmWater->tsDetail->isVisibleTo(c->frmWater->pgControl)) << "nothing to edit";
     c->frmWaters->SelectRow(5);
     EXPECT_TRUE(c->frmWaters->btnDelete->isEnabled());

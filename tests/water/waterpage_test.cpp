@@ -297,6 +297,21 @@ TEST_F(WaterPageTest, LeavingIndoorForOutdoorAppliesThePendingEdit) {
     EXPECT_FALSE(c->frmWater->Unsaved());
 }
 
+TEST_F(WaterPageTest, EnterInADetailFieldApplies) {
+    Open();
+    Tab(TfrmWaterContent::Indoor);
+    c->frmWaters->SelectRow(RowOf("Kitchen Sink & Tap"));
+    auto* frame = dynamic_cast<SinkFrame*>(c->frmWater->ShownFrame());
+    ASSERT_NE(frame, nullptr);
+    frame->edtFilledVolume->setFocus();
+    frame->edtFilledVolume->setText(QStringLiteral("12"));
+    QTest::keyClick(frame->edtFilledVolume, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(static_cast<TWatKitchenSinkTap*>(System().FindWaterByType(wawKitchenSink))->kiFilledVolume, 12);
+    EXPECT_FALSE(c->frmWater->Unsaved());
+    EXPECT_EQ(c->frmWaters->Cell(2, RowOf("Kitchen Sink & Tap")),
+              FloatToStrDec2(System().FindWaterByType(wawKitchenSink)->GetwaWaterUse()));
+}
+
 // Leaving the Water tab (or saving) with a pending edit writes it with the change mark and
 // fresh balances; a pending new item is still not made.
 TEST_F(WaterPageTest, LeavingTheTabWritesAPendingEditAsAChange) {

@@ -57,7 +57,10 @@ void UnregisterWaterDetailFrame(int type) { makers().erase(type); }
 TfrmWaterDetail* MakeWaterDetailFrame(int type, QWidget* parent) {
     const auto it = makers().find(type);
     if (it != makers().end() && it->second) return it->second(parent);
-    const char* name = type >= 0 && type < WaterTypeCount ? gWaterTypeNames[static_cast<std::size_t>(type)] : "";
+    // One garden frame serves gardens and lawns.
+    const char* name = type == wawGarden                      ? "Garden and Lawn"
+                       : type >= 0 && type < WaterTypeCount ? gWaterTypeNames[static_cast<std::size_t>(type)]
+                                                            : "";
     return new TfrmWaterDetailMissing(parent, QString::fromUtf8(name));
 }
 

@@ -56,3 +56,5 @@ build/release/app/zorshots "$out"
 # It renders the material selector on the shipped library (material-selector) and the bridging dialogs:
 # the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
 # noggings (bridging-data-1, bridging-data-2).
+# zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
+# water-watersource, water-indoor, water-outdoor and water-stormwater.

@@ -1,0 +1,105 @@
+// The Elements tab in the whole program: the example project opened through the main window, the
+// tab clicked, a zone and a type chosen, saved and opened again; and the pending edits of a wall
+// written when the user leaves the tab.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTest>
+
+#include "building/project.h"
+#include "databook/databook.h"
+#include "platform/clipboard.h"
+#include "projectfolder.h"
+#include "wallcontent.h"
+
+using namespace zor;
+
+namespace {
+
+class ElementsTabProgram : public zortest::ProjectFolderTest {
+protected:
+    void Open(const std::string& path) {
+        files.answers.push_back(path);
+        Main().mnuOpenProjectClick(Main().mnuOpenProject);
+        ASSERT_NE(CurrentProject, nullptr);
+        ASSERT_NE(Main().Databook, nullptr);
+    }
+    void ClickTab(int page) {
+        TfrmDatabook& book = *Main().Databook;
+        QTabBar* bar = book.pgcDesign->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(book.TabIndex(page)).center());
+        ASSERT_EQ(book.ActivePage(), page);
+    }
+    TfrmElementsMain& Tab() {
+        auto* tab = Main().Databook->PageAs<TfrmElementsMain>(dpElements);
+        if (!tab) throw std::runtime_error("the Elements tab is not the elements page");
+        return *tab;
+    }
+    static void Choose(QComboBox* list, const QString& text) {
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+    }
+    static std::vector<std::string> Entries(const QComboBox* list) {
+        std::vector<std::string> entries;
+        for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
+        return entries;
+    }
+    ScopedMemoryClipboard clipboard;
+};
+
+}  // namespace
+
+TEST_F(ElementsTabProgram, TheChosenZoneAndTypeAreStoredWithTheProject) {
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    ClickTab(dpElements);
+    TfrmElementsHeading& heading = *Tab().frmHeading;
+    std::vector<std::string> expected{"<All>"};
+    for (TBunObject* zone : *CurrentProject->Current()->Zones) expected.push_back(zone->boName);
+    ASSERT_EQ(expected.size(), 6u) << "the example's five zones";
+    EXPECT_EQ(Entries(heading.cmbZone), expected);
+    EXPECT_TRUE(heading.cmbZone->isEnabled());
+
+    Choose(heading.cmbZone, QStringLiteral("Bedrooms"));
+    Choose(heading.cmbElementType, QStringLiteral("Roof"));
+    EXPECT_EQ(heading.lblTitle->text(), QStringLiteral("Roof"));
+    EXPECT_TRUE(Tab().Content(etRoofs)->isVisible());
+
+    Answer({mrYes});
+    Main().mnuSaveProjectClick(Main().mnuSaveProject);
+    Main().mnuCloseProjectClick(Main().mnuCloseProject);
+    ASSERT_EQ(CurrentProject, nullptr);
+
+    Open(path);
+    EXPECT_EQ(CurrentProject->Current()->dvLastElementType, etRoofs);
+    ClickTab(dpElements);
+    EXPECT_EQ(Tab().frmHeading->cmbZone->currentText(), QStringLiteral("Bedrooms"));
+    EXPECT_EQ(Tab().frmHeading->cmbElementType->currentText(), QStringLiteral("Roof"));
+    EXPECT_EQ(Tab().ShownContent(), Tab().Content(etRoofs));
+}
+
+TEST_F(ElementsTabProgram, LeavingTheTabWritesThePendingEditsOfTheDetail) {
+    RegisterElementsContent(etExternalWalls, zortest::WallContent::Make);
+    struct Unregister {
+        ~Unregister() { RegisterElementsContent(etExternalWalls, nullptr); }
+    } unregister;
+    Open(Projects() + "ExampleHouse.PRO");
+    ClickTab(dpElements);
+    Choose(Tab().frmHeading->cmbZone, QStringLiteral("Bedrooms"));
+    Choose(Tab().frmHeading->cmbElementType, QStringLiteral("External Wall"));
+    auto& walls = dynamic_cast<zortest::WallContent&>(*Tab().Content(etExternalWalls));
+    ASSERT_TRUE(walls.isVisible());
+    TZone* bedrooms = CurrentProject->Current()->Zones->getByBoName("Bedrooms", false);
+    ASSERT_NE(bedrooms, nullptr);
+    ASSERT_GT(bedrooms->ExternalWalls->GetCount(), 0);
+    TSpinField* length = walls.detail->spnLength;
+    Program().DataChanged = false;
+    length->setFocus();
+    length->selectAll();
+    QTest::keyClicks(length, QStringLiteral("4321"));
+    EXPECT_TRUE(Program().DataChanged) << "an edit tells the main window at once";
+    ClickTab(dpZones);
+    EXPECT_FLOAT_EQ(bedrooms->ExternalWalls->GetItem(0)->elLength, 4.321f);
+}

@@ -73,7 +73,8 @@ protected:
     void SelectLivingWalls() {
         Show(living);
         Click(1);
-        Click(3, Qt::ShiftModifier);
+        Click(2, Qt::ControlModifier);
+        Click(3, Qt::ControlModifier);
         ASSERT_EQ(Detail().SelectedElements().size(), 3u);
     }
     // The user types into a field, replacing what it held.
@@ -105,6 +106,7 @@ protected:
 TEST_F(ElementDetailTest, ThreeWallsShowOnlyWhatTheyShareAndANewLengthKeepsEachConstruction) {
     Wall(living, 2)->elConstruction = weatherboard;
     const int brick = Wall(living, 0)->elConstruction;
+    for (int i : {0, 2}) Wall(living, i)->elHasInsectScreens = true;
     Wall(living, 1)->elHasInsectScreens = false;
     Wall(living, 1)->elCloseable = true;
     SelectLivingWalls();
@@ -179,6 +181,8 @@ TEST_F(ElementDetailTest, AValueOutsideItsRangeIsRefusedWithTheRangeMessageAndKe
     const float height = Wall(bedrooms, 0)->elHeight, length = Wall(bedrooms, 0)->elLength;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        // The focus given back after the previous case's messages has settled.
+        QCoreApplication::processEvents();
         recording.ui.messages.clear();
         TSpinField* field = Detail().*c.field;
         Type(field, QString::fromLatin1(c.typed));

@@ -1,8 +1,14 @@
-// The element list base over the walls of the program folder's example project.
+// The element list base over the walls of the program folder's example project; the Elements tab
+// of a variation without zones, and in the main window over the example project.
+#include <QTabBar>
+
 #include "building/designvariation.h"
 #include "building/project.h"
 #include "config/startup.h"
+#include "databook/databook.h"
+#include "elements/elementspage.h"
 #include "elements/plainwalllist.h"
+#include "main/mainwindow.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
 #include "shots/shots.h"
@@ -40,6 +46,35 @@ void RegisterElementListShots(const std::string& programFolder) {
         dv->LastElementRow = 2;
         list->LoadRows();
         return list;
+    });
+
+    RegisterShot("elements-tab-no-zones", []() -> std::unique_ptr<QWidget> {
+        Program();
+        static std::unique_ptr<TProject> project;
+        project = TProject::make(nullptr, true);
+        TDesignVariation* dv = project->AddDesignVariation(true);
+        auto page = std::make_unique<TfrmElementsMain>();
+        page->resize(860, 560);
+        page->setDesignVariation(dv);
+        page->load();
+        return page;
+    });
+    // The tab as the user first sees it after opening the example project.
+    RegisterShot("elements-tab-example", [programFolder]() -> std::unique_ptr<QWidget> {
+        Program();
+        ScopedRecordingUI quiet;
+        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
+        InitializeConfiguration(folder);
+        auto window = std::make_unique<TfrmMain>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1000, 760);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        if (window->DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", window.get()) && window->Databook) {
+            TfrmDatabook& book = *window->Databook;
+            book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(dpElements));
+        }
+        return window;
     });
 }
 

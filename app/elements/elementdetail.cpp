@@ -9,6 +9,7 @@
 #include "building/editrules.h"
 #include "building/shading.h"
 #include "common/controls.h"
+#include "elements/marginpanel.h"
 #include "common/enterapplies.h"
 #include "common/loadingscope.h"
 #include "constructions/constructionlist.h"
@@ -23,24 +24,13 @@ namespace zor {
 namespace {
 constexpr int Margin = 5;
 
-QWidget* marginPanel(QWidget* parent, const char* name, int width, int height) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    if (width > 0) panel->setFixedWidth(width);
-    if (height > 0) panel->setFixedHeight(height);
-    return panel;
-}
-
 QLabel* unitLabel(QWidget* parent, const QString& text) {
     auto* label = new QLabel(text, parent);
     return label;
 }
 
-// The spin field's limits in the model's unit: millimetre fields speak of metres.
-double inMessageUnit(const TSpinField* field, double value, bool millimetres) {
-    (void)field;
-    return millimetres ? value / 1000 : value;
-}
+// A limit in the unit the range message speaks of: millimetre fields speak of metres.
+double inMessageUnit(double value, bool millimetres) { return millimetres ? value / 1000 : value; }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -52,10 +42,10 @@ TfrmElement::TfrmElement(QWidget* parent) : TfrmZorBase(parent) {
     auto* outer = new QVBoxLayout(c);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    pnlTop = marginPanel(c, "pnlTop", 0, Margin);
-    pnlBottom = marginPanel(c, "pnlBottom", 0, Margin);
-    pnlLeft = marginPanel(c, "pnlLeft", Margin, 0);
-    pnlRight = marginPanel(c, "pnlRight", Margin, 0);
+    pnlTop = MarginPanel(c, "pnlTop", 0, Margin);
+    pnlBottom = MarginPanel(c, "pnlBottom", 0, Margin);
+    pnlLeft = MarginPanel(c, "pnlLeft", Margin, 0);
+    pnlRight = MarginPanel(c, "pnlRight", Margin, 0);
     grpDetail = MakeGroup(c, "grpDetail", QStringLiteral("Detail"));
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
@@ -230,22 +220,17 @@ void TfrmElement::DataChanged() {
 // ---------------------------------------------------------------------------------------------
 // Enabling
 
-void TfrmElement::EnableDetail() {
-    EnableControls(cmbConstruction);
-    for (QWidget* control : {static_cast<QWidget*>(spnArea), static_cast<QWidget*>(spnLength),
-                             static_cast<QWidget*>(spnHeight), static_cast<QWidget*>(spnOpening),
-                             static_cast<QWidget*>(chkCloseable), static_cast<QWidget*>(chkInsectScreens),
-                             static_cast<QWidget*>(rbControlled), static_cast<QWidget*>(rbPermanent)})
-        if (!control->isHidden()) control->setEnabled(true);
-}
+void TfrmElement::EnableDetail() { SetDetailEnabled(true); }
 
-void TfrmElement::DisableDetail() {
-    DisableControls(cmbConstruction);
+void TfrmElement::DisableDetail() { SetDetailEnabled(false); }
+
+void TfrmElement::SetDetailEnabled(bool enabled) {
+    SetControlsEnabled(cmbConstruction, enabled, ControlWalk::Frame);
     for (QWidget* control : {static_cast<QWidget*>(spnArea), static_cast<QWidget*>(spnLength),
                              static_cast<QWidget*>(spnHeight), static_cast<QWidget*>(spnOpening),
                              static_cast<QWidget*>(chkCloseable), static_cast<QWidget*>(chkInsectScreens),
                              static_cast<QWidget*>(rbControlled), static_cast<QWidget*>(rbPermanent)})
-        if (!control->isHidden()) control->setEnabled(false);
+        if (!control->isHidden()) control->setEnabled(enabled);
 }
 
 void TfrmElement::EnableOpening(bool flag) {
@@ -345,8 +330,8 @@ void TfrmElement::LoadDetail(TElement* element) {
 std::string TfrmElement::RangeMessageOf(const TSpinField* field) const {
     const bool millimetres = field == spnLength || field == spnHeight;
     const char* quantity = field == spnArea ? "Area" : field == spnLength ? "Length" : "Height";
-    return RangeMessage(quantity, inMessageUnit(field, field->MinValue(), millimetres),
-                        inMessageUnit(field, field->MaxValue(), millimetres));
+    return RangeMessage(quantity, inMessageUnit(field->MinValue(), millimetres),
+                        inMessageUnit(field->MaxValue(), millimetres));
 }
 
 std::optional<std::pair<TSpinField*, std::string>> TfrmElement::OutOfRange() const {

@@ -136,6 +136,8 @@ private:
     // The first field whose value lies outside its range, with its message; none when all fit.
     std::optional<std::pair<TSpinField*, std::string>> OutOfRange() const;
     std::string RangeMessageOf(const TSpinField* field) const;
+    // The construction list and each shown field, box and radio button.
+    void SetDetailEnabled(bool enabled);
 
     TDesignVariation* designVariation_ = nullptr;
     QGridLayout* fieldGrid_ = nullptr;

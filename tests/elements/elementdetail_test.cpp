@@ -77,13 +77,6 @@ protected:
         Click(3, Qt::ControlModifier);
         ASSERT_EQ(Detail().SelectedElements().size(), 3u);
     }
-    // The user types into a field, replacing what it held.
-    static void Type(TSpinField* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
     std::vector<std::string> MessageTexts() const {
         std::vector<std::string> texts;
         for (const auto& m : recording.ui.messages) texts.push_back(m.message);
@@ -124,7 +117,7 @@ TEST_F(ElementDetailTest, ThreeWallsShowOnlyWhatTheyShareAndANewLengthKeepsEachC
     EXPECT_EQ(d.chkCloseable->checkState(), Qt::PartiallyChecked);
     EXPECT_FALSE(d.btnApply->isEnabled());
 
-    Type(d.spnLength, QStringLiteral("5000"));
+    zortest::TypeInto(d.spnLength, QStringLiteral("5000"));
     EXPECT_TRUE(d.btnApply->isEnabled());
     EXPECT_TRUE(d.btnCancel->isEnabled());
     QTest::mouseClick(d.btnApply, Qt::LeftButton);
@@ -185,7 +178,7 @@ TEST_F(ElementDetailTest, AValueOutsideItsRangeIsRefusedWithTheRangeMessageAndKe
         QCoreApplication::processEvents();
         recording.ui.messages.clear();
         TSpinField* field = Detail().*c.field;
-        Type(field, QString::fromLatin1(c.typed));
+        zortest::TypeInto(field, QString::fromLatin1(c.typed));
         QTest::keyClick(field, Qt::Key_Tab);
         QCoreApplication::processEvents();
         ASSERT_EQ(MessageTexts(), std::vector<std::string>{c.message});
@@ -218,7 +211,7 @@ TEST_F(ElementDetailTest, TheCompassPointFollowsTheAzimuth) {
         EXPECT_EQ(Detail().lblAzimuthDir->text().toStdString(), c.point) << c.azimuth;
     }
     // Typed by the user, and stored by Apply through the wall's setter.
-    Type(Detail().spnAzimuth, QStringLiteral("337"));
+    zortest::TypeInto(Detail().spnAzimuth, QStringLiteral("337"));
     EXPECT_EQ(Detail().lblAzimuthDir->text(), QStringLiteral("NW"));
     QTest::mouseClick(Detail().btnApply, Qt::LeftButton);
     EXPECT_EQ(Wall(bedrooms, 0)->GetexAzimuth(), 337);
@@ -229,7 +222,7 @@ TEST_F(ElementDetailTest, EnterAppliesAndDisablesApplyAndCancelAndCancelReloads)
     Show(living);
     Click(2);
     WallDetail& d = Detail();
-    Type(d.spnHeight, QStringLiteral("2700"));
+    zortest::TypeInto(d.spnHeight, QStringLiteral("2700"));
     QTest::keyClick(d.spnHeight, Qt::Key_Return);
     EXPECT_FLOAT_EQ(Wall(living, 1)->elHeight, 2.7f);
     EXPECT_FALSE(d.btnApply->isEnabled());
@@ -237,7 +230,7 @@ TEST_F(ElementDetailTest, EnterAppliesAndDisablesApplyAndCancelAndCancelReloads)
     EXPECT_TRUE(d.btnHelp->isEnabled());
     EXPECT_EQ(content->applied, 1);
 
-    Type(d.spnHeight, QStringLiteral("3000"));
+    zortest::TypeInto(d.spnHeight, QStringLiteral("3000"));
     d.cmbConstruction->setCurrentIndex(d.cmbConstruction->findText(QString::fromLatin1(zortest::shipped::kWeatherboard)));
     emit d.cmbConstruction->activated(d.cmbConstruction->currentIndex());
     QTest::mouseClick(d.btnCancel, Qt::LeftButton);
@@ -252,7 +245,7 @@ TEST_F(ElementDetailTest, EnterAppliesAndDisablesApplyAndCancelAndCancelReloads)
 TEST_F(ElementDetailTest, MovingToAnotherRowAppliesThePendingEditsFirst) {
     Show(living);
     Click(1);
-    Type(Detail().spnLength, QStringLiteral("6500"));
+    zortest::TypeInto(Detail().spnLength, QStringLiteral("6500"));
     Click(2);
     EXPECT_FLOAT_EQ(Wall(living, 0)->elLength, 6.5f);
     EXPECT_EQ(Detail().spnLength->Text(), QStringLiteral("8000"));
@@ -271,7 +264,7 @@ TEST_F(ElementDetailTest, AWallOfARoofSpaceHasNoOpening) {
     EXPECT_FALSE(d.rbControlled->isChecked());
     EXPECT_FALSE(d.rbPermanent->isChecked());
     // The next save writes the opening of 0.
-    Type(d.spnHeight, QStringLiteral("1500"));
+    zortest::TypeInto(d.spnHeight, QStringLiteral("1500"));
     QTest::mouseClick(d.btnApply, Qt::LeftButton);
     EXPECT_FLOAT_EQ(gable->elOpeningArea, 0);
     EXPECT_TRUE(gable->elOpeningIsControlled) << "neither radio checked leaves the flag";
@@ -315,14 +308,14 @@ TEST_F(ElementDetailEmbodied, ASecondApplyThatChangesTheTotalShowsTheDifferenceO
     dv->dvRatingMode = rmNonRating;
     Show(living);
     Click(2);
-    Type(Detail().spnLength, QStringLiteral("9000"));
+    zortest::TypeInto(Detail().spnLength, QStringLiteral("9000"));
     QTest::mouseClick(Detail().btnApply, Qt::LeftButton);
     EXPECT_TRUE(dialogs.runner.captions.empty()) << "the first Apply sets the reference silently";
     const float reference = Program().gLastEmbodiedTotal;
     EXPECT_NE(reference, kMissingTotal);
 
     dialogs.runner.answers.push_back([](QDialog& shown) { static_cast<TfrmZorBaseDlg&>(shown).btnOk->click(); });
-    Type(Detail().spnLength, QStringLiteral("12000"));
+    zortest::TypeInto(Detail().spnLength, QStringLiteral("12000"));
     QTest::mouseClick(Detail().btnApply, Qt::LeftButton);
     EXPECT_EQ(dialogs.runner.captions, std::vector<std::string>{"ECO2 Difference"});
     EXPECT_GT(Program().gLastEmbodiedTotal, reference);
@@ -333,7 +326,7 @@ TEST_F(ElementDetailEmbodied, InRatingModeApplyShowsNoDifference) {
     Show(living);
     Click(2);
     for (const char* length : {"9000", "12000"}) {
-        Type(Detail().spnLength, QString::fromLatin1(length));
+        zortest::TypeInto(Detail().spnLength, QString::fromLatin1(length));
         QTest::mouseClick(Detail().btnApply, Qt::LeftButton);
     }
     EXPECT_FLOAT_EQ(Wall(living, 1)->elLength, 12.0f);
@@ -376,12 +369,12 @@ TEST_F(ElementDetailTest, TheDialogStaysOpenOnARefusedApplyAndOkSavesAndReloadsT
         EXPECT_TRUE(d.ListFrame()->pnlBottom->isHidden());
         EXPECT_TRUE(detail->pnlButtons->isHidden());
         EXPECT_EQ(detail->spnHeight->Text(), QStringLiteral("2400"));
-        Type(detail->spnHeight, QStringLiteral("3500"));
+        zortest::TypeInto(detail->spnHeight, QStringLiteral("3500"));
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
         stayedOpen = d.isVisible() && d.ModalResult() == mrNone;
         EXPECT_EQ(detail->spnHeight->Text(), QStringLiteral("3500")) << "the user's value stays";
         EXPECT_FLOAT_EQ(Wall(living, 0)->elHeight, 2.4f);
-        Type(detail->spnHeight, QStringLiteral("2800"));
+        zortest::TypeInto(detail->spnHeight, QStringLiteral("2800"));
         QTest::mouseClick(d.btnOk, Qt::LeftButton);
     });
     const int result = dialog.Edit(*content->list, list, detail, QStringLiteral("Selected Walls"));
@@ -405,7 +398,7 @@ TEST_F(ElementDetailTest, TheDialogCancelledWritesNothing) {
     TfrmElementDlg dialog;
     auto* detail = new zortest::WallDetail;
     dialogs.runner.answers.push_back([&](QDialog& shown) {
-        Type(detail->spnHeight, QStringLiteral("2000"));
+        zortest::TypeInto(detail->spnHeight, QStringLiteral("2000"));
         QTest::mouseClick(static_cast<TfrmElementDlg&>(shown).btnCancel, Qt::LeftButton);
     });
     EXPECT_EQ(dialog.Edit(*content->list, new TPlainWallList, detail, QStringLiteral("Selected Walls")), mrCancel);

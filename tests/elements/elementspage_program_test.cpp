@@ -35,17 +35,6 @@ protected:
         if (!tab) throw std::runtime_error("the Elements tab is not the elements page");
         return *tab;
     }
-    static void Choose(QComboBox* list, const QString& text) {
-        const int index = list->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    static std::vector<std::string> Entries(const QComboBox* list) {
-        std::vector<std::string> entries;
-        for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
-        return entries;
-    }
     ScopedMemoryClipboard clipboard;
 };
 
@@ -59,11 +48,11 @@ TEST_F(ElementsTabProgram, TheChosenZoneAndTypeAreStoredWithTheProject) {
     std::vector<std::string> expected{"<All>"};
     for (TBunObject* zone : *CurrentProject->Current()->Zones) expected.push_back(zone->boName);
     ASSERT_EQ(expected.size(), 6u) << "the example's five zones";
-    EXPECT_EQ(Entries(heading.cmbZone), expected);
+    EXPECT_EQ(zortest::Entries(heading.cmbZone), expected);
     EXPECT_TRUE(heading.cmbZone->isEnabled());
 
-    Choose(heading.cmbZone, QStringLiteral("Bedrooms"));
-    Choose(heading.cmbElementType, QStringLiteral("Roof"));
+    zortest::ChooseEntry(heading.cmbZone, QStringLiteral("Bedrooms"));
+    zortest::ChooseEntry(heading.cmbElementType, QStringLiteral("Roof"));
     EXPECT_EQ(heading.lblTitle->text(), QStringLiteral("Roof"));
     EXPECT_TRUE(Tab().Content(etRoofs)->isVisible());
 
@@ -87,18 +76,15 @@ TEST_F(ElementsTabProgram, LeavingTheTabWritesThePendingEditsOfTheDetail) {
     } unregister;
     Open(Projects() + "ExampleHouse.PRO");
     ClickTab(dpElements);
-    Choose(Tab().frmHeading->cmbZone, QStringLiteral("Bedrooms"));
-    Choose(Tab().frmHeading->cmbElementType, QStringLiteral("External Wall"));
+    zortest::ChooseEntry(Tab().frmHeading->cmbZone, QStringLiteral("Bedrooms"));
+    zortest::ChooseEntry(Tab().frmHeading->cmbElementType, QStringLiteral("External Wall"));
     auto& walls = dynamic_cast<zortest::WallContent&>(*Tab().Content(etExternalWalls));
     ASSERT_TRUE(walls.isVisible());
     TZone* bedrooms = CurrentProject->Current()->Zones->getByBoName("Bedrooms", false);
     ASSERT_NE(bedrooms, nullptr);
     ASSERT_GT(bedrooms->ExternalWalls->GetCount(), 0);
-    TSpinField* length = walls.detail->spnLength;
     Program().DataChanged = false;
-    length->setFocus();
-    length->selectAll();
-    QTest::keyClicks(length, QStringLiteral("4321"));
+    zortest::TypeInto(walls.detail->spnLength, QStringLiteral("4321"));
     EXPECT_TRUE(Program().DataChanged) << "an edit tells the main window at once";
     ClickTab(dpZones);
     EXPECT_FLOAT_EQ(bedrooms->ExternalWalls->GetItem(0)->elLength, 4.321f);

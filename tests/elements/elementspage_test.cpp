@@ -44,24 +44,6 @@ protected:
     }
     TfrmElementsHeading& Heading() { return *page->frmHeading; }
     WallContent& Walls() { return dynamic_cast<WallContent&>(*page->Content(etExternalWalls)); }
-    static std::vector<std::string> Entries(const QComboBox* list) {
-        std::vector<std::string> entries;
-        for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
-        return entries;
-    }
-    // The user picks an entry of a drop-down list.
-    static void Choose(QComboBox* list, const QString& text) {
-        const int index = list->findText(text);
-        ASSERT_GE(index, 0) << text.toStdString();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    void Type(TSpinField* field, const QString& text) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
     void ClickRow(int row) {
         TSortGrid* grid = Walls().list->grdMaster();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
@@ -108,7 +90,7 @@ TEST_F(ElementsPageTest, WithOneZoneThatZoneIsAlwaysSelected) {
     zortest::BuildBoxOnSlab(b);
     dv->dvLastElementZone = -1;
     Open();
-    EXPECT_EQ(Entries(Heading().cmbZone), (std::vector<std::string>{"<All>", "Living"}));
+    EXPECT_EQ(zortest::Entries(Heading().cmbZone), (std::vector<std::string>{"<All>", "Living"}));
     EXPECT_EQ(Heading().cmbZone->currentText(), QStringLiteral("Living"));
     EXPECT_EQ(Walls().ZoneCode, b.ZoneNamed("Living")->boCode);
     EXPECT_TRUE(Walls().list->btnNew->isEnabled());
@@ -122,14 +104,14 @@ TEST_F(ElementsPageTest, AllZonesListEveryWallAndOfferNeitherNewNorPaste) {
     zortest::BuildTwoZonesUnderRoofSpace(b);
     dv->dvLastElementZone = b.ZoneNamed("Bedrooms")->boCode;
     Open();
-    EXPECT_EQ(Entries(Heading().cmbZone), (std::vector<std::string>{"<All>", "Living", "Bedrooms", "Roof Space"}));
+    EXPECT_EQ(zortest::Entries(Heading().cmbZone), (std::vector<std::string>{"<All>", "Living", "Bedrooms", "Roof Space"}));
     EXPECT_EQ(Heading().cmbZone->currentText(), QStringLiteral("Bedrooms"));
     EXPECT_TRUE(Walls().list->btnNew->isEnabled());
     Walls().list->btnSelectAllClick();
     QTest::mouseClick(Walls().list->btnCopy, Qt::LeftButton);
     EXPECT_TRUE(Walls().list->btnPaste->isEnabled());
 
-    Choose(Heading().cmbZone, QStringLiteral("<All>"));
+    zortest::ChooseEntry(Heading().cmbZone, QStringLiteral("<All>"));
     EXPECT_EQ(dv->dvLastElementZone, -1);
     EXPECT_EQ(Walls().ZoneCode, -1);
     EXPECT_EQ(Walls().list->grdMaster()->Core().RowCount() - 1, 6);
@@ -145,14 +127,14 @@ TEST_F(ElementsPageTest, ChoosingAZoneOrATypeStartsTheListAtItsFirstRow) {
     ClickRow(3);
     EXPECT_EQ(dv->LastElementRow, 3);
     dv->LastOpeningRow = 2;
-    Choose(Heading().cmbZone, QStringLiteral("Bedrooms"));
+    zortest::ChooseEntry(Heading().cmbZone, QStringLiteral("Bedrooms"));
     EXPECT_EQ(dv->LastElementRow, 1);
     EXPECT_EQ(Walls().list->grdMaster()->Core().Row(), 1);
     EXPECT_EQ(dv->LastOpeningRow, -1);
     EXPECT_EQ(dv->dvLastElementZone, b.ZoneNamed("Bedrooms")->boCode);
 
     ClickRow(2);
-    Choose(Heading().cmbElementType, QStringLiteral("Roof"));
+    zortest::ChooseEntry(Heading().cmbElementType, QStringLiteral("Roof"));
     EXPECT_EQ(dv->LastElementRow, -1);
     EXPECT_EQ(dv->dvLastElementType, etRoofs);
     EXPECT_EQ(dv->dvLastElementZone, b.ZoneNamed("Bedrooms")->boCode);
@@ -162,7 +144,7 @@ TEST_F(ElementsPageTest, ChoosingAZoneOrATypeStartsTheListAtItsFirstRow) {
     EXPECT_EQ(page->ShownContent(), page->Content(etRoofs));
 
     // Back to the walls: the list opens at row 1 again.
-    Choose(Heading().cmbElementType, QStringLiteral("External Wall"));
+    zortest::ChooseEntry(Heading().cmbElementType, QStringLiteral("External Wall"));
     EXPECT_TRUE(Walls().isVisible());
     EXPECT_EQ(Walls().list->grdMaster()->Core().Row(), 1);
     EXPECT_EQ(dv->LastElementRow, 1);
@@ -198,7 +180,7 @@ TEST_F(ElementsPageTest, OpeningEitherDropDownAppliesThePendingEdits) {
     for (TDropDownList* list : {Heading().cmbZone, Heading().cmbElementType}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const float length = wall->elLength + 1;
-        Type(Walls().detail->spnLength, QString::number(static_cast<int>(length * 1000)));
+        zortest::TypeInto(Walls().detail->spnLength, QString::number(static_cast<int>(length * 1000)));
         EXPECT_NE(wall->elLength, length);
         list->showPopup();
         list->hidePopup();
@@ -206,7 +188,7 @@ TEST_F(ElementsPageTest, OpeningEitherDropDownAppliesThePendingEdits) {
         EXPECT_FALSE(Walls().detail->btnApply->isEnabled());
     }
     // Leaving the tab does the same.
-    Type(Walls().detail->spnHeight, QStringLiteral("2600"));
+    zortest::TypeInto(Walls().detail->spnHeight, QStringLiteral("2600"));
     page->SaveOnExit();
     EXPECT_FLOAT_EQ(wall->elHeight, 2.6f);
 }

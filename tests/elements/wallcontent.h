@@ -2,7 +2,12 @@
 // A test kind of the element editors over external walls: a detail on the external base whose
 // opening rule is the one of the walls (no opening in a roof space or sub-floor), and a content
 // that wires it under the plain wall list as every element page does.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "building/designvariation.h"
@@ -73,5 +78,27 @@ public:
     WallDetail* detail;
     int saves = 0, applied = 0;
 };
+
+// The user picks the entry of a drop-down list with that text.
+inline void ChooseEntry(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+inline std::vector<std::string> Entries(const QComboBox* list) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemText(i).toStdString());
+    return entries;
+}
+
+// The user types into a field, replacing what it held.
+inline void TypeInto(zor::TSpinField* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
 
 }  // namespace zortest

@@ -1,4 +1,4 @@
-// The element list base over the walls of the program folder's example project; the Elements tab
+// The element list base and the detail base over the walls of the program folder's example project; the Elements tab
 // of a variation without zones, and in the main window over the example project.
 #include <QTabBar>
 
@@ -6,6 +6,7 @@
 #include "building/project.h"
 #include "config/startup.h"
 #include "databook/databook.h"
+#include "elements/elementdetail.h"
 #include "elements/elementspage.h"
 #include "elements/plainwalllist.h"
 #include "main/mainwindow.h"
@@ -14,6 +15,15 @@
 #include "shots/shots.h"
 
 namespace zor {
+
+namespace {
+// The base's controls over external walls, for the picture: the kinds come with their own pages.
+class PlainWallDetail : public TfrmExternalElement {
+public:
+    PlainWallDetail() { grpDetail->setTitle(QStringLiteral("Common Properties of Selected External Walls")); }
+    bool OpeningAllowed() override { return true; }
+};
+}  // namespace
 
 void RegisterElementListShots(const std::string& programFolder) {
     RegisterShot("element-list-base", [programFolder]() -> std::unique_ptr<QWidget> {
@@ -46,6 +56,45 @@ void RegisterElementListShots(const std::string& programFolder) {
         dv->LastElementRow = 2;
         list->LoadRows();
         return list;
+    });
+    // The detail base under that list: two walls selected, what they share shown, the rest blank.
+    RegisterShot("element-detail-base", [programFolder]() -> std::unique_ptr<QWidget> {
+        Program();
+        ScopedRecordingUI quiet;
+        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
+        InitializeConfiguration(folder);
+        static std::unique_ptr<TProject> project;
+        static std::unique_ptr<TElmExternalWalls> shown;
+        static std::unique_ptr<TPlainWallList> list;
+        auto detail = std::make_unique<PlainWallDetail>();
+        detail->resize(600, 250);
+        try {
+            LoadProgramLibraries();
+            project = OpenProjectFile(folder + "PROJECTS/ExampleHouse.PRO");
+        } catch (const std::exception&) {
+            return detail;
+        }
+        TDesignVariation* dv = project->Current();
+        shown = TElmExternalWalls::make(nullptr, false);
+        shown->SetOwnsObjects(false);
+        TZone* zone = dv->Zones->GetItem(0);
+        for (TBunObject* wall : *zone->ExternalWalls) shown->AddReference(wall);
+        list = std::make_unique<TPlainWallList>();
+        list->SetDesignVariation(dv);
+        list->Elements = shown.get();
+        list->Zones = dv->Zones.get();
+        list->Constructions = dv->ExternalWallConstructions();
+        list->Shadings = dv->Shadings.get();
+        list->LoadRows();
+        list->grdMaster()->Core().SelectRow(1, true);
+        list->grdMaster()->Core().SelectRow(2, true);
+        detail->SetDesignVariation(dv);
+        detail->Elements = shown.get();
+        detail->Constructions = dv->ExternalWallConstructions();
+        detail->Shadings = dv->Shadings.get();
+        detail->MasterGrid = list->grdMaster();
+        detail->LoadFromMaster();
+        return detail;
     });
 
     RegisterShot("elements-tab-no-zones", []() -> std::unique_ptr<QWidget> {

@@ -1,5 +1,5 @@
-// The element list base and the detail base over the walls of the program folder's example project; the Elements tab
-// of a variation without zones, and in the main window over the example project.
+// The element list base and the detail base over the walls of the program folder's example
+// project; the Elements tab of a variation without zones, and in the main window over the example.
 #include <QTabBar>
 
 #include "building/designvariation.h"

@@ -89,3 +89,24 @@ TEST_F(ElementsTabProgram, LeavingTheTabWritesThePendingEditsOfTheDetail) {
     ClickTab(dpZones);
     EXPECT_FLOAT_EQ(bedrooms->ExternalWalls->GetItem(0)->elLength, 4.321f);
 }
+
+TEST_F(ElementsTabProgram, OneZoneIsAlwaysShownAndAVariationWithoutZonesIsWarnedOf) {
+    Open(WriteBoxProject("Box.PRO"));
+    TDesignVariation& dv = *CurrentProject->Current();
+    ASSERT_EQ(dv.Zones->GetCount(), 1);
+    ASSERT_EQ(dv.dvLastElementZone, -1);
+    ClickTab(dpElements);
+    TfrmElementsHeading& heading = *Tab().frmHeading;
+    EXPECT_EQ(heading.cmbZone->count(), 2);
+    EXPECT_EQ(heading.cmbZone->currentText().toStdString(), dv.Zones->GetItem(0)->boName);
+    EXPECT_EQ(heading.lblTitle->text(), QStringLiteral("External Wall"));
+
+    // The zones go while a page that holds none of them is shown.
+    ClickTab(dpProject);
+    dv.Zones->Clear();
+    ClickTab(dpElements);
+    EXPECT_EQ(heading.lblTitle->text(), QStringLiteral("Missing zones!"));
+    EXPECT_FALSE(heading.cmbZone->isEnabled());
+    EXPECT_FALSE(heading.cmbElementType->isEnabled());
+    EXPECT_EQ(heading.cmbZone->count(), 0);
+}

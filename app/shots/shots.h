@@ -39,7 +39,8 @@ void RegisterProjectPageShots(const std::string& programFolder);
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
 class TProject;
 void RegisterWaterPageShots(std::function<TProject*()> makeProject);
-// The element list base over the walls of the program folder's example project.
+// The element list base over the walls of the program folder's example project, the detail base
+// under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
 // The material selector and the two bridging dialogs, on the program folder's material library.
 void RegisterConstructionShots(const std::string& programFolder);

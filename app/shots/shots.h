@@ -35,6 +35,9 @@ void RegisterProjectShots(const std::string& programFolder);
 void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
+// The zone detail's infiltration frames, the simple roof dialog of each shape and the volume
+// estimate's warning.
+void RegisterZoneShots();
 // Every component's shots, once.
 void RegisterAllShots();
 

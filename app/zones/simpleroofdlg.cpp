@@ -76,9 +76,10 @@ QPixmap DrawSimpleRoofPicture(TSimpleRoofTypes Shape) {
     if (faces.empty()) return picture;
 
     // Scaled to fill the picture less a margin, centred.
-    QRectF bounds;
+    QPolygonF outline;
     for (const Face& f : faces)
-        for (const Point3& p : f.corners) bounds |= QRectF(project(p), QSizeF(0, 0));
+        for (const Point3& p : f.corners) outline << project(p);
+    const QRectF bounds = outline.boundingRect();
     constexpr double margin = 10;
     const double scale = std::min((SimpleRoofPictureWidth - 2 * margin) / bounds.width(),
                                   (SimpleRoofPictureHeight - 2 * margin) / bounds.height());

@@ -29,7 +29,7 @@ struct Point3 {
 };
 
 // An oblique view from the front and a little to the left: depth runs up and to the right.
-QPointF project(const Point3& p) { return {p.x + 0.55 * p.y, -p.z - 0.4 * p.y}; }
+QPointF project(const Point3& p) { return {p.x + 0.7 * p.y, -p.z - 0.25 * p.y}; }
 
 struct Face {
     std::vector<Point3> corners;
@@ -37,34 +37,42 @@ struct Face {
 };
 
 std::vector<Face> shapeFaces(TSimpleRoofTypes shape) {
-    constexpr double L = 4.0, W = 2.4;
-    const QColor slope(0xB5, 0x5A, 0x3C), end(0xE6, 0xD3, 0xA8), farSlope(0x8E, 0x44, 0x2D);
+    constexpr double L = 4.0, W = 2.4, wall = 1.0;
+    const QColor slope(0xB5, 0x5A, 0x3C), end(0xE6, 0xD3, 0xA8), farSlope(0x8E, 0x44, 0x2D), walls(0xD8, 0xD8, 0xD0);
+    // The walls the roof sits on, seen from the front and the right.
+    std::vector<Face> faces = {{{{0, 0, -wall}, {L, 0, -wall}, {L, 0, 0}, {0, 0, 0}}, walls},
+                               {{{L, 0, -wall}, {L, W, -wall}, {L, W, 0}, {L, 0, 0}}, walls}};
+    std::vector<Face> roof;
     switch (shape) {
     case srtHip: {
-        constexpr double h = 1.1, inset = W / 2;
+        constexpr double h = 1.5, inset = W / 2;
         const Point3 r1{inset, W / 2, h}, r2{L - inset, W / 2, h};
-        return {{{{0, W, 0}, {L, W, 0}, r2, r1}, farSlope},
+        roof = {{{{0, W, 0}, {L, W, 0}, r2, r1}, farSlope},
                 {{{0, 0, 0}, {0, W, 0}, r1}, farSlope},
                 {{{L, 0, 0}, {L, W, 0}, r2}, end},
                 {{{0, 0, 0}, {L, 0, 0}, r2, r1}, slope}};
-    }
-    case srtGable: {
-        constexpr double h = 1.1;
-        const Point3 r1{0, W / 2, h}, r2{L, W / 2, h};
-        return {{{{0, W, 0}, {L, W, 0}, r2, r1}, farSlope},
-                {{{L, 0, 0}, {L, W, 0}, r2}, end},
-                {{{0, 0, 0}, {L, 0, 0}, r2, r1}, slope}};
-    }
-    case srtSingleSlope: {
-        constexpr double h = 1.3;
-        return {{{{0, W, 0}, {L, W, 0}, {L, W, h}, {0, W, h}}, end},
-                {{{L, 0, 0}, {L, W, 0}, {L, W, h}}, end},
-                {{{0, 0, 0}, {L, 0, 0}, {L, W, h}, {0, W, h}}, slope}};
-    }
-    case srtNone:
         break;
     }
-    return {};
+    case srtGable: {
+        constexpr double h = 1.5;
+        const Point3 r1{0, W / 2, h}, r2{L, W / 2, h};
+        roof = {{{{0, W, 0}, {L, W, 0}, r2, r1}, farSlope},
+                {{{L, 0, 0}, {L, W, 0}, r2}, walls},
+                {{{0, 0, 0}, {L, 0, 0}, r2, r1}, slope}};
+        break;
+    }
+    case srtSingleSlope: {
+        constexpr double h = 1.6;
+        roof = {{{{0, W, 0}, {L, W, 0}, {L, W, h}, {0, W, h}}, walls},
+                {{{L, 0, 0}, {L, W, 0}, {L, W, h}}, walls},
+                {{{0, 0, 0}, {L, 0, 0}, {L, W, h}, {0, W, h}}, slope}};
+        break;
+    }
+    case srtNone:
+        return {};
+    }
+    faces.insert(faces.end(), roof.begin(), roof.end());
+    return faces;
 }
 
 }  // namespace

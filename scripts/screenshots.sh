@@ -48,6 +48,10 @@ build/release/app/zorshots "$out"
 # (embodied-difference-increase, embodied-difference-decrease).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
+# It renders the zone detail's infiltration frames (infiltration-subfloor, infiltration-roofspace,
+# infiltration-others), the simple roof dialog on each shape (simple-roof-hip, simple-roof-gable,
+# simple-roof-single-slope) and the volume estimate's warning with a long list of wall heights
+# (volume-warning).
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).

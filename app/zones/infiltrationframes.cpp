@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "building/zone.h"
 #include "common/controls.h"
 #include "common/enterapplies.h"
 #include "common/loadingscope.h"
+#include "common/mergefields.h"
 #include "common/look.h"
 #include "config/globals.h"
 #include "platform/errors.h"
@@ -28,15 +30,6 @@ void setBackground(QWidget* control, const QColor& colour) {
     QPalette p = control->palette();
     p.setColor(QPalette::Base, colour);
     control->setPalette(p);
-}
-
-// Unticks both buttons of a pair, which an exclusive pair does not allow by itself.
-void untick(QRadioButton* a, QRadioButton* b) {
-    for (QRadioButton* button : {a, b}) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
 }
 
 }  // namespace
@@ -69,13 +62,6 @@ void TfrmInfiltration::DataChanged() {
 TZone& TfrmInfiltration::Require(TZone* zone, const char* operation) const {
     if (!zone) throw InternalError(std::string(className_) + "." + operation + " error");
     return *zone;
-}
-
-void TfrmInfiltration::LoadPosition(QComboBox* list, int position, bool firstZone) {
-    if (firstZone)
-        list->setCurrentIndex(position);
-    else if (list->currentIndex() != position)
-        list->setCurrentIndex(NoPosition);
 }
 
 // ---- TfrmInfiltSubFloor ----
@@ -163,7 +149,7 @@ void TfrmInfiltSubFloor::showAnswer(CavityAnswer shown) {
     const bool was = showing_;
     showing_ = true;
     if (shown == CavityAnswer::None)
-        untick(btnWallCavityYes, btnWallCavityNo);
+        ClearRadioPair(btnWallCavityYes, btnWallCavityNo);
     else
         (shown == CavityAnswer::Yes ? btnWallCavityYes : btnWallCavityNo)->setChecked(true);
     showing_ = was;
@@ -174,7 +160,7 @@ void TfrmInfiltSubFloor::LoadDetail(TZone* z) {
     const bool first = FirstZone();
 
     const int openness = zone.znIFsfType == infNone && first ? defaultOpenness_ : zone.znIFsfType - 1;
-    LoadPosition(cmbOpenness, openness, first);
+    MergeCombo(cmbOpenness, openness, first);
 
     // Several zones show their answer only when they all share it; otherwise the question stays
     // unanswered and Apply leaves each zone's answer as it is.
@@ -203,11 +189,11 @@ void TfrmInfiltSubFloor::LoadDetail(TZone* z) {
 
 void TfrmInfiltSubFloor::SaveDetail(TZone* z) {
     TZone& zone = Require(z, "SaveDetail");
-    if (cmbOpenness->currentIndex() != NoPosition)
-        zone.znIFsfType = static_cast<TInfiltSFTypes>(cmbOpenness->currentIndex() + 1);
-    const CavityAnswer given = answer();
-    if (given != CavityAnswer::None) zone.znHasWallCavity = given == CavityAnswer::Yes;
-    if (cboAreaSubfloorVentOpenings->currentIndex() != NoPosition)
+    if (const std::optional<int> openness = MergedCombo(cmbOpenness))
+        zone.znIFsfType = static_cast<TInfiltSFTypes>(*openness + 1);
+    if (const std::optional<bool> cavity = MergedRadioPair(btnWallCavityYes, btnWallCavityNo))
+        zone.znHasWallCavity = *cavity;
+    if (MergedCombo(cboAreaSubfloorVentOpenings))
         zone.znAreaSubFloorVentilationOpenings = cboAreaSubfloorVentOpenings->currentText().toInt();
 }
 
@@ -306,17 +292,17 @@ void TfrmInfiltRoofspace::LoadDetail(TZone* z) {
     const TZone& zone = Require(z, "LoadDetail");
     const int stored[3] = {zone.znIFrsFoilType, zone.znIFrsSurfaceType, zone.znIFrsVentType};
     for (int i = 0; i < 3; ++i)
-        LoadPosition(list(i), stored[i] == 0 && FirstZone() ? remembered_[i] : stored[i] - 1, FirstZone());
+        MergeCombo(list(i), stored[i] == 0 && FirstZone() ? remembered_[i] : stored[i] - 1, FirstZone());
 }
 
 void TfrmInfiltRoofspace::SaveDetail(TZone* z) {
     TZone& zone = Require(z, "SaveDetail");
-    if (cmbSarkingType->currentIndex() != NoPosition)
-        zone.znIFrsFoilType = static_cast<TInfiltRSTypes1>(cmbSarkingType->currentIndex() + 1);
-    if (cmbSurfaceType->currentIndex() != NoPosition)
-        zone.znIFrsSurfaceType = static_cast<TInfiltRSTypes2>(cmbSurfaceType->currentIndex() + 1);
-    if (cmbOpennessType->currentIndex() != NoPosition)
-        zone.znIFrsVentType = static_cast<TInfiltRSTypes3>(cmbOpennessType->currentIndex() + 1);
+    if (const std::optional<int> sarking = MergedCombo(cmbSarkingType))
+        zone.znIFrsFoilType = static_cast<TInfiltRSTypes1>(*sarking + 1);
+    if (const std::optional<int> surface = MergedCombo(cmbSurfaceType))
+        zone.znIFrsSurfaceType = static_cast<TInfiltRSTypes2>(*surface + 1);
+    if (const std::optional<int> openness = MergedCombo(cmbOpennessType))
+        zone.znIFrsVentType = static_cast<TInfiltRSTypes3>(*openness + 1);
 }
 
 // ---- TfrmInfiltOthers ----
@@ -382,12 +368,7 @@ TfrmInfiltOthers::TfrmInfiltOthers(QWidget* parent) : TfrmInfiltration(parent, "
 void TfrmInfiltOthers::LoadDetail(TZone* z) {
     const TZone& zone = Require(z, "LoadDetail");
     for (const CountField& f : kCounts) {
-        TSpinField* field = this->*f.field;
-        const QString text = QString::number(zone.*f.count);
-        if (FirstZone())
-            field->SetText(text);
-        else if (field->Text() != text)
-            field->SetText(QString());
+        MergeSpin(this->*f.field, zone.*f.count, FirstZone());
     }
 }
 
@@ -395,7 +376,7 @@ void TfrmInfiltOthers::SaveDetail(TZone* z) {
     TZone& zone = Require(z, "SaveDetail");
     for (const CountField& f : kCounts) {
         TSpinField* field = this->*f.field;
-        if (!field->IsBlank()) zone.*f.count = static_cast<int>(std::nearbyint(RangedValue(field)));
+        if (!IsMergedBlank(field)) zone.*f.count = static_cast<int>(std::nearbyint(RangedValue(field)));
     }
 }
 

@@ -55,8 +55,6 @@ protected:
     TfrmInfiltration(QWidget* parent, const char* className);
     // The zone, or InternalError naming the operation.
     TZone& Require(TZone* zone, const char* operation) const;
-    // A list's place for the first zone, or for a further one: kept when it agrees, else none.
-    static void LoadPosition(QComboBox* list, int position, bool firstZone);
 
 private:
     const char* className_;

@@ -40,6 +40,8 @@ void RegisterElementListShots(const std::string& programFolder);
 // The zone detail's infiltration frames, the simple roof dialog of each shape and the volume
 // estimate's warning.
 void RegisterZoneShots();
+// The material selector and the two bridging dialogs, on the program folder's material library.
+void RegisterConstructionShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -53,6 +53,10 @@ build/release/app/zorshots "$out"
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).
+# It renders the zone detail's infiltration frames (infiltration-subfloor, infiltration-roofspace,
+# infiltration-others), the simple roof dialog on each shape (simple-roof-hip, simple-roof-gable,
+# simple-roof-single-slope) and the volume estimate's warning with a long list of wall heights
+# (volume-warning).
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).

@@ -348,6 +348,9 @@ void TfrmHotwater::EnableEditing() {
     for (QWidget* w : std::initializer_list<QWidget*>{grpHeater, rgpHasShowerBath, grpShower, grpBath, grpSolidFuel,
                                                       grpSolar, pnlButtons})
         EnableControls(w);
+    for (THotwaterSubFrame* frame : std::initializer_list<THotwaterSubFrame*>{
+             frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant, frmStorage, frmShower, frmSolar, frmSolidFuel})
+        frame->ShowModes();
 }
 
 void TfrmHotwater::DisableEditing() {

@@ -237,6 +237,8 @@ void TfrmHotwaterElecPump::HideRatedFields() {
         DisableControls(w);
 }
 
+void TfrmHotwaterElecPump::ShowModes() { chkRated->isChecked() ? ShowRatedFields() : HideRatedFields(); }
+
 void TfrmHotwaterElecPump::LoadData(const THotwater& system) {
     TfrmHotwaterHeater::LoadData(system);
     LoadingScope loading;
@@ -383,6 +385,10 @@ bool TfrmHotwaterStorage::CheckMaintenanceRate() {
     return false;
 }
 
+void TfrmHotwaterStorage::ShowModes() {
+    if (type_ == hwhtOil) DisableControls(cmbFuel);
+}
+
 void TfrmHotwaterStorage::unitChosen() {
     // The number shown stays as it is; only the maximum follows the unit, and the number is checked
     // against it.
@@ -472,6 +478,8 @@ void TfrmHotwaterShower::ShowManualMode() {
     EnableControls(cmbSystemPressure);
     EnableControls(spnFlowRate);
 }
+
+void TfrmHotwaterShower::ShowModes() { chkIsWELSRated->isChecked() ? ShowWELSMode() : ShowManualMode(); }
 
 void TfrmHotwaterShower::flowFromRating() {
     if (auto rating = WELSRatingOfName(ToStd(cmbWELSRating->currentText()))) spnFlowRate->SetValue(WELSFlowRate(*rating));
@@ -586,6 +594,8 @@ void TfrmHotwaterSolar::ShowCollectorMode() {
                                                       cmbAzimuth, spnWattage})
         EnableControls(w);
 }
+
+void TfrmHotwaterSolar::ShowModes() { chkRated->isChecked() ? ShowRatedMode() : ShowCollectorMode(); }
 
 void TfrmHotwaterSolar::LoadStorage(const THotwaterSolar& part) {
     LoadingScope loading;

@@ -25,6 +25,9 @@ public:
     // False when a control refuses its value (it has said why); nothing is then written.
     virtual bool SaveData(THotwater& system) = 0;
     virtual void ClearData() = 0;
+    // Greys what the frame's own state leaves off (rated or not, WELS or manual), after the editor
+    // enabled everything.
+    virtual void ShowModes() {}
 
     // Every editing control's change; the editor's handler skips changes made while loading.
     std::function<void()> onDataChange;
@@ -123,6 +126,7 @@ public:
 
     void ShowRatedFields();
     void HideRatedFields();
+    void ShowModes() override;
 };
 
 class TfrmHotwaterElecInstant : public TfrmHotwaterHeater {
@@ -160,6 +164,7 @@ public:
     void SetHeaterType(THWHeaterType type);
     // A rate above its unit's maximum: the message and the maximum in the field; false then.
     bool CheckMaintenanceRate();
+    void ShowModes() override;
 
     TSpinField* spnMaintenanceRate;
     QComboBox* cmbMaintenanceUnit;
@@ -180,6 +185,7 @@ public:
 
     void ShowWELSMode();
     void ShowManualMode();
+    void ShowModes() override;
 
     QComboBox* cmbSystemPressure;
     TSpinField* spnFlowRate;
@@ -203,6 +209,7 @@ public:
 
     void ShowRatedMode();
     void ShowCollectorMode();
+    void ShowModes() override;
     void LoadStorage(const THotwaterSolar& part);
     void ClearStorage();
 

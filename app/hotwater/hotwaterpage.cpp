@@ -165,6 +165,12 @@ void TfrmHotwaters::SelectRowQuietly(int row) {
     }
 }
 
+void TfrmHotwaters::RefreshRows() {
+    if (!list_) return;
+    const int count = std::min(list_->GetCount(), grdMaster->Core().RowCount() - 1);
+    for (int i = 0; i < count; ++i) LoadRow(i + 1, list_->GetHotwater(i));
+}
+
 THotwater* TfrmHotwaters::SelectedSystem() const {
     const SortGridCore& g = grdMaster->Core();
     if (!list_ || list_->GetCount() == 0) return nullptr;
@@ -323,8 +329,9 @@ TfrmHotwaterContent::TfrmHotwaterContent(QWidget* parent) : TfrmZorBase(parent) 
 
     frmHotwaters->OnRowSelected = [this] {
         if (reloadAfterMove_) {
+            // The grid is still moving: its rows are shown again without reloading it.
             reloadAfterMove_ = false;
-            frmHotwaters->LoadGrid();
+            frmHotwaters->RefreshRows();
             UpdateShowerBathMessage();
             changed();
         }

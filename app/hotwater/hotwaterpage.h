@@ -30,6 +30,8 @@ public:
     THotwaters* List() const { return list_; }
     // Numbers the systems 1, 2, 3 as it lists them; the row shown before stays current.
     void LoadGrid();
+    // Shows each listed system's row again as stored, leaving rows and selection as they are.
+    void RefreshRows();
     // The system of the first selected data row; null when none.
     THotwater* SelectedSystem() const;
     // Makes the data row current without telling anyone.

@@ -51,3 +51,6 @@ build/release/app/zorshots "$out"
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
+# zorshots also renders the Hotwater tab over that house: its three systems with the gas storage
+# system's bath, solar and solid-fuel booster frames (hotwater-page), one system of each heater
+# frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).

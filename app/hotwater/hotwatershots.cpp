@@ -26,14 +26,15 @@ THotwaters& systemsOf(TProject& project) {
 std::unique_ptr<QWidget> pageShowing(const std::function<std::unique_ptr<TProject>()>& makeProject, int row,
                                      const std::function<void(THotwaters&)>& edit) {
     static std::unique_ptr<TProject> project;
-    ScopedRecordingUI quiet;
+    // Made first: a project maker may start the program afresh, seams and all.
     project = makeProject();
+    ScopedRecordingUI quiet;
     THotwaters& systems = systemsOf(*project);
     edit(systems);
     auto page = std::make_unique<TfrmHotwaterMain>();
-    page->resize(760, 1100);
+    page->resize(760, 1400);
     page->setProject(project.get());
-    page->ResizeContent(1100, 760);
+    page->ResizeContent(1400, 760);
     page->load();
     page->frmHotwaterContent->frmHotwaters->SelectRowQuietly(row);
     page->frmHotwaterContent->ShowSelected();
@@ -72,8 +73,8 @@ void RegisterHotwaterPageShots(std::function<std::unique_ptr<TProject>()> makePr
     }
     RegisterShot("hotwater-reference", [makeProject]() -> std::unique_ptr<QWidget> {
         static std::unique_ptr<TProject> project;
-        ScopedRecordingUI quiet;
         project = makeProject();
+        ScopedRecordingUI quiet;
         auto dialog = std::make_unique<TfrmHotwaterReference>();
         dialog->LoadReference(systemsOf(*project));
         return dialog;

@@ -15,6 +15,7 @@
 #include "hotwater/hotwaterpage.h"
 #include "hotwater/hotwaters.h"
 #include "hotwater/hotwatertables.h"
+#include "hotwater/hotwatermodule.h"
 #include "main/mainwindow.h"
 #include "mainfixture.h"
 #include "platform/clock.h"
@@ -422,6 +423,65 @@ TEST_F(HotwaterPage, ANegativeMonthlyEnergyIsReportedOnceAndTheResultsStayCleare
     Type(detail->frmStorage->spnTankVolume, QStringLiteral("200"));
     detail->btnApply->click();
     EXPECT_FLOAT_EQ(list->GetHotwater(1)->hwTankVolume, 200.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped example house, as the user opens it in the program folder.
+class ExampleHouseHotwater : public zortest::MainWindowTest {
+protected:
+    ExampleHouseHotwater() {
+        // As the program does at start-up, before the configuration loads the modules' tables (the
+        // copied program folder has no rainfall, which the water module would read).
+        InstallHotwaterModule();
+        Configure();
+    }
+    ~ExampleHouseHotwater() override {
+        window.reset();
+        CurrentProject = nullptr;
+    }
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(ExampleHouseHotwater, ASystemAppliedOnThePageIsSavedWithTheProject) {
+    const std::string file = Folder() + "PROJECTS/ExampleHouse.PRO";
+    std::unique_ptr<TProject> project = OpenProjectFile(file);
+    project->Current()->dvRatingMode = rmNonRating;
+    CurrentProject = project.get();
+    window = std::make_unique<TfrmMain>();
+    window->resize(1000, 1000);
+    window->show();
+    window->CreateDatabook();
+    TfrmDatabook* book = window->Databook;
+    ASSERT_TRUE(book->TabShown(dpHotwater));
+    book->pgcDesign->setCurrentWidget(book->TabSheet(dpHotwater));
+    auto* page = dynamic_cast<TfrmHotwaterMain*>(book->Page(dpHotwater));
+    ASSERT_NE(page, nullptr);
+    TfrmHotwaterContent* content = page->frmHotwaterContent;
+    content->frmHotwaters->btnNew->click();
+    TfrmHotwater* detail = content->frmHotwater;
+    ASSERT_EQ(detail->cmbMainHeaterType->currentText(), QStringLiteral("Gas Storage"));
+    TSpinField* tank = detail->frmStorage->spnTankVolume;
+    tank->setFocus();
+    tank->selectAll();
+    QTest::keyClicks(tank, QStringLiteral("250"));
+    detail->btnApply->click();
+    EXPECT_NE(page->frmHotwaterHeading->edtAnnualEnergyDemand->text(), QStringLiteral("0.00"));
+    window->Databook->SaveOnExit();
+    SaveProjectFile(*project, file);
+
+    window.reset();
+    CurrentProject = nullptr;
+    const std::unique_ptr<TProject> reopened = OpenProjectFile(file);
+    auto* list = dynamic_cast<THotwaters*>(reopened->Current()->Hotwaters.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetHotwater(0)->hwHeaterType, hwhtGasStorage);
+    EXPECT_FLOAT_EQ(list->GetHotwater(0)->hwTankVolume, 250.0f);
+    EXPECT_TRUE(list->GetHotwater(0)->hwHasHotwaterShower);
+    EXPECT_GT(list->GethwTotalNetEnergyDemand(), 0.0f);
 }
 
 }  // namespace

@@ -400,6 +400,10 @@ void TfrmHotwaterStorage::unitChosen() {
 void TfrmHotwaterStorage::LoadData(const THotwater& system) {
     TfrmHotwaterHeater::LoadData(system);
     LoadingScope loading;
+    // A stored 0 shows the table's efficiency for this tank: the heater's row was looked up before
+    // the tank's volume was shown, which picks the wrong gas storage row for a tank of 200 L or more.
+    if (system.hwConversionEfficiency == 0)
+        if (const THotwaterMaintRate* row = system.MaintRateRow()) spnEfficiency->SetValue(row->Efficiency);
     cmbMaintenanceUnit->setCurrentIndex(system.hwMaintenanceRateUnit);
     spnMaintenanceRate->SetRange(0, MaintenanceRateMaximum(system.hwMaintenanceRateUnit));
     spnMaintenanceRate->SetValue(MaintenanceRateShown(system.hwMaintenanceRate, system.hwMaintenanceRateUnit));

@@ -486,7 +486,6 @@ TfrmHotwaterMain::TfrmHotwaterMain(QWidget* sheet) : TfrmEditorPage(sheet) {
     frmHotwaterContent = new TfrmHotwaterContent(client());
     frmHotwaterContent->OnChanged = [this] { ContentChanged(); };
     frmHotwaterContent->OnDataChanged = [this] { Host().DataChanged(); };
-    frmHotwaterHeading->OnReferenceChanged = [this] { Host().DataChanged(); };
     auto* layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -399,6 +399,10 @@ TEST_F(HotwaterPage, HelpFollowsThePageAndTheHeater) {
     EXPECT_EQ(help.requests[0].Context, 8010);
     EXPECT_EQ(help.requests[1].Context, 8060);
     EXPECT_EQ(help.requests[2].Context, 8040);
+    // The help file has a section for the page and for every heater.
+    const std::string text = zortest::ReadText(help.HelpFile);
+    for (int context = 8010; context <= 8080; context += 10)
+        EXPECT_NE(text.find("id=\"context-" + std::to_string(context) + "\""), std::string::npos) << context;
 }
 
 TEST_F(HotwaterPage, ANegativeMonthlyEnergyIsReportedOnceAndTheResultsStayCleared) {
@@ -482,6 +486,22 @@ TEST_F(ExampleHouseHotwater, ASystemAppliedOnThePageIsSavedWithTheProject) {
     EXPECT_FLOAT_EQ(list->GetHotwater(0)->hwTankVolume, 250.0f);
     EXPECT_TRUE(list->GetHotwater(0)->hwHasHotwaterShower);
     EXPECT_GT(list->GethwTotalNetEnergyDemand(), 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HotwaterPage, AStoredEfficiencyOfZeroShowsTheTablesForTheTanksSize) {
+    THotwater& gas = *list->GetHotwater(1);
+    gas.hwConversionEfficiency = 0;
+    gas.hwTankVolume = 250;
+    Open([] {
+        for (const auto& row : HotwaterTables().MaintRate)
+            if (row->HeaterType == "Gas Storage >= 200L") row->Efficiency = 0.81f;
+    });
+    Select(2);
+    EXPECT_EQ(detail->frmStorage->spnEfficiency->Text(), QStringLiteral("0.81"));
 }
 
 }  // namespace

@@ -101,8 +101,7 @@ TfrmHotwater::TfrmHotwater(QWidget* parent) : TfrmZorBase(parent) {
     frmElecStorage = new TfrmHotwaterElecStorage(grpHeater);
     frmGasInstant = new TfrmHotwaterGasInstant(grpHeater);
     frmStorage = new TfrmHotwaterStorage(grpHeater);
-    for (QWidget* frame : std::initializer_list<QWidget*>{frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant,
-                                                          frmStorage})
+    for (THotwaterSubFrame* frame : heaterFrames())
         heater->addWidget(frame);
     detail->addWidget(grpHeater);
 
@@ -165,8 +164,7 @@ TfrmHotwater::TfrmHotwater(QWidget* parent) : TfrmZorBase(parent) {
 
     buildResults();
 
-    for (THotwaterSubFrame* frame : std::initializer_list<THotwaterSubFrame*>{
-             frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant, frmStorage, frmShower, frmSolar, frmSolidFuel}) {
+    for (THotwaterSubFrame* frame : subFrames()) {
         frame->onDataChange = [this] { DataWasChanged(); };
         frame->SetApplyCallback([this] { btnApplyClick(); });
         frame->hide();
@@ -195,6 +193,20 @@ TfrmHotwater::TfrmHotwater(QWidget* parent) : TfrmZorBase(parent) {
                    btnApply, btnCancel, btnHelp});
     resize(560, 600);
     ClearData();
+}
+
+std::vector<THotwaterSubFrame*> TfrmHotwater::heaterFrames() const {
+    return {frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant, frmStorage};
+}
+
+std::vector<THotwaterSubFrame*> TfrmHotwater::subFrames() const {
+    std::vector<THotwaterSubFrame*> frames = heaterFrames();
+    frames.insert(frames.end(), {frmShower, frmSolar, frmSolidFuel});
+    return frames;
+}
+
+std::vector<QWidget*> TfrmHotwater::editingGroups() const {
+    return {grpHeater, rgpHasShowerBath, grpShower, grpBath, grpSolidFuel, grpSolar, pnlButtons};
 }
 
 void TfrmHotwater::buildResults() {
@@ -296,8 +308,7 @@ TfrmHotwaterHeater* TfrmHotwater::heaterFrame(THWHeaterType type) const {
 }
 
 void TfrmHotwater::ShowHeaterFrame(THWHeaterType type) {
-    for (QWidget* frame : std::initializer_list<QWidget*>{frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant,
-                                                          frmStorage})
+    for (THotwaterSubFrame* frame : heaterFrames())
         frame->hide();
     heaterFrame(type)->show();
     if (heaterFrame(type) == frmStorage) frmStorage->SetHeaterType(type);
@@ -345,17 +356,14 @@ void TfrmHotwater::ShowPartFrames() {
 }
 
 void TfrmHotwater::EnableEditing() {
-    for (QWidget* w : std::initializer_list<QWidget*>{grpHeater, rgpHasShowerBath, grpShower, grpBath, grpSolidFuel,
-                                                      grpSolar, pnlButtons})
+    for (QWidget* w : editingGroups())
         EnableControls(w);
-    for (THotwaterSubFrame* frame : std::initializer_list<THotwaterSubFrame*>{
-             frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant, frmStorage, frmShower, frmSolar, frmSolidFuel})
+    for (THotwaterSubFrame* frame : subFrames())
         frame->ShowModes();
 }
 
 void TfrmHotwater::DisableEditing() {
-    for (QWidget* w : std::initializer_list<QWidget*>{grpHeater, rgpHasShowerBath, grpShower, grpBath, grpSolidFuel,
-                                                      grpSolar, pnlButtons})
+    for (QWidget* w : editingGroups())
         DisableControls(w);
 }
 
@@ -401,8 +409,7 @@ void TfrmHotwater::ClearData() {
     current_ = nullptr;
     LoadingScope loading;
     cmbMainHeaterType->setCurrentIndex(-1);
-    for (THotwaterSubFrame* frame : std::initializer_list<THotwaterSubFrame*>{
-             frmElecPump, frmElecInstant, frmElecStorage, frmGasInstant, frmStorage, frmShower, frmSolar, frmSolidFuel}) {
+    for (THotwaterSubFrame* frame : subFrames()) {
         frame->ClearData();
         frame->hide();
     }

@@ -101,6 +101,10 @@ private:
         QLabel* unit;
     };
     TfrmHotwaterHeater* heaterFrame(THWHeaterType type) const;
+    std::vector<THotwaterSubFrame*> heaterFrames() const;
+    std::vector<THotwaterSubFrame*> subFrames() const;
+    // The groups the editor greys while no system is shown.
+    std::vector<QWidget*> editingGroups() const;
     void ShowHeaterFrame(THWHeaterType type);
     void ShowShowerBath();
     void ShowPartFrames();

@@ -362,9 +362,14 @@ TEST_F(HotwaterPage, TheReferenceDialogTakesACoefficientAboveOne) {
     EXPECT_EQ(dialogs.runner.captions[0], "Hot Water Reference System");
 }
 
-TEST_F(HotwaterPage, LeavingTheTabOrTheRowAppliesPendingEdits) {
+TEST_F(HotwaterPage, EnterLeavingTheTabOrLeavingTheRowAppliesPendingEdits) {
     Open();
     Select(2);
+    Type(detail->frmStorage->spnTankVolume, QStringLiteral("220"));
+    QTest::keyClick(detail->frmStorage->spnTankVolume, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(list->GetHotwater(1)->hwTankVolume, 220.0f) << "Enter";
+    EXPECT_FALSE(detail->EditsPending());
+
     Type(detail->frmStorage->spnTankVolume, QStringLiteral("250"));
     ASSERT_TRUE(detail->EditsPending());
     Select(1);

@@ -26,6 +26,9 @@ namespace zor {
 namespace {
 
 constexpr int kListHeight = 200;
+// The detail frame's own height: below it the page scrolls; above it the frame scrolls its groups
+// itself, so the list stays in sight.
+constexpr int kDetailHeight = 320;
 constexpr int kMaxSystems = 3;
 constexpr int kPageHelp = 8010;
 constexpr int kColumnWidths[] = {50, 170, 60, 60, 60, 60, 50};
@@ -317,6 +320,7 @@ TfrmHotwaterContent::TfrmHotwaterContent(QWidget* parent) : TfrmZorBase(parent) 
         fill->addWidget(frame);
     }
     pnlMaster->setFixedHeight(kListHeight);
+    pnlDetail->setMinimumHeight(kDetailHeight);
     // The narrower panel is as wide as the wider.
     const int width = std::max(frmHotwaters->TotalColumnWidth() + 12, frmHotwater->client()->sizeHint().width());
     pnlMaster->setMinimumWidth(width);
@@ -383,9 +387,8 @@ void TfrmHotwaterContent::RefreshResults() {
 }
 
 void TfrmHotwaterContent::ResizeContent(int height, int width) {
-    // The detail panel fills what the list leaves, but never less than the detail frame needs.
-    const int detailOwn = frmHotwater->client()->sizeHint().height();
-    pnlDetail->setMinimumHeight(std::max(height - kListHeight, detailOwn));
+    // The detail panel fills what the list leaves, but never less than the detail frame's own height.
+    pnlDetail->setMinimumHeight(std::max(height - kListHeight, kDetailHeight));
     if (frmHotwater->client()->sizeHint().width() < width) {
         pnlDetail->setMinimumWidth(std::max(0, width - 5));
         pnlMaster->setMinimumWidth(std::max(0, width - 5));

@@ -8,9 +8,9 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
-#include "hotwater/hotwatershots.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
-    // The Hotwater tab over the house with every module's data, made when its pictures are rendered.
+    zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    // The Hotwater tab over the house with every module's data, made when its pictures are rendered
+    // (after the others: making the house starts the program afresh).
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {

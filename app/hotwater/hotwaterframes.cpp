@@ -579,8 +579,7 @@ TfrmHotwaterSolar::TfrmHotwaterSolar(QWidget* parent) : THotwaterSubFrame(parent
     ChainTabOrder({chkRated, spnAssumedLoad, spnDisplacedEnergy, cmbDisplacedUnit, spnCollectorArea, cmbCirculation,
                    cmbCollectorType, cmbSlope, cmbAzimuth, spnWattage, chkStorage, spnStorageVolume, cmbStorageLocation});
     ShowCollectorMode();
-    FitToRows();
-    for (QWidget* w : storageRows_) w->hide();
+    ClearStorage();
 }
 
 void TfrmHotwaterSolar::ShowRatedMode() {
@@ -611,6 +610,7 @@ void TfrmHotwaterSolar::LoadStorage(const THotwaterSolar& part) {
         cmbStorageLocation->setCurrentIndex(0);
     }
     for (QWidget* w : storageRows_) w->show();
+    FitToRows();
 }
 
 void TfrmHotwaterSolar::ClearStorage() {
@@ -618,6 +618,7 @@ void TfrmHotwaterSolar::ClearStorage() {
     spnStorageVolume->SetValue(0);
     cmbStorageLocation->setCurrentIndex(-1);
     for (QWidget* w : storageRows_) w->hide();
+    FitToRows();
 }
 
 void TfrmHotwaterSolar::LoadData(const THotwater& system) {

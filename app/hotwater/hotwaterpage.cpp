@@ -359,7 +359,8 @@ TfrmHotwaterContent::TfrmHotwaterContent(QWidget* parent) : TfrmZorBase(parent) 
 THotwaters* TfrmHotwaterContent::variationList() const {
     TDesignVariation* variation = project_ ? project_->Current() : nullptr;
     if (!variation) return nullptr;
-    if (!variation->Hotwaters) variation->AttachModules();
+    // A variation made before the module was switched on gets its hot-water list now.
+    if (!variation->Hotwaters) variation->AddModule("mtHotwater", true);
     return dynamic_cast<THotwaters*>(variation->Hotwaters.get());
 }
 

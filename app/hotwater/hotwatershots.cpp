@@ -19,7 +19,7 @@ namespace {
 // booster) and a heat pump; then one system of each other heater family for the frame shots.
 THotwaters& systemsOf(TProject& project) {
     TDesignVariation& dv = *project.Current();
-    if (!dv.Hotwaters) dv.AttachModules();
+    if (!dv.Hotwaters) dv.AddModule("mtHotwater", true);
     return static_cast<THotwaters&>(*dv.Hotwaters);
 }
 

@@ -510,3 +510,18 @@ TEST_F(HotwaterPage, AStoredEfficiencyOfZeroShowsTheTablesForTheTanksSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HotwaterPage, AVariationWithoutAHotWaterListGetsOne) {
+    project->Current()->Hotwaters.reset();
+    Open();
+    EXPECT_FALSE(content->frmHotwaters->grdMaster->isEnabled());
+    content->frmHotwaters->btnNew->click();
+    auto* made = dynamic_cast<THotwaters*>(project->Current()->Hotwaters.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetCount(), 1);
+    EXPECT_EQ(grid->Cells(1, 1), "Gas Storage");
+}
+
+}  // namespace

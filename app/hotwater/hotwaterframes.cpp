@@ -64,6 +64,9 @@ QComboBox* THotwaterSubFrame::List(const char* name, std::initializer_list<const
 TSpinField* THotwaterSubFrame::Spin(const char* name, int decimals, double minValue, double maxValue, double step) {
     TSpinField* field = MakeSpinField(client(), QString::fromUtf8(name), SpinLimits{decimals, minValue, maxValue, step, 0});
     field->setFixedWidth(100);
+    // As on every module page: the program's own values show as written, and a typed value outside
+    // the range that the frame does not answer itself is brought to the nearer end with a beep.
+    field->SetModuleBehaviour(true);
     return field;
 }
 

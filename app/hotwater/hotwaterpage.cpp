@@ -1,6 +1,5 @@
 #include "hotwater/hotwaterpage.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -279,12 +278,8 @@ TfrmHotwaterReference::TfrmHotwaterReference(QWidget* parent) : TfrmZorBaseDlg(p
         parameters, QStringLiteral("spnStarRatingCoefficient"),
         SpinLimits{2, MinStarRatingCoefficient, MaxStarRatingCoefficient, 0.01, 0});
     spnStarRatingCoefficient->setFixedWidth(80);
-    // A coefficient of 1 or less has no rating: it is brought to the nearest end of the range, with
-    // a beep, when the field is left.
-    connect(spnStarRatingCoefficient, &TSpinField::invalidEntry, this, [this](double value) {
-        QApplication::beep();
-        spnStarRatingCoefficient->SetValue(std::clamp(value, MinStarRatingCoefficient, MaxStarRatingCoefficient));
-    });
+    // A coefficient of 1 or less has no rating: leaving the field brings it to 1.01, with a beep.
+    spnStarRatingCoefficient->SetModuleBehaviour(true);
     auto* row = new QHBoxLayout(parameters);
     row->addWidget(MakeLabel(parameters, QStringLiteral("Star Rating Coefficient"), spnStarRatingCoefficient));
     row->addWidget(spnStarRatingCoefficient);

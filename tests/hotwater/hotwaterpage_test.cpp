@@ -349,6 +349,7 @@ TEST_F(HotwaterPage, TheReferenceDialogTakesACoefficientAboveOne) {
         Type(d.spnStarRatingCoefficient, QStringLiteral("0.5"));
         QTest::keyClick(d.spnStarRatingCoefficient, Qt::Key_Return);
         EXPECT_EQ(d.spnStarRatingCoefficient->Text(), QStringLiteral("1.01"));
+        EXPECT_EQ(recording.ui.beeps, 1);
         d.btnOk->click();
     });
     EXPECT_EQ(shown, QStringLiteral("1.01"));
@@ -369,6 +370,15 @@ TEST_F(HotwaterPage, EnterLeavingTheTabOrLeavingTheRowAppliesPendingEdits) {
     QTest::keyClick(detail->frmStorage->spnTankVolume, Qt::Key_Return);
     EXPECT_FLOAT_EQ(list->GetHotwater(1)->hwTankVolume, 220.0f) << "Enter";
     EXPECT_FALSE(detail->EditsPending());
+    // A volume past the field's range is brought to its end with a beep; the next Enter applies it.
+    Type(detail->frmStorage->spnTankVolume, QStringLiteral("12000"));
+    QTest::keyClick(detail->frmStorage->spnTankVolume, Qt::Key_Return);
+    EXPECT_EQ(detail->frmStorage->spnTankVolume->Text(), QStringLiteral("10000"));
+    EXPECT_EQ(recording.ui.beeps, 1);
+    EXPECT_FLOAT_EQ(list->GetHotwater(1)->hwTankVolume, 220.0f);
+    QTest::keyClick(detail->frmStorage->spnTankVolume, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(list->GetHotwater(1)->hwTankVolume, 10000.0f);
+    Type(detail->frmStorage->spnTankVolume, QStringLiteral("250"));
 
     Type(detail->frmStorage->spnTankVolume, QStringLiteral("250"));
     ASSERT_TRUE(detail->EditsPending());

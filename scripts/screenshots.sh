@@ -53,6 +53,9 @@ build/release/app/zorshots "$out"
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
-# zorshots also renders the Hotwater tab over that house: its three systems with the gas storage
-# system's bath, solar and solid-fuel booster frames (hotwater-page), one system of each heater
-# frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).
+# It renders the material selector on the shipped library (material-selector) and the bridging dialogs:
+# the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
+# noggings (bridging-data-1, bridging-data-2).
+# zorshots also renders the Hotwater tab over the house with every module's data: its three systems
+# with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
+# of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).

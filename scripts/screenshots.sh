@@ -65,3 +65,6 @@ build/release/app/zorshots "$out"
 # noggings (bridging-data-1, bridging-data-2).
 # zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
 # water-watersource, water-indoor, water-outdoor and water-stormwater.
+# zorshots also renders the Hotwater tab over the house with every module's data: its three systems
+# with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
+# of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).

@@ -10,6 +10,7 @@
 #include "common/look.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
+#include "lighting/lightingshots.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
+    // The Lighting tab over the house with every module's data, made when its picture is rendered.
+    zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -52,6 +52,7 @@ protected:
         window = std::make_unique<TfrmMain>();
         window->resize(1200, 900);
         window->show();
+        QApplication::setActiveWindow(window.get());
     }
     ~LightingPage() override {
         window.reset();
@@ -92,7 +93,7 @@ protected:
     }
     // Leaves the field as Tab would.
     void Leave(TSpinField* field) {
-        field->clearFocus();
+        (field == d->spnHeight ? d->spnNumLamps : d->spnHeight)->setFocus();
         QApplication::processEvents();
     }
     static void Choose(QComboBox* list, const QString& text) {
@@ -155,7 +156,7 @@ TEST_F(LightingPage, ZonesWithoutFloorAreaGiveADensityOfZero) {
     Open();
     ASSERT_EQ(dv->Zones->LightingArea(), 0.0f);
     EXPECT_EQ(page->frmLightingHeading->lblAverageIlluminationValue->text().toStdString(), "0.00");
-    for (int row = 1; row <= 3; ++row) EXPECT_EQ(Cell(3, row), "0") << row;
+    for (int row = 1; row <= 3; ++row) EXPECT_EQ(Cell(4, row), "0") << "width, row " << row;
 }
 
 TEST_F(LightingPage, ALivingKitchenZoneSharesItsAreaAndTheKitchenShareStaysInRange) {
@@ -257,14 +258,17 @@ TEST_F(LightingPage, TheSurfaceDecidesOnIndirectAndALampTypeBringsItsWattage) {
     Choose(d->cmbSurfaceReflection, QStringLiteral("Light (70/50/20)"));
     EXPECT_EQ(d->cmbLuminationType->findText(QStringLiteral("Indirect")), 3);
     Choose(d->cmbLuminationType, QStringLiteral("Indirect"));
-
-    const bool changedBefore = d->Changed;
-    Choose(d->cmbLampType, QStringLiteral("Mains Voltage Halogen"));
-    EXPECT_EQ(d->spnLampWattage->Text().toStdString(), "75");
-    EXPECT_TRUE(d->Changed || changedBefore);
-    EXPECT_TRUE(d->btnApply->isEnabled());
     d->btnApply->click();
     EXPECT_EQ(Main(bedroom).liLuminationType, 4);
+    EXPECT_EQ(Cell(7, 3), "Indirect");
+    ASSERT_FALSE(d->btnApply->isEnabled());
+
+    Program().DataChanged = false;
+    Choose(d->cmbLampType, QStringLiteral("Mains Voltage Halogen"));
+    EXPECT_EQ(d->spnLampWattage->Text().toStdString(), "75");
+    EXPECT_TRUE(d->btnApply->isEnabled()) << "the lamp's wattage counts as an edit";
+    EXPECT_TRUE(Program().DataChanged);
+    d->btnApply->click();
     EXPECT_EQ(Main(bedroom).liLampType, 8);
     // Without an efficacy row for the lamp, the entered wattage stays.
     EXPECT_EQ(Main(bedroom).GetliLampWattage(), 75);
@@ -366,6 +370,9 @@ TEST_F(LightingPage, CellsResultsAndHeadingFollowTheModel) {
     d->btnHelp->click();
     ASSERT_FALSE(help.requests.empty());
     EXPECT_EQ(help.requests.back().Context, 7010);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F1);
+    EXPECT_EQ(help.requests.back().Context, 7000);
 
     // Leaving the tab writes a pending edit back.
     Type(d->spnNumLuminations, QStringLiteral("3"));

@@ -10,9 +10,9 @@
 
 #include <unistd.h>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "driver.h"
-#include "hourly.h"
+#include "hourly/hourly.h"
 
 using namespace kelvra;
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "driver.h"
-#include "response.h"
+#include "response/response.h"
 #include "state.h"
-#include "zonemodel.h"
-#include "zoneresponse.h"
+#include "response/zonemodel.h"
+#include "response/zoneresponse.h"
 
 using namespace kelvra;
 

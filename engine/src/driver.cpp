@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "airflow.h"
-#include "constants.h"
-#include "deck.h"
-#include "fortran.h"
-#include "hourly.h"
-#include "response.h"
-#include "tape52.h"
-#include "zonemodel.h"
-#include "zoneresponse.h"
+#include "airflow/airflow.h"
+#include "base/constants.h"
+#include "deck/deck.h"
+#include "base/fortran.h"
+#include "hourly/hourly.h"
+#include "response/response.h"
+#include "response/tape52.h"
+#include "response/zonemodel.h"
+#include "response/zoneresponse.h"
 
 namespace kelvra {
 

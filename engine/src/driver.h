@@ -3,7 +3,7 @@
 // record file "tape52", the input stage and the phases in their fixed order.
 #include <string>
 
-#include "io.h"
+#include "base/io.h"
 #include "state.h"
 
 namespace kelvra {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "driver.h"
-#include "io.h"
+#include "base/io.h"
 
 namespace {
 

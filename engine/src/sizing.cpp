@@ -2,11 +2,11 @@
 // deck fills before its first card, the tables of the later phases once it has been read.
 #include "state.h"
 
-#include "decktables.h"
-#include "hourly.h"
-#include "solar.h"
-#include "zonemodel.h"
-#include "zoneresponse.h"
+#include "deck/decktables.h"
+#include "hourly/hourly.h"
+#include "solar/solar.h"
+#include "response/zonemodel.h"
+#include "response/zoneresponse.h"
 
 namespace kelvra {
 

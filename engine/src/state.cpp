@@ -1,6 +1,6 @@
 #include "state.h"
 
-#include "enginepaths.h"
+#include "base/enginepaths.h"
 
 namespace kelvra {
 

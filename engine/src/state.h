@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "airflow_state.h"
-#include "array.h"
-#include "deck_state.h"
-#include "enginelimits.h"
-#include "hourly_state.h"
-#include "io.h"
-#include "response_state.h"
-#include "results_state.h"
-#include "solar_state.h"
+#include "airflow/airflow_state.h"
+#include "base/array.h"
+#include "deck/deck_state.h"
+#include "base/enginelimits.h"
+#include "hourly/hourly_state.h"
+#include "base/io.h"
+#include "response/response_state.h"
+#include "results/results_state.h"
+#include "solar/solar_state.h"
 
 namespace kelvra {
 

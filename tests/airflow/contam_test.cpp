@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "airflow_contam.h"
+#include "airflow/airflow_contam.h"
 #include "state.h"
-#include "stop.h"
+#include "base/stop.h"
 #include "tempdir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "airflow_flows.h"
+#include "airflow/airflow_flows.h"
 #include "network_case.h"
 #include "tempdir.h"
 

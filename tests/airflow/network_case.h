@@ -12,7 +12,7 @@
 // opening cards; openings are numbered in their zone in file order.
 #include <string>
 
-#include "airflow.h"
+#include "airflow/airflow.h"
 #include "state.h"
 
 namespace airflowtest {

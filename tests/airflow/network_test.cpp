@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "network_case.h"
-#include "stop.h"
+#include "base/stop.h"
 
 namespace {
 

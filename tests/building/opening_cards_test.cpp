@@ -2,8 +2,8 @@
 // and each golden card read back by the engine's deck reader.
 #include <gtest/gtest.h>
 
-#include "deck.h"
-#include "zones_deck.h"
+#include "deck/deck.h"
+#include "deck/zones_deck.h"
 #include "deckfiles.h"
 #include "openingfixture.h"
 #include "tempdir.h"

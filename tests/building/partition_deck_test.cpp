@@ -6,15 +6,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "cards.h"
-#include "deck.h"
-#if __has_include("zones_deck.h")
-#include "zones_deck.h"
+#include "base/cards.h"
+#include "deck/deck.h"
+#if __has_include("deck/zones_deck.h")
+#include "deck/zones_deck.h"
 #endif
 #include "partitionhouse.h"
 #include "goldentext.h"
 #include "state.h"
-#include "stop.h"
+#include "base/stop.h"
 #include "tempdir.h"
 #include "testutil.h"
 

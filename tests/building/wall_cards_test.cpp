@@ -4,8 +4,8 @@
 
 #include "reference/referencetables.h"
 
-#include "deck.h"
-#include "zones_deck.h"
+#include "deck/deck.h"
+#include "deck/zones_deck.h"
 #include "deckfiles.h"
 #include "tempdir.h"
 #include "wallfixture.h"

@@ -24,7 +24,7 @@
 #include "goldentext.h"
 #include "reference/climatezones.h"
 #include "reference/referencetables.h"
-#include "response.h"
+#include "response/response.h"
 #include "state.h"
 #include "tempdir.h"
 

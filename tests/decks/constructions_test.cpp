@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "constructions_deck.h"
-#include "deck.h"
+#include "deck/constructions_deck.h"
+#include "deck/deck.h"
 #include "fixtures.h"
 
 using namespace kelvra;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "fixtures.h"
 
 using namespace kelvra;

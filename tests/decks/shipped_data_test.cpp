@@ -1,7 +1,7 @@
 // The engine reads the data files the build ships, as the rating program's library describes them.
 #include <gtest/gtest.h>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "fixtures.h"
 
 using namespace kelvra;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "fixtures.h"
-#include "zones_deck.h"
+#include "deck/zones_deck.h"
 
 using namespace kelvra;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "cards.h"
+#include "base/cards.h"
 
 using namespace kelvra;
 

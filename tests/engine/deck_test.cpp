@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "testfolder.h"
 
 using namespace kelvra;

@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <random>
 
-#include "cards.h"
+#include "base/cards.h"
 #include "driver.h"
-#include "tape52.h"
+#include "response/tape52.h"
 #include "testfolder.h"
 
 using namespace kelvra;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "fortran.h"
+#include "base/fortran.h"
 
 using namespace kelvra;
 

@@ -23,7 +23,10 @@ std::vector<std::string> includesOf(const fs::path& file) {
   for (std::string line; std::getline(in, line);) {
     if (line.rfind(head, 0) != 0) continue;
     const std::size_t close = line.find('"', head.size());
-    if (close != std::string::npos) out.push_back(line.substr(head.size(), close - head.size()));
+    if (close == std::string::npos) continue;
+    // A header is known by its file name, whether or not the line names its folder.
+    const std::string name = line.substr(head.size(), close - head.size());
+    out.push_back(fs::path(name).filename().string());
   }
   return out;
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "matrix.h"
+#include "base/matrix.h"
 
 using namespace kelvra;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "airflow.h"
+#include "airflow/airflow.h"
 #include "state.h"
 
 using namespace kelvra;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "io.h"
+#include "base/io.h"
 
 using namespace kelvra;
 

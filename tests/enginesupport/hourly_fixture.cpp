@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "driver.h"
-#include "hourly.h"
+#include "hourly/hourly.h"
 
 using namespace kelvra;
 

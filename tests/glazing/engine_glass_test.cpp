@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "datafiles.h"
-#include "deck.h"
-#include "stop.h"
+#include "deck/datafiles.h"
+#include "deck/deck.h"
+#include "base/stop.h"
 
 using namespace kelvra;
 

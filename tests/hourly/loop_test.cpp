@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "driver.h"
-#include "hourly.h"
+#include "hourly/hourly.h"
 #include "hourly_fixture.h"
-#include "stop.h"
+#include "base/stop.h"
 
 using namespace kelvra;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "hourly.h"
+#include "hourly/hourly.h"
 #include "hourly_fixture.h"
-#include "plant.h"
+#include "hourly/plant.h"
 
 using namespace kelvra;
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "psychro.h"
+#include "hourly/psychro.h"
 
 using namespace kelvra;
 

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "fortran.h"
+#include "base/fortran.h"
 #include "hourly_fixture.h"
-#include "results.h"
+#include "results/results.h"
 
 using namespace kelvra;
 

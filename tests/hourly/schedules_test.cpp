@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "cards.h"
+#include "base/cards.h"
 #include "driver.h"
-#include "hourly.h"
+#include "hourly/hourly.h"
 #include "hourly_fixture.h"
-#include "timestep.h"
+#include "hourly/timestep.h"
 
 using namespace kelvra;
 

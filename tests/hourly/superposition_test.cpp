@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "superposition.h"
+#include "hourly/superposition.h"
 
 using namespace kelvra;
 

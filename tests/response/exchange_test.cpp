@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "exchange.h"
+#include "response/exchange.h"
 #include "model.h"
 
 using namespace kelvra;

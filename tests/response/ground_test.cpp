@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ground.h"
+#include "response/ground.h"
 
 using namespace kelvra;
 

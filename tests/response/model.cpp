@@ -1,10 +1,10 @@
 #include "model.h"
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "driver.h"
-#include "response.h"
-#include "zonemodel.h"
-#include "zoneresponse.h"
+#include "response/response.h"
+#include "response/zonemodel.h"
+#include "response/zoneresponse.h"
 
 Model::Model() : s(dir_.path()) {
   s.sizeForDeck();

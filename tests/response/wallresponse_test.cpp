@@ -5,8 +5,8 @@
 
 #include "driver.h"
 #include "model.h"
-#include "response.h"
-#include "tape52.h"
+#include "response/response.h"
+#include "response/tape52.h"
 
 using namespace kelvra;
 using cd = std::complex<double>;

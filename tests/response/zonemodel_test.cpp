@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "model.h"
-#include "stop.h"
-#include "zonemodel.h"
+#include "base/stop.h"
+#include "response/zonemodel.h"
 
 using namespace kelvra;
 

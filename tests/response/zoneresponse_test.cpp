@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "deck.h"
+#include "deck/deck.h"
 #include "driver.h"
 #include "model.h"
-#include "response.h"
-#include "zonemodel.h"
-#include "zoneresponse.h"
+#include "response/response.h"
+#include "response/zonemodel.h"
+#include "response/zoneresponse.h"
 
 using namespace kelvra;
 

@@ -1,6 +1,6 @@
 #include "solar_fixture.h"
 
-#include "deck.h"
+#include "deck/deck.h"
 
 using namespace kelvra;
 

@@ -1,8 +1,8 @@
 #pragma once
 // A state with every solar table sized and nothing in it, and small builders for the surfaces,
 // schemes, glazing and weather of one step, filled where the solar routines read them.
-#include "solar.h"
-#include "stop.h"
+#include "solar/solar.h"
+#include "base/stop.h"
 
 namespace solartest {
 

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "cards.h"
+#include "base/cards.h"
 #include "climgen.h"
-#include "deck.h"
-#include "solar.h"
+#include "deck/deck.h"
+#include "solar/solar.h"
 
 using namespace kelvra;
 

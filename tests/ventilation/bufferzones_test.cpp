@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "bufferzones.h"
+#include "hourly/bufferzones.h"
 #include "tempdir.h"
 
 using namespace kelvra;

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "airflow.h"
-#include "deck.h"
+#include "airflow/airflow.h"
+#include "deck/deck.h"
 #include "driver.h"
 #include "fixtures.h"
-#include "hourly.h"
+#include "hourly/hourly.h"
 #include "hourly_fixture.h"
-#include "ventcontrol.h"
-#include "zones_deck.h"
+#include "hourly/ventcontrol.h"
+#include "deck/zones_deck.h"
 
 using namespace kelvra;
 

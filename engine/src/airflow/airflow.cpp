@@ -1,8 +1,8 @@
 // The airflow network: preparation of the opening data, and the hourly solution of the zone
 // pressures by relaxed linearised start iterations followed by a relaxed Newton iteration on the
 // zones' flow imbalances. Stored quantities are single precision; arithmetic is double.
-#include "airflow.h"
-#include "airflow_flows.h"
+#include "airflow/airflow.h"
+#include "airflow/airflow_flows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "constants.h"
-#include "deck.h"
-#include "fortran.h"
-#include "matrix.h"
+#include "base/constants.h"
+#include "deck/deck.h"
+#include "base/fortran.h"
+#include "base/matrix.h"
 #include "state.h"
-#include "stop.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The services of the airflow network that the rest of the engine calls, and the steps of its
 // solution (exposed so that they can be exercised one by one).
-#include "array.h"
+#include "base/array.h"
 
 namespace kelvra {
 

@@ -1,15 +1,15 @@
 // Transport of passive scalars between the zones by the network's flows.
-#include "airflow_contam.h"
+#include "airflow/airflow_contam.h"
 
 #include <cmath>
 #include <istream>
 #include <memory>
 #include <string>
 
-#include "enginepaths.h"
-#include "fortran.h"
+#include "base/enginepaths.h"
+#include "base/fortran.h"
 #include "state.h"
-#include "stop.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

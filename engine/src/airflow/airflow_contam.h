@@ -6,7 +6,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "array.h"
+#include "base/array.h"
 
 namespace kelvra {
 

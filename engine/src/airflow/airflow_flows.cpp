@@ -1,10 +1,10 @@
-#include "airflow_flows.h"
+#include "airflow/airflow_flows.h"
 
 #include <cmath>
 #include <string>
 
-#include "airflow.h"
-#include "fortran.h"
+#include "airflow/airflow.h"
+#include "base/fortran.h"
 #include "state.h"
 
 namespace kelvra {

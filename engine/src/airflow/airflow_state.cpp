@@ -1,4 +1,4 @@
-#include "airflow_state.h"
+#include "airflow/airflow_state.h"
 
 namespace kelvra {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "array.h"
-#include "enginelimits.h"
-#include "io.h"
-#include "matrix.h"
+#include "base/array.h"
+#include "base/enginelimits.h"
+#include "base/io.h"
+#include "base/matrix.h"
 
 namespace kelvra {
 

@@ -1,4 +1,4 @@
-#include "cards.h"
+#include "base/cards.h"
 
 #include <charconv>
 #include <climits>

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "stop.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

@@ -1,4 +1,4 @@
-#include "enginepaths.h"
+#include "base/enginepaths.h"
 
 #include <filesystem>
 #include <system_error>

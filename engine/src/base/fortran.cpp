@@ -1,4 +1,4 @@
-#include "fortran.h"
+#include "base/fortran.h"
 
 #include <charconv>
 #include <cmath>

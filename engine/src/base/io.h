@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stop.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "enginelimits.h"
+#include "base/enginelimits.h"
 
 namespace kelvra {
 

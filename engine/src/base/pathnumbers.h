@@ -12,7 +12,7 @@
 //
 // Construction numbers 1..200 fall in bands by the kind of element (the Band constants below); the
 // items of a zone path record are numbered by construction, a band's items shifted by an offset.
-#include "enginelimits.h"
+#include "base/enginelimits.h"
 
 namespace kelvra {
 

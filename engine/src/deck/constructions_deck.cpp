@@ -1,10 +1,10 @@
 // Construction cards of the deck (data type 2): names, materials, glazed and opaque constructions.
-#include "constructions_deck.h"
+#include "deck/constructions_deck.h"
 
-#include "datafiles.h"
-#include "deck.h"
-#include "decktables.h"
-#include "enginepaths.h"
+#include "deck/datafiles.h"
+#include "deck/deck.h"
+#include "deck/decktables.h"
+#include "base/enginepaths.h"
 
 namespace kelvra {
 

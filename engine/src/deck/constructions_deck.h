@@ -1,6 +1,6 @@
 #pragma once
 // Construction cards of the deck (data type 2): names, materials, glazed and opaque constructions.
-#include "cards.h"
+#include "base/cards.h"
 #include "state.h"
 
 namespace kelvra {

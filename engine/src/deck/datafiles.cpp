@@ -1,10 +1,10 @@
-#include "datafiles.h"
+#include "deck/datafiles.h"
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
-#include "deck.h"
+#include "deck/deck.h"
 
 namespace kelvra {
 

@@ -1,4 +1,4 @@
-#include "deck.h"
+#include "deck/deck.h"
 
 #include <cmath>
 #include <filesystem>
@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "airflow.h"
-#include "constructions_deck.h"
-#include "datafiles.h"
-#include "enginepaths.h"
-#include "tape52.h"
-#include "weather.h"
-#include "zones_deck.h"
+#include "airflow/airflow.h"
+#include "deck/constructions_deck.h"
+#include "deck/datafiles.h"
+#include "base/enginepaths.h"
+#include "response/tape52.h"
+#include "deck/weather.h"
+#include "deck/zones_deck.h"
 
 namespace kelvra {
 

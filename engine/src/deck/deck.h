@@ -4,8 +4,8 @@
 // derived tables of the zone model plug in.
 #include <string>
 
-#include "cards.h"
-#include "fortran.h"
+#include "base/cards.h"
+#include "base/fortran.h"
 #include "state.h"
 
 namespace kelvra {

@@ -3,9 +3,9 @@
 // shading, materials, thermostats, controls and gains.
 #include <string>
 
-#include "array.h"
-#include "constants.h"
-#include "enginelimits.h"
+#include "base/array.h"
+#include "base/constants.h"
+#include "base/enginelimits.h"
 
 namespace kelvra {
 

@@ -1,6 +1,6 @@
-#include "decktables.h"
+#include "deck/decktables.h"
 
-#include "fortran.h"
+#include "base/fortran.h"
 
 namespace kelvra {
 

@@ -1,9 +1,9 @@
-#include "weather.h"
+#include "deck/weather.h"
 
 #include <cmath>
 
-#include "deck.h"
-#include "enginepaths.h"
+#include "deck/deck.h"
+#include "base/enginepaths.h"
 
 namespace kelvra {
 

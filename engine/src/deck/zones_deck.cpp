@@ -1,12 +1,12 @@
 // Zone cards of the deck (data type 3): zones, elements, ventilation openings, schedules, controls,
 // ceiling fans and temperature-distribution requests; the end card's checks.
-#include "zones_deck.h"
+#include "deck/zones_deck.h"
 
 #include <algorithm>
 
-#include "deck.h"
-#include "zonemodel.h"
-#include "decktables.h"
+#include "deck/deck.h"
+#include "response/zonemodel.h"
+#include "deck/decktables.h"
 
 namespace kelvra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Zone cards of the deck (data type 3) and the end card's checks.
-#include "cards.h"
+#include "base/cards.h"
 #include "state.h"
 
 namespace kelvra {

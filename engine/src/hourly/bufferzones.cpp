@@ -1,11 +1,11 @@
 // Corrections of air gaps, roof spaces and subfloors for temperature-dependent coefficients.
 #include <cmath>
 
-#include "constants.h"
-#include "fortran.h"
-#include "hourly.h"
-#include "plant.h"
-#include "bufferzones.h"
+#include "base/constants.h"
+#include "base/fortran.h"
+#include "hourly/hourly.h"
+#include "hourly/plant.h"
+#include "hourly/bufferzones.h"
 
 namespace kelvra {
 

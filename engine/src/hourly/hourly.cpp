@@ -1,6 +1,6 @@
 // The run over the weather file: start values, the day loop with its warm-up, the calendar, the
 // end of the run, and the advance of the temperature series.
-#include "hourly.h"
+#include "hourly/hourly.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +8,16 @@
 #include <immintrin.h>
 #endif
 
-#include "constants.h"
-#include "deck.h"
-#include "fortran.h"
-#include "pathnumbers.h"
-#include "plant.h"
-#include "results.h"
-#include "solar.h"
-#include "superposition.h"
-#include "timestep.h"
-#include "ventcontrol.h"
+#include "base/constants.h"
+#include "deck/deck.h"
+#include "base/fortran.h"
+#include "base/pathnumbers.h"
+#include "hourly/plant.h"
+#include "results/results.h"
+#include "solar/solar.h"
+#include "hourly/superposition.h"
+#include "hourly/timestep.h"
+#include "hourly/ventcontrol.h"
 
 namespace kelvra {
 

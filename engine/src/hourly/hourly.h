@@ -1,10 +1,10 @@
 #pragma once
 // The hourly simulation: the run over the weather file day by day with its warm-up, the calendar,
 // the time step and the advance of the zones' temperature series.
-#include "airflow.h"
-#include "cards.h"
+#include "airflow/airflow.h"
+#include "base/cards.h"
 #include "state.h"
-#include "superposition.h"
+#include "hourly/superposition.h"
 
 namespace kelvra {
 

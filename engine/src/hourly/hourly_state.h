@@ -3,8 +3,8 @@
 // and its accumulators, the ceiling fans.
 #include <vector>
 
-#include "array.h"
-#include "matrix.h"
+#include "base/array.h"
+#include "base/matrix.h"
 
 namespace kelvra {
 

@@ -1,12 +1,12 @@
-#include "plant.h"
+#include "hourly/plant.h"
 
 #include <array>
 #include <cmath>
 #include <span>
 #include <vector>
 
-#include "psychro.h"
-#include "superposition.h"
+#include "hourly/psychro.h"
+#include "hourly/superposition.h"
 
 namespace kelvra {
 

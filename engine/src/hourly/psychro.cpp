@@ -1,4 +1,4 @@
-#include "psychro.h"
+#include "hourly/psychro.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "superposition.h"
+#include "hourly/superposition.h"
 
 #include <cmath>
 #include <limits>

@@ -1,22 +1,22 @@
 // One time step of the hourly simulation, in its fixed order: excitations, thermostat flags,
 // coverings, solar gains, superposition, windows and natural ventilation with the comfort rule,
 // heat carried by air, special zones, plant, and the end of the step.
-#include "timestep.h"
+#include "hourly/timestep.h"
 
 #include <cmath>
 #include <vector>
 
-#include "bufferzones.h"
-#include "constants.h"
-#include "fortran.h"
-#include "hourly.h"
-#include "pathnumbers.h"
-#include "plant.h"
-#include "psychro.h"
-#include "results.h"
-#include "solar.h"
-#include "superposition.h"
-#include "ventcontrol.h"
+#include "hourly/bufferzones.h"
+#include "base/constants.h"
+#include "base/fortran.h"
+#include "hourly/hourly.h"
+#include "base/pathnumbers.h"
+#include "hourly/plant.h"
+#include "hourly/psychro.h"
+#include "results/results.h"
+#include "solar/solar.h"
+#include "hourly/superposition.h"
+#include "hourly/ventcontrol.h"
 
 namespace kelvra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // One time step of the hourly simulation.
-#include "hourly.h"
+#include "hourly/hourly.h"
 
 namespace kelvra {
 

@@ -1,15 +1,15 @@
 // Natural ventilation inside a time step.
-#include "ventcontrol.h"
+#include "hourly/ventcontrol.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
 
-#include "bufferzones.h"
-#include "constants.h"
-#include "plant.h"
-#include "psychro.h"
+#include "hourly/bufferzones.h"
+#include "base/constants.h"
+#include "hourly/plant.h"
+#include "hourly/psychro.h"
 
 namespace kelvra {
 

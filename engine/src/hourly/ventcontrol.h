@@ -7,7 +7,7 @@
 // 1 (`nvent` counts them), its `ventfac` is its opening fraction, and an opening is open while its
 // `oactive` is 1. An opening with `ooper` 1 follows its zone's window (a controlled opening); one
 // with `ooper` 0 stays open whatever the window does (uncontrolled).
-#include "hourly.h"
+#include "hourly/hourly.h"
 
 namespace kelvra {
 

@@ -1,8 +1,8 @@
-#include "exchange.h"
+#include "response/exchange.h"
 
 #include <cmath>
 
-#include "constants.h"
+#include "base/constants.h"
 
 namespace kelvra {
 

@@ -1,9 +1,9 @@
-#include "ground.h"
+#include "response/ground.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "constants.h"
+#include "base/constants.h"
 
 namespace kelvra {
 

@@ -1,13 +1,13 @@
-#include "response.h"
+#include "response/response.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
-#include "constants.h"
-#include "fortran.h"
-#include "ground.h"
-#include "tape52.h"
+#include "base/constants.h"
+#include "base/fortran.h"
+#include "response/ground.h"
+#include "response/tape52.h"
 
 namespace kelvra {
 

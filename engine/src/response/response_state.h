@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "array.h"
-#include "enginelimits.h"
-#include "matrix.h"
+#include "base/array.h"
+#include "base/enginelimits.h"
+#include "base/matrix.h"
 
 namespace kelvra {
 

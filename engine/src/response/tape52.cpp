@@ -1,6 +1,6 @@
-#include "tape52.h"
+#include "response/tape52.h"
 
-#include "fortran.h"
+#include "base/fortran.h"
 
 namespace kelvra {
 

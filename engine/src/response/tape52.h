@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io.h"
+#include "base/io.h"
 #include "state.h"
 
 namespace kelvra {

@@ -1,16 +1,16 @@
-#include "zonemodel.h"
+#include "response/zonemodel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
-#include "constants.h"
-#include "deck.h"
-#include "decktables.h"
-#include "exchange.h"
-#include "fortran.h"
-#include "response.h"
-#include "tape52.h"
+#include "base/constants.h"
+#include "deck/deck.h"
+#include "deck/decktables.h"
+#include "response/exchange.h"
+#include "base/fortran.h"
+#include "response/response.h"
+#include "response/tape52.h"
 
 namespace kelvra {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pathnumbers.h"
+#include "base/pathnumbers.h"
 #include "state.h"
 
 namespace kelvra {

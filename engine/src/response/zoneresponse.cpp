@@ -1,14 +1,14 @@
-#include "zoneresponse.h"
+#include "response/zoneresponse.h"
 
 #include <cmath>
 #include <complex>
 #include <unordered_map>
 
-#include "constants.h"
-#include "fortran.h"
-#include "response.h"
-#include "tape52.h"
-#include "zonemodel.h"
+#include "base/constants.h"
+#include "base/fortran.h"
+#include "response/response.h"
+#include "response/tape52.h"
+#include "response/zonemodel.h"
 
 namespace kelvra {
 

@@ -2,7 +2,7 @@
 // Zone responses: the weighted construction responses summed per zone and path, the coupling of
 // the zones through their air temperatures at every frequency, and the exponential fit that turns
 // each response into response factors for the hourly loop.
-#include "pathnumbers.h"
+#include "base/pathnumbers.h"
 #include "state.h"
 
 namespace kelvra {

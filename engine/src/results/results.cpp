@@ -1,10 +1,10 @@
-#include "results.h"
+#include "results/results.h"
 
 #include <cmath>
 #include <vector>
 
-#include "fortran.h"
-#include "stop.h"
+#include "base/fortran.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The data groups of the results writer.
-#include "array.h"
+#include "base/array.h"
 
 namespace kelvra {
 

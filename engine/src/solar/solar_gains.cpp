@@ -1,14 +1,14 @@
 // The heat the zones receive through their skylights, roof windows and windows in one step:
 // outside shading, outdoor blinds and indoor curtains, the glazing heat balance, the light shafts
 // of skylights; and the optional trace of the day's weather and sol-air temperatures.
-#include "solar_gains.h"
+#include "solar/solar_gains.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fortran.h"
-#include "pathnumbers.h"
-#include "solar.h"
+#include "base/fortran.h"
+#include "base/pathnumbers.h"
+#include "solar/solar.h"
 
 namespace kelvra {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The solar gains of windows, skylights and roof windows.
-#include "constants.h"
+#include "base/constants.h"
 #include "state.h"
 
 namespace kelvra {

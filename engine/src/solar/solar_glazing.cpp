@@ -1,15 +1,15 @@
 // The heat balance of a glazing system (and of a drawn curtain) for one step: film coefficients
 // that follow wind, temperatures and surfaces, the step's U-value and the solar parts that reach
 // the room.
-#include "solar_glazing.h"
+#include "solar/solar_glazing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "fortran.h"
-#include "matrix.h"
-#include "solar.h"
-#include "stop.h"
+#include "base/fortran.h"
+#include "base/matrix.h"
+#include "solar/solar.h"
+#include "base/stop.h"
 
 namespace kelvra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The heat balance of glazing.
-#include "io.h"
-#include "constants.h"
+#include "base/io.h"
+#include "base/constants.h"
 #include "state.h"
 
 namespace kelvra {

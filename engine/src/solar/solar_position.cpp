@@ -1,10 +1,10 @@
 // The sun's position for a weather record and the calendar of the simulated year.
-#include "solar_position.h"
+#include "solar/solar_position.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "solar.h"
+#include "solar/solar.h"
 
 namespace kelvra {
 

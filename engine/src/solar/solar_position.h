@@ -1,6 +1,6 @@
 #pragma once
 // The sun's position and the calendar.
-#include "constants.h"
+#include "base/constants.h"
 #include "state.h"
 
 namespace kelvra {

@@ -1,6 +1,6 @@
 // Outside shading of vertical surfaces: the sunlit fraction of the beam on a grid of cells, and
 // the monthly diffuse factors of eaves and pergolas, fins and screens.
-#include "solar_shading.h"
+#include "solar/solar_shading.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include <limits>
 #include <vector>
 
-#include "deck.h"
-#include "fortran.h"
-#include "solar.h"
+#include "deck/deck.h"
+#include "base/fortran.h"
+#include "solar/solar.h"
 
 namespace kelvra {
 

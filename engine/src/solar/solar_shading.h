@@ -1,6 +1,6 @@
 #pragma once
 // The outside shading of walls and windows: direct, diffuse and sky-view factors.
-#include "constants.h"
+#include "base/constants.h"
 #include "state.h"
 
 namespace kelvra {

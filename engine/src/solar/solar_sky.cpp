@@ -1,10 +1,10 @@
 // The sky model and the sol-air temperatures of the roof and wall paths of one step, and the
 // sizes of the solar tables.
-#include "solar_sky.h"
+#include "solar/solar_sky.h"
 
 #include <cmath>
 
-#include "solar.h"
+#include "solar/solar.h"
 
 namespace kelvra {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The sky model and the sol-air temperatures of the outside surfaces; the sizes of the solar
 // groups.
-#include "constants.h"
+#include "base/constants.h"
 #include "state.h"
 
 namespace kelvra {

@@ -1,7 +1,7 @@
 #pragma once
 // The data groups of the solar routines beyond what the deck fills: the sky-view surface and the
 // month's diffuse shading factors.
-#include "array.h"
+#include "base/array.h"
 
 namespace kelvra {
 

@@ -4,7 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/binding.h"
 #include "common/controls.h"
+#include "common/mergefields.h"
 #include "common/enterapplies.h"
 #include "common/loadingscope.h"
 #include "common/look.h"
@@ -29,34 +31,9 @@ void FillCombo(QComboBox* combo, const LightingSelections* table) {
     for (const auto& row : table->Rows) combo->addItem(QString::fromStdString(row->Description), row->ID);
 }
 
-// The entry of the row with that ID; none (-1) when the list does not offer it.
-void SelectByID(QComboBox* combo, int id) { combo->setCurrentIndex(combo->findData(id)); }
-
-// A later object of a selection whose entry differs leaves the list without a choice.
-void MergeCombo(QComboBox* combo, int id) {
-    if (combo->currentIndex() >= 0 && combo->currentData().toInt() != id) combo->setCurrentIndex(-1);
-}
-
-// The value as the field shows it at its decimals.
-double Shown(const TSpinField* field, double value) {
-    const double scale = std::pow(10.0, field->Decimals());
-    return std::round(value * scale) / scale;
-}
-
-void FillSpin(TSpinField* field, double value, bool first) {
-    if (first)
-        field->SetValue(value);
-    else if (!field->IsBlank() && field->Value() != Shown(field, value))
-        field->SetText(QString());
-}
-
-// The field's value for the model, kept inside its range; none for a blank field.
-std::optional<double> Entered(TSpinField* field) {
-    if (field->IsBlank()) return std::nullopt;
-    return RangedValue(field);
-}
-
-int Whole(double value) { return static_cast<int>(std::lround(value)); }
+// The list's entry of the row with that ID; -1 when the list does not offer it.
+int EntryOf(const QComboBox* combo, int id) { return combo->findData(id); }
+int IDAt(const QComboBox* combo, int index) { return combo->itemData(index).toInt(); }
 
 QLineEdit* ResultField(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
@@ -188,11 +165,6 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
                    spnNumLuminations, cmbLampType, spnLampWattage, spnNumLamps, cmbDimming, cmbSwitching,
                    spnPercentOfZoneArea, spnArea, btnApply, btnCancel, btnHelp});
 
-    for (QComboBox* combo : {cmbZoneType, cmbSurfaceReflection, cmbLuminationType, cmbLampType, cmbDimming, cmbSwitching})
-        connect(combo, &QComboBox::activated, this, [this] { InputChanged(); });
-    for (TSpinField* spin :
-         {spnLength, spnWidth, spnHeight, spnNumLuminations, spnLampWattage, spnNumLamps, spnPercentOfZoneArea, spnArea})
-        connect(spin, &TSpinField::textChanged, this, [this] { InputChanged(); });
     connect(cmbSurfaceReflection, &QComboBox::activated, this, [this] { SurfaceChanged(); });
     connect(cmbLampType, &QComboBox::activated, this, [this] { LampTypeChanged(); });
     connect(spnLength, &TSpinField::textChanged, this, [this] { LengthChanged(); });
@@ -200,6 +172,7 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
     connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    BindFields();
     InstallEnterApplies(this, [this] {
         if (btnApply->isEnabled()) btnApplyClick();
     });
@@ -224,68 +197,110 @@ void TfrmLighting::ClearData() {
     SetButtons();
 }
 
+void TfrmLighting::BindFields() {
+    using L = TLighting;
+    auto selection = [](QComboBox* combo, int L::*member) {
+        return std::make_pair(std::function<int(const L&)>([combo, member](const L& l) { return EntryOf(combo, l.*member); }),
+                              std::function<void(L&, int)>([combo, member](L& l, int index) { l.*member = IDAt(combo, index); }));
+    };
+    // Lengths are stored in metres and shown in millimetres.
+    auto millimetres = [](float L::*member) {
+        return std::make_pair(std::function<double(const L&)>([member](const L& l) { return l.*member * 1000.0; }),
+                              std::function<void(L&, double)>([member](L& l, double mm) { l.*member = static_cast<float>(mm / 1000.0); }));
+    };
+    // The zone-type list is filled for each object anew (its offer depends on the object); a later
+    // object of another type leaves it without a choice, and only a changeable object takes it.
+    fields_.Add({cmbZoneType, ExitRule::None, [this](const L& l) { cmbZoneType->setCurrentIndex(ZoneTypeEntry(l)); }, {},
+                 [this](L& l) {
+                     if (std::optional<int> index = MergedCombo(cmbZoneType); index && l.GetliIsChangeableZoneType())
+                         l.SetliZoneType(IDAt(cmbZoneType, *index));
+                 },
+                 [this](const L& l) {
+                     if (cmbZoneType->currentIndex() >= 0 &&
+                         cmbZoneType->currentText() != QString::fromStdString(ZoneTypeName(l)))
+                         cmbZoneType->setCurrentIndex(-1);
+                 },
+                 [this] { return IsMergedBlank(cmbZoneType); }});
+    for (const auto& [combo, member] : {std::pair{cmbSurfaceReflection, &L::liSurfaceReflection},
+                                        std::pair{cmbLuminationType, &L::liLuminationType},
+                                        std::pair{cmbLampType, &L::liLampType}, std::pair{cmbDimming, &L::liDimming},
+                                        std::pair{cmbSwitching, &L::liSwitching}}) {
+        const auto [get, set] = selection(combo, member);
+        fields_.Combo(combo, get, set);
+    }
+    fields_.Spin(spnNumLuminations, &L::liNumLumination);
+    fields_.Spin<int>(spnLampWattage, [](const L& l) { return l.GetliLampWattage(); },
+                      [](L& l, int watts) { l.SetliLampWattage(watts); });
+    fields_.Spin(spnNumLamps, &L::liNumLamps);
+    {
+        const auto [get, set] = millimetres(&L::liLength);
+        fields_.Spin<double>(spnLength, get, set);
+    }
+    // The width is the lit area over the length; what is written back is kept for the file only.
+    fields_.Spin<double>(spnWidth, [](const L& l) { return l.GetliWidth() * 1000.0; },
+                         [](L& l, double mm) { l.SetliWidth(static_cast<float>(mm / 1000.0)); });
+    {
+        const auto [get, set] = millimetres(&L::liHeight);
+        fields_.Spin<double>(spnHeight, get, set);
+    }
+    fields_.Spin(spnPercentOfZoneArea, &L::liPercentOfZoneArea);
+    fields_.Wire(this, [this](QWidget*) { InputChanged(); });
+}
+
+std::string TfrmLighting::ZoneTypeName(const TLighting& lighting) {
+    return LightingSelectionNameByID(Tables().ZoneTypes.get(), lighting.GetliZoneType());
+}
+
+int TfrmLighting::ZoneTypeEntry(const TLighting& lighting) const {
+    return cmbZoneType->findText(QString::fromStdString(ZoneTypeName(lighting)));
+}
+
 void TfrmLighting::LoadData(TLighting* lighting) {
     if (!lighting) throw std::logic_error("LoadData error");
     LoadingScope loading;
     Lighting = lighting;
-    const bool first = FirstLoad;
+    if (FirstLoad) loaded_.clear();
+    loaded_.push_back(lighting);
     const LightingLibrary& t = Tables();
     EnableControls(grpInputs);
     const int percent = lighting->liPercentOfZoneArea;
     const bool changeable = lighting->GetliIsChangeableZoneType();
-    const std::string zoneType = LightingSelectionNameByID(t.ZoneTypes.get(), lighting->GetliZoneType());
     lblPercentOfZoneArea->setVisible(percent != MaxLightingShare);
     spnPercentOfZoneArea->setVisible(percent != MaxLightingShare);
     spnLength->setEnabled(percent == MaxLightingShare);
-    spnPercentOfZoneArea->setEnabled(percent != MaxLightingShare && zoneType != "Living");
+    spnPercentOfZoneArea->setEnabled(percent != MaxLightingShare && ZoneTypeName(*lighting) != "Living");
     // Derived read-outs: the user changes them through the length and the share.
     spnWidth->setEnabled(false);
     spnArea->setEnabled(false);
 
-    // The zone type: its own list for each object; a selection whose types differ shows none.
-    const QString previousType = cmbZoneType->currentText();
-    const bool typeShown = first || cmbZoneType->currentIndex() >= 0;
     cmbZoneType->clear();
     for (const TLightingSelection* row : OfferedLightingZoneTypes(changeable))
         cmbZoneType->addItem(QString::fromStdString(row->Description), row->ID);
-    cmbZoneType->setCurrentIndex(cmbZoneType->findText(QString::fromStdString(zoneType)));
-    if (!first && (!typeShown || previousType != cmbZoneType->currentText())) cmbZoneType->setCurrentIndex(-1);
     cmbZoneType->setEnabled(changeable);
     SetEnabledColour(cmbZoneType);
     QPalette palette = cmbZoneType->palette();
     palette.setColor(QPalette::Text, changeable ? ClWindowText() : ClGrayText());
     palette.setColor(QPalette::ButtonText, changeable ? ClWindowText() : ClGrayText());
     cmbZoneType->setPalette(palette);
-
-    const std::pair<QComboBox*, int> choices[] = {{cmbSurfaceReflection, lighting->liSurfaceReflection},
-                                                  {cmbLuminationType, lighting->liLuminationType},
-                                                  {cmbLampType, lighting->liLampType},
-                                                  {cmbDimming, lighting->liDimming},
-                                                  {cmbSwitching, lighting->liSwitching}};
-    if (first) {
+    if (FirstLoad) {
         FillCombo(cmbSurfaceReflection, t.Surfaces.get());
         FillCombo(cmbLuminationType, t.Luminations.get());
         FillCombo(cmbLampType, t.Lamps.get());
         FillCombo(cmbDimming, t.Dimmings.get());
         FillCombo(cmbSwitching, t.Switchings.get());
-        for (const auto& [combo, id] : choices) SelectByID(combo, id);
-        ApplySurfaceRule();
-    } else {
-        for (const auto& [combo, id] : choices) MergeCombo(combo, id);
     }
-
-    FillSpin(spnNumLuminations, lighting->liNumLumination, first);
-    FillSpin(spnLampWattage, lighting->GetliLampWattage(), first);
-    FillSpin(spnNumLamps, lighting->liNumLamps, first);
-    FillSpin(spnPercentOfZoneArea, percent, first);
-    FillSpin(spnLength, static_cast<double>(lighting->liLength) * 1000.0, first);
-    FillSpin(spnWidth, static_cast<double>(lighting->GetliWidth()) * 1000.0, first);
-    FillSpin(spnHeight, static_cast<double>(lighting->liHeight) * 1000.0, first);
-    FillSpin(spnArea, lighting->GetliArea(), first);
+    // Every object of the selection so far, the first setting each control and a later one
+    // blanking what it does not share; the surface rule once the first has chosen its surface.
+    std::vector<const TLighting*> objects(loaded_.begin(), loaded_.end());
+    fields_.FillMerged({objects.front()});
+    ApplySurfaceRule();
+    fields_.FillMerged(objects);
+    for (std::size_t i = 0; i < objects.size(); ++i) MergeSpin(spnArea, objects[i]->GetliArea(), i == 0);
 
     FillResults();
     if (OnLoaded) OnLoaded();
     Changed = false;
+    fields_.SetChanged(false);
     SetButtons();
 }
 
@@ -315,24 +330,7 @@ void TfrmLighting::FillResults() {
     for (std::size_t i = 0; i < Details.size(); ++i) SetResult(Details[i], details[i]);
 }
 
-void TfrmLighting::SaveData(TLighting& lighting) const {
-    if (lighting.GetliIsChangeableZoneType() && cmbZoneType->currentIndex() >= 0)
-        lighting.SetliZoneType(cmbZoneType->currentData().toInt());
-    const std::pair<QComboBox*, int TLighting::*> choices[] = {{cmbSurfaceReflection, &TLighting::liSurfaceReflection},
-                                                               {cmbLuminationType, &TLighting::liLuminationType},
-                                                               {cmbLampType, &TLighting::liLampType},
-                                                               {cmbDimming, &TLighting::liDimming},
-                                                               {cmbSwitching, &TLighting::liSwitching}};
-    for (const auto& [combo, member] : choices)
-        if (combo->currentIndex() >= 0) lighting.*member = combo->currentData().toInt();
-    if (auto v = Entered(spnNumLuminations)) lighting.liNumLumination = Whole(*v);
-    if (auto v = Entered(spnLampWattage)) lighting.SetliLampWattage(Whole(*v));
-    if (auto v = Entered(spnNumLamps)) lighting.liNumLamps = Whole(*v);
-    if (auto v = Entered(spnLength)) lighting.liLength = static_cast<float>(*v / 1000.0);
-    if (auto v = Entered(spnWidth)) lighting.SetliWidth(static_cast<float>(*v / 1000.0));
-    if (auto v = Entered(spnHeight)) lighting.liHeight = static_cast<float>(*v / 1000.0);
-    if (auto v = Entered(spnPercentOfZoneArea)) lighting.liPercentOfZoneArea = Whole(*v);
-}
+void TfrmLighting::SaveData(const std::vector<TLighting*>& objects) const { fields_.WriteMerged(objects); }
 
 void TfrmLighting::ApplySurfaceRule() {
     const int at = cmbLuminationType->findText(QString::fromLatin1(kIndirect));
@@ -396,7 +394,7 @@ void TfrmLighting::SetButtons() {
 
 void TfrmLighting::btnApplyClick() {
     if (!Lighting) throw std::logic_error("SaveData error");
-    SaveData(*Lighting);
+    SaveData({Lighting});
     if (Host) Host->DataChanged();
     Changed = false;
     SetButtons();

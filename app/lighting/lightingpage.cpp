@@ -164,7 +164,9 @@ void TfrmLightingContent::RowSelected() {
 void TfrmLightingContent::DetailApplied() {
     {
         LoadingScope loading;
-        for (const TfrmLightings::Row& row : frmLightings->SelectedRows()) frmLighting->SaveData(*row.Lighting);
+        std::vector<TLighting*> objects;
+        for (const TfrmLightings::Row& row : frmLightings->SelectedRows()) objects.push_back(row.Lighting);
+        frmLighting->SaveData(objects);
     }
     Busy = true;
     frmLightings->LoadRows();

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/binding.h"
 #include "common/spinfield.h"
 #include "common/zorbase.h"
 #include "databook/pagebase.h"
@@ -84,8 +85,8 @@ public:
     // Shows the object: the first load of a selection fills every control, a later one blanks
     // the controls whose value differs from this object's.
     void LoadData(TLighting* lighting);
-    // The controls into the object; a blank control leaves its property as it is.
-    void SaveData(TLighting& lighting) const;
+    // The controls into each object; a blank control leaves its property as it is.
+    void SaveData(const std::vector<TLighting*>& objects) const;
     void ClearData();
 
     void btnApplyClick();
@@ -121,6 +122,10 @@ public:
     std::vector<QLineEdit*> Details;
 
 private:
+    void BindFields();
+    static std::string ZoneTypeName(const TLighting& lighting);
+    // The zone-type list's entry of the object's lighting zone type; -1 when it offers none.
+    int ZoneTypeEntry(const TLighting& lighting) const;
     void InputChanged();
     void SurfaceChanged();
     void LampTypeChanged();
@@ -130,6 +135,10 @@ private:
     void ApplySurfaceRule();
     void FillResults();
     void SetButtons();
+
+    FieldBinding<TLighting> fields_;
+    // The objects of the selection loaded so far, the first first.
+    std::vector<TLighting*> loaded_;
 };
 
 // Grid above detail.

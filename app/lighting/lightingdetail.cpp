@@ -71,6 +71,9 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
     spnPercentOfZoneArea =
         MakeSpinField(grpInputs, QStringLiteral("spnPercentOfZoneArea"), {0, 0, MaxLightingShare, 1, 3});
     spnArea = MakeSpinField(grpInputs, QStringLiteral("spnArea"), {2, 0, 0, 1, 0});
+    for (TSpinField* spin :
+         {spnLength, spnWidth, spnHeight, spnNumLuminations, spnLampWattage, spnNumLamps, spnPercentOfZoneArea, spnArea})
+        spin->setMinimumWidth(90);
     for (QComboBox* combo : {cmbZoneType, cmbLampType}) combo->setMinimumWidth(260);
     for (QComboBox* combo : {cmbSurfaceReflection, cmbLuminationType, cmbDimming, cmbSwitching})
         combo->setMinimumWidth(150);
@@ -108,6 +111,9 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
     pgResults->addTab(tbsEnergyConsumed, QStringLiteral("Energy Consumed"));
     pgResults->addTab(tbsCalculationDetails, QStringLiteral("Calculation Details"));
     pgResults->addTab(tbsCalculation, QStringLiteral("Calculation"));
+    // The hidden pages are filled all the same, but must not make the shown one taller.
+    for (QWidget* hidden : {tbsEnergyConsumed, tbsCalculationDetails})
+        hidden->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     pgResults->setTabVisible(0, false);
     pgResults->setTabVisible(1, false);
     pgResults->setCurrentIndex(2);
@@ -178,7 +184,7 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
     });
 
     ClearData();
-    resize(1000, 250);
+    resize(1060, 270);
 }
 
 void TfrmLighting::ClearData() {

@@ -14,9 +14,11 @@
 #include "building/zone.h"
 #include "common/look.h"
 #include "config/globals.h"
+#include "config/startup.h"
 #include "databook/databook.h"
 #include "databook/pagetable.h"
 #include "grid/sortgrid.h"
+#include "installmodules.h"
 #include "lighting/lighting.h"
 #include "lighting/lightingpage.h"
 #include "lighting/lightingrows.h"
@@ -378,6 +380,76 @@ TEST_F(LightingPage, CellsResultsAndHeadingFollowTheModel) {
     Type(d->spnNumLuminations, QStringLiteral("3"));
     book->pgcDesign->tabBar()->setCurrentIndex(book->TabIndex(dpProject));
     EXPECT_EQ(Kitchen().liNumLumination, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped example house, switched to non-rating mode with Lighting ticked: an edit made on the
+// tab survives saving and opening the project again.
+class ExampleHouseLighting : public zortest::MainWindowTest {
+protected:
+    ExampleHouseLighting() {
+        // As the program does at start-up.
+        InstallModules();
+        Configure();
+        // The copied program folder holds no rainfall series: the other modules stay off.
+        ProgramContext& p = Program();
+        p.UsingLighting = true;
+        p.UsingWater = p.UsingHotwater = p.UsingEmbodied = false;
+        LoadProgramLibraries();
+        file = Folder() + "PROJECTS/ExampleHouse.PRO";
+    }
+    ~ExampleHouseLighting() override {
+        window.reset();
+        CurrentProject = nullptr;
+    }
+
+    TfrmLightingMain* OpenOnLightingTab() {
+        project = OpenProjectFile(file);
+        project->Current()->dvRatingMode = rmNonRating;
+        CurrentProject = project.get();
+        window = std::make_unique<TfrmMain>();
+        window->resize(1200, 900);
+        window->show();
+        window->CreateDatabook();
+        TfrmDatabook* book = window->Databook;
+        if (!book->TabShown(dpLighting)) return nullptr;
+        book->pgcDesign->tabBar()->setCurrentIndex(book->TabIndex(dpLighting));
+        return dynamic_cast<TfrmLightingMain*>(book->Page(dpLighting));
+    }
+
+    std::string file;
+    std::unique_ptr<TProject> project;
+    std::unique_ptr<TfrmMain> window;
+};
+
+TEST_F(ExampleHouseLighting, FourLampsInTheLivingZoneAreSavedAndShownAgain) {
+    TfrmLightingMain* page = OpenOnLightingTab();
+    ASSERT_NE(page, nullptr) << "the Lighting tab shows";
+    TSortGrid* grid = page->frmLightingContent->frmLightings->grdMaster;
+    TfrmLighting* d = page->frmLightingContent->frmLighting;
+    ASSERT_GE(grid->Core().RowCount(), 3);
+    ASSERT_EQ(grid->Core().Cells(0, 1), "Living/Kitchen");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCentreInViewport(0, 1));
+    d->spnNumLamps->selectAll();
+    QTest::keyClicks(d->spnNumLamps, "4");
+    d->btnApply->click();
+    EXPECT_EQ(grid->Core().Cells(11, 1), "4");
+    const TDesignVariation& dv = *project->Current();
+    const std::string energy = FormatFixed(dv.Zones->LightingAnnualEnergy(), 2);
+    EXPECT_EQ(page->frmLightingHeading->lblAnnualEnergyValue->text().toStdString(), energy);
+    SaveProjectFile(*project, file);
+    window.reset();
+    CurrentProject = nullptr;
+    project.reset();
+
+    page = OpenOnLightingTab();
+    ASSERT_NE(page, nullptr);
+    grid = page->frmLightingContent->frmLightings->grdMaster;
+    EXPECT_EQ(grid->Core().Cells(11, 1), "4");
+    EXPECT_EQ(page->frmLightingHeading->lblAnnualEnergyValue->text().toStdString(), energy);
 }
 
 }  // namespace

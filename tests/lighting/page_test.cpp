@@ -441,9 +441,11 @@ TEST_F(ExampleHouseLighting, FourLampsInTheLivingZoneAreSavedAndShownAgain) {
     const std::string energy = FormatFixed(dv.Zones->LightingAnnualEnergy(), 2);
     EXPECT_EQ(page->frmLightingHeading->lblAnnualEnergyValue->text().toStdString(), energy);
     SaveProjectFile(*project, file);
+    // The program ends (freeing its libraries) and starts again.
     window.reset();
     CurrentProject = nullptr;
     project.reset();
+    LoadModuleLibraries();
 
     page = OpenOnLightingTab();
     ASSERT_NE(page, nullptr);

@@ -276,6 +276,23 @@ TEST_F(LightingPage, TheSurfaceDecidesOnIndirectAndALampTypeBringsItsWattage) {
     EXPECT_EQ(Main(bedroom).GetliLampWattage(), 75);
 }
 
+TEST_F(LightingPage, ALengthGivesTheWidthAndCancelPutsTheObjectBack) {
+    Floor(*bedroom, 14);
+    Open();
+    Click(3);
+    ASSERT_EQ(d->Lighting, &Main(bedroom));
+    EXPECT_FALSE(d->spnPercentOfZoneArea->isVisible()) << "a full-zone object";
+    ASSERT_TRUE(d->spnLength->isEnabled());
+    EXPECT_FALSE(d->spnWidth->isEnabled());
+    Type(d->spnLength, QStringLiteral("5000"));
+    EXPECT_EQ(d->spnWidth->Text().toStdString(), "2800");
+    EXPECT_TRUE(d->btnCancel->isEnabled());
+    d->btnCancel->click();
+    EXPECT_EQ(d->spnLength->Text().toStdString(), "3800");
+    EXPECT_FALSE(d->btnApply->isEnabled());
+    EXPECT_FLOAT_EQ(Main(bedroom).liLength, 3.8f);
+}
+
 TEST_F(LightingPage, OnlyAnOtherZoneChoosesItsLightingZoneType) {
     TZone* study = static_cast<TZone*>(dv->Zones->Add(dv->Zones->NewItem(true)));
     study->boName = "Study nook";

@@ -140,7 +140,6 @@ void TfrmLightingContent::ResizeContent(int height, int width) {
     pnlMaster->setGeometry(0, 0, panelWidth, gridHeight);
     pnlDetail->setGeometry(0, gridHeight, std::max(panelWidth, frmLighting->width()), detailHeight);
     client()->setMinimumSize(std::max(panelWidth, frmLighting->width()), gridHeight + detailHeight);
-    resize(width, height);
 }
 
 void TfrmLightingContent::RowSelected() {
@@ -148,8 +147,17 @@ void TfrmLightingContent::RowSelected() {
     TDesignVariation* dv = frmLightings->Variation;
     LoadingScope loading;
     TfrmLighting& d = *frmLighting;
+    const std::vector<TfrmLightings::Row> selected = frmLightings->SelectedRows();
+    if (selected.empty()) {
+        // Nothing to show (a variation without lit zones): no object of another variation stays
+        // in the detail, nor its totals in the heading.
+        d.ClearData();
+        d.AnnualEnergy = d.AnnualCO2 = d.Power = d.Area = 0;
+        if (d.OnLoaded) d.OnLoaded();
+        return;
+    }
     d.FirstLoad = true;
-    for (const TfrmLightings::Row& row : frmLightings->SelectedRows()) {
+    for (const TfrmLightings::Row& row : selected) {
         if (dv) {
             d.AnnualEnergy = dv->Zones->LightingAnnualEnergy();
             d.Power = dv->Zones->LightingPower();

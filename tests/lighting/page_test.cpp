@@ -132,24 +132,35 @@ protected:
 };
 
 TEST_F(LightingPage, AVariationWithoutZonesSaysSoAndDisablesTheGrid) {
+    Floor(*living, 40);
     TDesignVariation* empty = project->AddDesignVariation(true);
     empty->boName = "Empty";
     empty->dvRatingMode = rmNonRating;
-    project->SetCurrentDV(1);
+    project->SetCurrentDV(0);
     Open();
-    const QLabel* title = page->frmLightingHeading->lblTitle;
+    const TfrmLightingHeading& h = *page->frmLightingHeading;
+    const QLabel* title = h.lblTitle;
+    EXPECT_EQ(title->text().toStdString(), "Electric Lighting");
+    EXPECT_FALSE(title->font().bold());
+    EXPECT_NE(h.lblAnnualEnergyValue->text().toStdString(), "0.00");
+
+    // The variation without zones: its title, no rows to pick, and no figures of the house left.
+    project->SetCurrentDV(1);
+    book->setDesignVariation(1);
+    page->load();
     EXPECT_EQ(title->text().toStdString(), "Missing Zones");
     EXPECT_TRUE(title->font().bold());
     EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(Qt::red));
     EXPECT_FALSE(grid->isEnabled());
-    EXPECT_EQ(page->frmLightingHeading->lblAverageIlluminationValue->text().toStdString(), "0.00");
+    EXPECT_EQ(d->Lighting, nullptr);
+    EXPECT_EQ(h.lblAnnualEnergyValue->text().toStdString(), "0.00");
+    EXPECT_EQ(h.lblAverageIlluminationValue->text().toStdString(), "0.00");
 
-    // Back to the house: the title is the page's own again.
     project->SetCurrentDV(0);
     book->setDesignVariation(0);
     page->load();
     EXPECT_EQ(title->text().toStdString(), "Electric Lighting");
-    EXPECT_FALSE(title->font().bold());
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), ClWindowText());
     EXPECT_TRUE(grid->isEnabled());
 }
 

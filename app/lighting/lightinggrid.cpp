@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "building/designvariation.h"
@@ -86,12 +87,16 @@ void TfrmLightings::FillRow(int gridRow, const Row& row) {
     SortGridCore& g = grdMaster->Core();
     const LightingRowCells cells = LightingRowTexts(*row.Zone, *row.Lighting);
     for (int c = 0; c < kColumns; ++c) g.SetCells(c, gridRow, cells[static_cast<std::size_t>(c)]);
+    // The row carries its zone and its object, so a sorted grid still knows them.
     g.SetObjects(0, gridRow, row.Zone);
+    g.SetObjects(1, gridRow, row.Lighting);
 }
 
 void TfrmLightings::LoadRows() {
     SortGridCore& g = grdMaster->Core();
-    const std::vector<int> remembered = g.SelectedRows();
+    // The selection is kept by object: the rows come back in zone order even after a sort.
+    std::vector<const TLighting*> remembered;
+    for (const Row& row : SelectedRows()) remembered.push_back(row.Lighting);
     auto callback = std::move(g.OnRowSelected);
     g.OnRowSelected = nullptr;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -111,8 +116,9 @@ void TfrmLightings::LoadRows() {
         grdMaster->setEnabled(Variation && Variation->Zones->GetCount() > 0);
         g.ClearSelection();
         bool first = true;
-        for (int row : remembered) {
-            if (row < 1 || row > static_cast<int>(rows_.size())) continue;
+        for (std::size_t i = 0; i < rows_.size(); ++i) {
+            if (std::find(remembered.begin(), remembered.end(), rows_[i].Lighting) == remembered.end()) continue;
+            const int row = static_cast<int>(i) + 1;
             if (first) g.GotoCell(g.Col(), row, true);
             g.SelectRow(row, true);
             first = false;
@@ -128,9 +134,14 @@ void TfrmLightings::LoadRows() {
 }
 
 std::vector<TfrmLightings::Row> TfrmLightings::SelectedRows() const {
+    const SortGridCore& g = grdMaster->Core();
+    std::vector<const void*> objects;
+    for (int row : g.SelectedRows())
+        if (row >= 1 && row < g.RowCount()) objects.push_back(g.Objects(1, row));
+    // In zone order, whatever order the grid shows them in.
     std::vector<Row> selected;
-    for (int row : grdMaster->Core().SelectedRows())
-        if (row >= 1 && row <= static_cast<int>(rows_.size())) selected.push_back(rows_[static_cast<std::size_t>(row) - 1]);
+    for (const Row& row : rows_)
+        if (std::find(objects.begin(), objects.end(), row.Lighting) != objects.end()) selected.push_back(row);
     return selected;
 }
 

@@ -258,6 +258,27 @@ TEST_F(LightingPage, SeveralRowsBlankWhatDiffersAndApplyWritesOnlyWhatIsShown) {
     EXPECT_FALSE(d->btnApply->isEnabled());
 }
 
+TEST_F(LightingPage, ASortedGridStillEditsTheObjectOfTheRowPicked) {
+    Floor(*living, 40);
+    Floor(*bedroom, 14);
+    Open();
+    // The first click sorts the names downwards, the second upwards.
+    grid->Core().HeaderClick(0, false);
+    grid->Core().HeaderClick(0, false);
+    ASSERT_EQ(Cell(0, 1), "Bedroom 1");
+    Click(1);
+    ASSERT_EQ(d->Lighting, &Main(bedroom));
+    Type(d->spnNumLamps, QStringLiteral("7"));
+    d->btnApply->click();
+    EXPECT_EQ(Main(bedroom).liNumLamps, 7);
+    EXPECT_EQ(Main(living).liNumLamps, 1);
+    EXPECT_EQ(Kitchen().liNumLamps, 2);
+    // The grid is back in zone order with the bedroom's row still the one selected.
+    EXPECT_EQ(Cell(0, 3), "Bedroom 1");
+    EXPECT_EQ(grid->Core().SelectedRows(), (std::vector<int>{3}));
+    EXPECT_EQ(d->Lighting, &Main(bedroom));
+}
+
 TEST_F(LightingPage, TheSurfaceDecidesOnIndirectAndALampTypeBringsItsWattage) {
     AddLamp(8, "Mains Voltage Halogen");
     Floor(*bedroom, 14);

@@ -184,7 +184,7 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
     });
 
     ClearData();
-    resize(1060, 270);
+    resize(DesignSize());
 }
 
 void TfrmLighting::ClearData() {

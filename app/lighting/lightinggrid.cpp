@@ -79,7 +79,7 @@ TfrmLightings::TfrmLightings(QWidget* parent) : TfrmZorBase(parent) {
     g.OnRowSelected = [this] {
         if (OnRowSelected) OnRowSelected();
     };
-    resize(800, 160);
+    resize(DesignSize());
 }
 
 void TfrmLightings::FillRow(int gridRow, const Row& row) {

@@ -104,9 +104,7 @@ TfrmLightingContent::TfrmLightingContent(QWidget* parent) : TfrmZorBase(parent) 
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(panel == pnlMaster ? static_cast<QWidget*>(frmLightings) : frmLighting);
     }
-    pnlMaster->setGeometry(0, 0, frmLightings->width(), frmLightings->height());
-    pnlDetail->setGeometry(0, pnlMaster->height(), frmLighting->width(), frmLighting->height());
-    client()->setMinimumSize(frmLighting->width(), pnlMaster->height() + pnlDetail->height());
+    ResizeContent(0, 0);
     frmLightings->OnRowSelected = [this] { RowSelected(); };
     frmLighting->OnApplied = [this] { DetailApplied(); };
     // F1 anywhere in the grid or the detail asks for the page's help.
@@ -115,7 +113,7 @@ TfrmLightingContent::TfrmLightingContent(QWidget* parent) : TfrmZorBase(parent) 
         EditorHost* host = frmLighting->Host;
         (host ? *host : DetachedEditorHost()).ShowHelp({HelpCommand::Context, kLightingHelpContext, {}});
     });
-    resize(frmLighting->width(), pnlMaster->height() + pnlDetail->height());
+    resize(TfrmLighting::DesignSize().width(), pnlMaster->height() + pnlDetail->height());
 }
 
 void TfrmLightingContent::load() {
@@ -127,19 +125,18 @@ void TfrmLightingContent::load() {
 }
 
 void TfrmLightingContent::ResizeContent(int height, int width) {
-    const int gridOwn = frmLightings->height();
-    const int detailHeight = frmLighting->height();
-    int gridHeight = pnlMaster->height();
-    if (gridOwn + detailHeight < height) {
-        int wanted = height - detailHeight;
+    // The frames' own sizes are their design sizes: inside their panels they follow the panels.
+    const QSize gridOwn = TfrmLightings::DesignSize(), detailOwn = TfrmLighting::DesignSize();
+    int gridHeight = gridOwn.height();
+    if (gridOwn.height() + detailOwn.height() < height) {
+        int wanted = height - detailOwn.height();
         if (horizontalScrollBar()->isVisible()) wanted -= 20;
-        if (wanted > gridOwn) gridHeight = wanted;
+        if (wanted > gridOwn.height()) gridHeight = wanted;
     }
-    int panelWidth = pnlMaster->width();
-    if (frmLightings->width() < width) panelWidth = width - 5;
-    pnlMaster->setGeometry(0, 0, panelWidth, gridHeight);
-    pnlDetail->setGeometry(0, gridHeight, std::max(panelWidth, frmLighting->width()), detailHeight);
-    client()->setMinimumSize(std::max(panelWidth, frmLighting->width()), gridHeight + detailHeight);
+    const bool wider = gridOwn.width() < width;
+    pnlMaster->setGeometry(0, 0, wider ? width - 5 : gridOwn.width(), gridHeight);
+    pnlDetail->setGeometry(0, gridHeight, wider ? width - 5 : detailOwn.width(), detailOwn.height());
+    client()->setMinimumSize(std::max(pnlMaster->width(), pnlDetail->width()), gridHeight + detailOwn.height());
 }
 
 void TfrmLightingContent::RowSelected() {

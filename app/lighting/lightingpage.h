@@ -54,6 +54,7 @@ class TfrmLightings : public TfrmZorBase {
     Q_OBJECT
 public:
     explicit TfrmLightings(QWidget* parent = nullptr);
+    static QSize DesignSize() { return {800, 160}; }
 
     struct Row {
         TZone* Zone;
@@ -81,6 +82,7 @@ class TfrmLighting : public TfrmZorBase {
     Q_OBJECT
 public:
     explicit TfrmLighting(QWidget* parent = nullptr);
+    static QSize DesignSize() { return {1060, 270}; }
 
     // Shows the object: the first load of a selection fills every control, a later one blanks
     // the controls whose value differs from this object's.

@@ -2,6 +2,7 @@
 // Living/Kitchen zone and a bedroom lit, a roof space) in non-rating mode with Lighting ticked:
 // the heading, the grid of lit zones, the detail's rules, multi-selection and Apply, driven
 // through the widgets.
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <cmath>
@@ -350,6 +351,22 @@ TEST_F(LightingPage, OnlyAnOtherZoneChoosesItsLightingZoneType) {
     EXPECT_EQ(d->cmbZoneType->currentText().toStdString(), "Bedroom");
     EXPECT_EQ(d->cmbZoneType->count(), static_cast<int>(LightingTables().ZoneTypes->Rows.size()));
     EXPECT_EQ(d->cmbZoneType->palette().color(QPalette::Text), ClGrayText());
+}
+
+TEST_F(LightingPage, TheGridTakesTheHeightTheDetailLeaves) {
+    Open();
+    const QSize grid = TfrmLightings::DesignSize(), detail = TfrmLighting::DesignSize();
+    content->ResizeContent(900, 1300);
+    const int scrollBar = content->horizontalScrollBar()->isVisible() ? 20 : 0;
+    EXPECT_EQ(content->pnlMaster->height(), 900 - detail.height() - scrollBar);
+    EXPECT_EQ(content->pnlDetail->y(), content->pnlMaster->height());
+    EXPECT_EQ(content->pnlMaster->width(), 1295);
+    EXPECT_EQ(content->pnlDetail->width(), 1295);
+    // Too little room: the grid keeps its own height, the content scrolls.
+    content->ResizeContent(grid.height() + detail.height() - 10, 600);
+    EXPECT_EQ(content->pnlMaster->height(), grid.height());
+    EXPECT_EQ(content->pnlMaster->width(), grid.width());
+    EXPECT_EQ(content->pnlDetail->y(), grid.height());
 }
 
 TEST_F(LightingPage, CellsResultsAndHeadingFollowTheModel) {

@@ -28,6 +28,7 @@
 #include "mainfixture.h"
 #include "platform/toolkit.h"
 #include "reportfixtures.h"
+#include "reports/modulesummaries.h"
 
 using namespace zor;
 
@@ -518,6 +519,8 @@ TEST_F(ExampleHouseLighting, FourLampsInTheLivingZoneAreSavedAndShownAgain) {
     grid = page->frmLightingContent->frmLightings->grdMaster;
     EXPECT_EQ(grid->Core().Cells(11, 1), "4");
     EXPECT_EQ(page->frmLightingHeading->lblAnnualEnergyValue->text().toStdString(), energy);
+    // The summary report's lighting page prints the same energy.
+    EXPECT_EQ(FormatFixed(HouseLightingTotals(project->Current()).AnnualEnergy, 2), energy);
 }
 
 }  // namespace

@@ -72,8 +72,11 @@ TfrmLighting::TfrmLighting(QWidget* parent) : TfrmZorBase(parent) {
         MakeSpinField(grpInputs, QStringLiteral("spnPercentOfZoneArea"), {0, 0, MaxLightingShare, 1, 3});
     spnArea = MakeSpinField(grpInputs, QStringLiteral("spnArea"), {2, 0, 0, 1, 0});
     for (TSpinField* spin :
-         {spnLength, spnWidth, spnHeight, spnNumLuminations, spnLampWattage, spnNumLamps, spnPercentOfZoneArea, spnArea})
+         {spnLength, spnWidth, spnHeight, spnNumLuminations, spnLampWattage, spnNumLamps, spnPercentOfZoneArea, spnArea}) {
         spin->setMinimumWidth(90);
+        // A number typed outside a field's range is brought to the nearer end with a beep.
+        spin->SetModuleBehaviour(true);
+    }
     for (QComboBox* combo : {cmbZoneType, cmbLampType}) combo->setMinimumWidth(260);
     for (QComboBox* combo : {cmbSurfaceReflection, cmbLuminationType, cmbDimming, cmbSwitching})
         combo->setMinimumWidth(150);

@@ -211,10 +211,21 @@ TEST_F(LightingPage, ALivingKitchenZoneSharesItsAreaAndTheKitchenShareStaysInRan
     EXPECT_TRUE(Program().DataChanged);
     EXPECT_EQ(grid->Core().SelectedRows(), (std::vector<int>{2})) << "the selection is kept";
 
-    // 150 % would leave the living part a negative share: the field takes 100 at most.
+    // 150 % would leave the living part a negative share: the field takes 100 at most, with a
+    // beep, on leaving it and on Enter (which then applies nothing yet).
+    const int beeps = recording.ui.beeps;
     Type(d->spnPercentOfZoneArea, QStringLiteral("150"));
     Leave(d->spnPercentOfZoneArea);
     EXPECT_EQ(d->spnPercentOfZoneArea->Text().toStdString(), "100");
+    EXPECT_EQ(recording.ui.beeps, beeps + 1);
+    Type(d->spnPercentOfZoneArea, QStringLiteral("-5"));
+    EXPECT_EQ(d->spnPercentOfZoneArea->Text().toStdString(), "5") << "no sign can be typed";
+    Type(d->spnPercentOfZoneArea, QStringLiteral("200"));
+    QTest::keyClick(d->spnPercentOfZoneArea, Qt::Key_Return);
+    EXPECT_EQ(d->spnPercentOfZoneArea->Text().toStdString(), "100");
+    EXPECT_EQ(recording.ui.beeps, beeps + 2);
+    EXPECT_EQ(Kitchen().liPercentOfZoneArea, 30) << "the corrected value is not applied unseen";
+    Type(d->spnPercentOfZoneArea, QStringLiteral("150"));
     d->btnApply->click();
     EXPECT_EQ(Kitchen().liPercentOfZoneArea, 100);
     EXPECT_EQ(Main(living).liPercentOfZoneArea, 0);

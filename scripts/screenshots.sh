@@ -53,6 +53,9 @@ build/release/app/zorshots "$out"
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
+# It renders the material selector on the shipped library (material-selector) and the bridging dialogs:
+# the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
+# noggings (bridging-data-1, bridging-data-2).
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).

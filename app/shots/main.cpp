@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
     // The Lighting tab over the house with every module's data, made when its picture is rendered.
     zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
 

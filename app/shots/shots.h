@@ -37,6 +37,8 @@ void RegisterEmbodiedShots();
 void RegisterProjectPageShots(const std::string& programFolder);
 // The element list base over the walls of the program folder's example project.
 void RegisterElementListShots(const std::string& programFolder);
+// The material selector and the two bridging dialogs, on the program folder's material library.
+void RegisterConstructionShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

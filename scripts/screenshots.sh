@@ -68,3 +68,6 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Hotwater tab over the house with every module's data: its three systems
 # with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
 # of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).
+# zorshots also renders the Lighting tab over the house with every module's data, with the
+# Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
+# (lighting-page-missing-zones).

@@ -11,6 +11,7 @@
 #include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
+#include "lighting/lightingshots.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
     // The Hotwater tab over the house with every module's data, made when its pictures are rendered
     // (after the others: making the house starts the program afresh).
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // The Lighting tab over the house with every module's data, made when its picture is rendered.
+    zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -1,9 +1,8 @@
 // The project XML's per-class parts: a full house with every module written against a golden file
 // and through three round trips, the parts' reading rules on hand-written documents, the debug
-// lines of classes without parts, and the timing of a 16-zone house.
+// lines of classes without parts, and a 16-zone house read back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -223,7 +222,7 @@ TEST_F(ProjectXmlParts, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
     EXPECT_EQ(RunProgram({ZOR_XMLLINT, "--noout", folder.path() + "e1/house.xml"}, folder.path()), 0);
 }
 
-// ---- the Part's cases
+// ---- the reading rules, on hand-written documents
 
 // A project document with the given children of TProject.
 std::string ProjectDoc(const std::string& children) { return kHeader + "<TProject>\r\n" + children + "</TProject>\r\n"; }
@@ -522,7 +521,7 @@ TEST_F(ProjectXmlParts, BridgingFaultsAreReportedAndTheWritingGoesOn) {
     EXPECT_NE(ui.ui.messages[0].message.find("has a bridge material 2 but no bridge material 1"), std::string::npos);
 }
 
-TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
+TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleReadBack) {
     BuildFull();
     HouseBuilder b = Builder();
     while (dv->Zones->GetCount() < 16) {
@@ -530,16 +529,9 @@ TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
         zone.CreateLighting();
     }
     BringUpToDate(*project);
-    using Clock = std::chrono::steady_clock;
     const std::string path = folder.path() + "sixteen.xml";
-    const auto start = Clock::now();
     ExportProjectXml(path, project.get(), "Project", kRoot);
-    const auto written = Clock::now();
     auto back = ImportProjectXmlFile(path);
-    const auto read = Clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::cout << "[ timing ] 16 zones, every module, " << ReadFileBytes(path).size() << " bytes: written in "
-              << ms(written - start) << " ms, read in " << ms(read - written) << " ms (sanitizer build)\n";
     EXPECT_EQ(back->DesignVariations->GetItem(0)->Zones->GetCount(), 16);
 }
 

@@ -27,7 +27,9 @@ cmake --build --preset release --target zorgridshots
 build/release/app/grid/zorgridshots "$out"
 
 # The rating program: the new-name dialogs, the about box, the splash picture, a frame with
-# disabled controls, the library updater's dialog with the details of an update, the library manager
+# disabled controls and one with the blanks of two differing selected objects
+# (frame-merged-controls), the element list base over the example project's walls
+# (element-list-base), the library updater's dialog with the details of an update, the library manager
 # on windows (with the NFRC filter and values) and on external walls, the library selector, every page of the
 # sample project's full building data report and its preview window, the pages of the report of a
 # house with every zone and element kind (report_elements_page*), the construction details of
@@ -51,3 +53,6 @@ build/release/app/zorshots "$out"
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
+# It renders the material selector on the shipped library (material-selector) and the bridging dialogs:
+# the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
+# noggings (bridging-data-1, bridging-data-2).

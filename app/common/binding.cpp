@@ -14,23 +14,32 @@ const PropInfo& boundProperty(const Component& object, const char* name) {
 [[noreturn]] void cannotShow(const PropInfo& prop) {
     throw InternalError(std::string("no field binding for the property ") + prop.name);
 }
-}  // namespace
 
-void FillFromProperty(QWidget* control, const Component& object, const char* name) {
+// Shows the property in the control: first as one object's value, else merged with what it shows.
+void showProperty(QWidget* control, const Component& object, const char* name, bool first) {
     const PropInfo& prop = boundProperty(object, name);
     if (auto* spin = qobject_cast<TSpinField*>(control)) {
         if (prop.kind == PropKind::Float)
-            spin->SetValue(GetFloatProp(object, prop));
+            MergeSpin(spin, GetFloatProp(object, prop), first);
         else if (prop.kind == PropKind::Integer)
-            spin->SetValue(static_cast<double>(GetOrdProp(object, prop)));
+            MergeSpin(spin, static_cast<double>(GetOrdProp(object, prop)), first);
         else
             cannotShow(prop);
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (prop.kind != PropKind::String) cannotShow(prop);
-        edit->setText(ToQ(GetStrProp(object, prop)));
+        MergeText(edit, ToQ(GetStrProp(object, prop)), first);
     } else {
         cannotShow(prop);
     }
+}
+}  // namespace
+
+void FillFromProperty(QWidget* control, const Component& object, const char* name) {
+    showProperty(control, object, name, true);
+}
+
+void MergeFromProperty(QWidget* control, const Component& object, const char* name) {
+    showProperty(control, object, name, false);
 }
 
 void WriteToProperty(QWidget* control, Component& object, const char* name) {

@@ -71,6 +71,7 @@ public:
         QObject::connect(edit, &QLineEdit::textEdited, m_grid, [grid = m_grid, col, row](const QString& text) {
             grid->Core().SetEditText(col, row, text.toStdString());
         });
+        if (m_grid->OnShapeEditor) m_grid->OnShapeEditor(*edit, col, row);
         return edit;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

@@ -10,6 +10,7 @@
 
 #include "sortgridcore.h"
 
+class QLineEdit;
 class QListWidget;
 class QMenu;
 
@@ -45,6 +46,10 @@ public:
     QColor ToQColor(TColor colour) const;
     QFont ToQFont(const TFont& font) const;
     void PaintCell(QPainter& painter, int col, int row, const QRect& rect) const;
+
+    // Called for each in-place editor the grid opens, before it shows, so that a page can shape it
+    // for the cell (a key filter, a validator, a length limit). The editor belongs to the grid.
+    std::function<void(QLineEdit& Editor, int ACol, int ARow)> OnShapeEditor;
 
     // The base grid's OnDrawCell, after the grid's own painting of a cell.
     std::function<void(QPainter& Canvas, int ACol, int ARow, const QRect& Rect, TGridDrawState State)> OnDrawCell;

@@ -1,9 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
+#include "common/binding.h"
+#include "common/controls.h"
 #include "common/look.h"
 #include "common/newname.h"
 #include "common/spinfield.h"
@@ -48,6 +52,54 @@ public:
     }
 };
 
+// A detail over two selected windows that share only their width: every other control blank, each
+// in its own way.
+class MergedControlsFrame : public TfrmZorHeading {
+public:
+    struct Window {
+        std::string Name;
+        double Height, Width;
+        int Type;
+        bool Screen, Controlled;
+    };
+
+    MergedControlsFrame() {
+        lblTitle->setText(QStringLiteral("Two windows selected"));
+        lblTitle->adjustSize();
+        auto* group = new QGroupBox(QStringLiteral("Common Properties of Selected Windows"), client());
+        group->setGeometry(16, 52, 320, 228);
+        auto* layout = new QGridLayout(group);
+        auto* name = new QLineEdit(group);
+        auto* height = MakeSpinField(group, QStringLiteral("spnHeight"), SpinLimits{0, 0, 10000, 100, 5});
+        auto* width = MakeSpinField(group, QStringLiteral("spnWidth"), SpinLimits{0, 0, 99900, 100, 5});
+        auto* type = MakeList(group, "cmbType");
+        type->addItems({QStringLiteral("Awning"), QStringLiteral("Casement"), QStringLiteral("Sliding")});
+        auto* screen = new QCheckBox(QStringLiteral("Insect screen"), group);
+        auto* controlled = new QRadioButton(QStringLiteral("Controlled"), group);
+        auto* permanent = new QRadioButton(QStringLiteral("Permanent"), group);
+        AddRow(layout, QStringLiteral("Name:"), name);
+        AddRow(layout, QStringLiteral("Height:"), height, QStringLiteral("mm"));
+        AddRow(layout, QStringLiteral("Width:"), width, QStringLiteral("mm"));
+        AddRow(layout, QStringLiteral("Type:"), type);
+        AddRow(layout, QString(), screen);
+        AddRow(layout, QString(), controlled);
+        AddRow(layout, QString(), permanent);
+        fields_.Text(name, &Window::Name)
+            .Spin(height, &Window::Height)
+            .Spin(width, &Window::Width)
+            .Combo(type, [](const Window& w) { return w.Type; }, [](Window& w, int t) { w.Type = t; })
+            .Check(screen, &Window::Screen)
+            .RadioPair(controlled, permanent, [](const Window& w) { return w.Controlled; },
+                       [](Window& w, bool c) { w.Controlled = c; });
+        const Window first{"Living N", 1200, 1800, 0, true, true}, second{"Living E", 1500, 1800, 2, false, false};
+        fields_.FillMerged({&first, &second});
+        resize(360, 300);
+    }
+
+private:
+    FieldBinding<Window> fields_;
+};
+
 std::unique_ptr<QWidget> newNameDialog() {
     auto dialog = std::make_unique<TfrmNewName>();
     dialog->SetCaption(QStringLiteral("Enter new name for Zone"));
@@ -75,6 +127,7 @@ void RegisterCommonShots() {
     RegisterShot("about-box", [] { return std::make_unique<TfrmHelpAboutDlg>(); });
     RegisterShot("splash-picture", [] { return std::make_unique<TfrmSplashImage>(); });
     RegisterShot("frame-disabled-controls", [] { return std::make_unique<DisabledControlsFrame>(); });
+    RegisterShot("frame-merged-controls", [] { return std::make_unique<MergedControlsFrame>(); });
 }
 
 }  // namespace zor

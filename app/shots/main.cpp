@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
+    zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -35,6 +35,10 @@ void RegisterProjectShots(const std::string& programFolder);
 void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
+// The element list base over the walls of the program folder's example project.
+void RegisterElementListShots(const std::string& programFolder);
+// The material selector and the two bridging dialogs, on the program folder's material library.
+void RegisterConstructionShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

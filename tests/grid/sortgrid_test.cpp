@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QIntValidator>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -125,6 +127,22 @@ TEST_F(GridWidget, TypingEditsTheCellAndEnterValidatesIt) {
     EXPECT_EQ(asked[0], std::make_pair(std::string("Row 2"), std::string("xyz")));
     EXPECT_EQ(core.Cells(0, 2), "Row 2") << "an invalid entry is put back";
     EXPECT_FALSE(core.Modified());
+}
+
+TEST_F(GridWidget, APageShapesTheInPlaceEditorOfEachCell) {
+    core.SetOptions(core.Options() | goEditing);
+    std::vector<std::pair<int, int>> shaped;
+    grid.OnShapeEditor = [&](QLineEdit& editor, int col, int row) {
+        shaped.emplace_back(col, row);
+        editor.setValidator(new QIntValidator(0, 9999, &editor));
+    };
+    core.FocusCell(0, 3);
+    QTest::keyClick(&grid, Qt::Key_1);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, &grid);
+    QTest::keyClicks(editor, "a2b3");
+    EXPECT_EQ(core.Cells(0, 3), "123") << "the validator keeps the letters out of the cell";
+    EXPECT_EQ(shaped, (std::vector<std::pair<int, int>>{{0, 3}}));
 }
 
 TEST_F(GridWidget, EllipsisRaisedOnlyInTheRightmostSixteenPixels) {

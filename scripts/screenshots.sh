@@ -48,6 +48,9 @@ build/release/app/zorshots "$out"
 # project open (defaults-example-project) and the debug listing of its zones (debug-zones-example-project).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
+# zorshots also renders the Zones tab of the example project with a zone of each infiltration frame
+# selected (zones-page-others, zones-page-roofspace, zones-page-subfloor) and with two zones of
+# differing types (zones-page-differing-types).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
 # It renders the zone detail's infiltration frames (infiltration-subfloor, infiltration-roofspace,

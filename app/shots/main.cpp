@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -49,17 +49,19 @@ TfrmZone::TfrmZone(QWidget* parent) : TfrmZorBase(parent) {
     pnlClient = MakePanel(client(), QStringLiteral("pnlClient"), Bevel::Lowered);
     outer->addWidget(pnlClient);
     auto* clientLayout = new QVBoxLayout(pnlClient);
-    clientLayout->setContentsMargins(4, 2, 4, 2);
+    clientLayout->setContentsMargins(4, 0, 4, 0);
+    clientLayout->setSpacing(0);
     grpDetail = MakeGroup(pnlClient, "grpDetail", QString());
     clientLayout->addWidget(grpDetail, 1);
     auto* detailLayout = new QHBoxLayout(grpDetail);
-    detailLayout->setContentsMargins(6, 4, 6, 4);
+    detailLayout->setContentsMargins(4, 0, 4, 2);
 
     GroupBox1 = MakeGroup(grpDetail, "GroupBox1", QStringLiteral("Common Properties of Selected Zones"));
     detailLayout->addWidget(GroupBox1);
     auto* common = new QGridLayout(GroupBox1);
     common->setHorizontalSpacing(6);
-    common->setVerticalSpacing(3);
+    common->setVerticalSpacing(2);
+    common->setContentsMargins(8, 4, 8, 4);
 
     edtName = MakeEdit(GroupBox1, "edtName");
     edtName->setMinimumWidth(230);
@@ -123,20 +125,17 @@ TfrmZone::TfrmZone(QWidget* parent) : TfrmZorBase(parent) {
     common->addWidget(lblCeilingHeight, row, 0);
     common->addWidget(spnCeilingHeight, row, 1);
     common->addWidget(lblCeilingHeightUnit, row++, 2);
+    // The Simple Roof button shows for roof spaces only, beside the ticks they leave free.
     auto* ticks = new QHBoxLayout;
     ticks->addWidget(chkIsHeated);
     ticks->addWidget(chkIsCooled);
     ticks->addWidget(chkIsReflective);
+    ticks->addSpacing(8);
+    ticks->addWidget(btnSimpleRoof);
+    ticks->addWidget(lblSimpleRoof);
     ticks->addStretch(1);
     common->addLayout(ticks, row++, 0, 1, 4);
-    auto* roofRow = new QHBoxLayout;
-    roofRow->addWidget(btnSimpleRoof);
-    roofRow->addWidget(lblSimpleRoof, 1);
-    common->addLayout(roofRow, row++, 0, 1, 4);
     common->setRowStretch(row, 1);
-
-    auto* right = new QVBoxLayout;
-    detailLayout->addLayout(right, 1);
     gbxInfiltration = MakeGroup(grpDetail, "gbxInfiltration", QStringLiteral("Infiltration"));
     auto* infiltration = new QVBoxLayout(gbxInfiltration);
     infiltration->setContentsMargins(2, 2, 2, 2);
@@ -157,20 +156,22 @@ TfrmZone::TfrmZone(QWidget* parent) : TfrmZorBase(parent) {
         frame->SetOnEnter([this] { btnApplyClick(); });
     }
     HideInfiltration();
-    right->addWidget(gbxInfiltration, 1);
+    detailLayout->addWidget(gbxInfiltration, 1);
 
     gbxCeilingFans = MakeGroup(grpDetail, "gbxCeilingFans", QStringLiteral("Ceiling Fans"));
-    auto* fans = new QHBoxLayout(gbxCeilingFans);
+    gbxCeilingFans->setFixedWidth(200);
+    auto* fans = new QGridLayout(gbxCeilingFans);
     spnCeilingFanNumber = MakeSpinField(gbxCeilingFans, QStringLiteral("spnCeilingFanNumber"), SpinLimits{0, 0, 100, 1, 0});
     spnCeilingFanNumber->setFixedWidth(60);
     cmbCeilingFanType = MakeList(gbxCeilingFans, "cmbCeilingFanType");
     for (int type = cft900; type <= cft1400; ++type)
         cmbCeilingFanType->addItem(QString::fromUtf8(gCeilingFanTypeNames[type]));
-    fans->addWidget(MakeLabel(gbxCeilingFans, QStringLiteral("Number:"), spnCeilingFanNumber));
-    fans->addWidget(spnCeilingFanNumber);
-    fans->addWidget(MakeLabel(gbxCeilingFans, QStringLiteral("Type:"), cmbCeilingFanType));
-    fans->addWidget(cmbCeilingFanType, 1);
-    right->addWidget(gbxCeilingFans);
+    fans->addWidget(MakeLabel(gbxCeilingFans, QStringLiteral("Number:"), spnCeilingFanNumber), 0, 0);
+    fans->addWidget(spnCeilingFanNumber, 0, 1, Qt::AlignLeft);
+    fans->addWidget(MakeLabel(gbxCeilingFans, QStringLiteral("Type:"), cmbCeilingFanType), 1, 0);
+    fans->addWidget(cmbCeilingFanType, 1, 1);
+    fans->setRowStretch(2, 1);
+    detailLayout->addWidget(gbxCeilingFans);
 
     pnlButtons = MakePanel(pnlClient, QStringLiteral("pnlButtons"), Bevel::None);
     auto* buttons = new QHBoxLayout(pnlButtons);
@@ -190,10 +191,22 @@ TfrmZone::TfrmZone(QWidget* parent) : TfrmZorBase(parent) {
                  [this] { return spnVolume->IsBlank(); }});
     fields_.Add({spnFloorArea, ExitRule::None, [this](const TZone& z) { spnFloorArea->SetValue(z.FloorArea); }, {},
                  {}, [this](const TZone& z) { MergeSpin(spnFloorArea, z.FloorArea, false); }, {}});
-    fields_.Check(chkIsReflective, &TZone::znIsReflective)
-        .Check(chkIsHeated, &TZone::znIsHeated)
-        .Check(chkIsCooled, &TZone::znIsCooled)
-        .Spin<float>(spnFloorHeight, [](const TZone& z) { return z.znFloorHeight * 1000; },
+    // With zones of differing types selected, a tick the shown type locks says nothing about the
+    // other zones: it is not written, and each zone keeps what its own type allows.
+    for (const auto& [box, member] : {std::pair{chkIsReflective, &TZone::znIsReflective},
+                                      std::pair{chkIsHeated, &TZone::znIsHeated},
+                                      std::pair{chkIsCooled, &TZone::znIsCooled}}) {
+        QCheckBox* tick = box;
+        bool TZone::*value = member;
+        fields_.Add({tick, ExitRule::None, [tick, value](const TZone& z) { ClearMergedCheck(tick, z.*value); }, {},
+                     [this, tick, value](TZone& z) {
+                         if (typeDiffers_ && !tick->isEnabled()) return;
+                         if (const std::optional<bool> checked = MergedCheck(tick)) z.*value = *checked;
+                     },
+                     [tick, value](const TZone& z) { MergeCheck(tick, z.*value, false); },
+                     [tick] { return IsMergedBlank(tick); }});
+    }
+    fields_.Spin<float>(spnFloorHeight, [](const TZone& z) { return z.znFloorHeight * 1000; },
                      [](TZone& z, float mm) { z.znFloorHeight = Metres(mm); })
         .Spin<float>(spnCeilingHeight, [](const TZone& z) { return z.znCeilingHeight * 1000; },
                      [](TZone& z, float mm) { z.znCeilingHeight = Metres(mm); })
@@ -608,7 +621,12 @@ void TfrmZone::saveDetail(TZone& zone, bool oneZone) {
     }
     if (cmbType->currentIndex() >= 0 && !typeDiffers_) zone.znType = ChosenType();
     fields_.WriteMerged({&zone});
-    if (RatingMode() && IsHabitableZoneType(zone.znType)) zone.znIsHeated = zone.znIsCooled = true;
+    // Each zone ends as its own type allows: habitable zones are conditioned in rating mode, roof
+    // spaces and sub-floors never, and only they can be reflective.
+    const ZoneTypeRule rule = ZoneTypeRules(zone.znType, RatingMode() ? rmRating : rmNonRating);
+    if (rule.HeatedCooled == Conditioning::LockedOn) zone.znIsHeated = zone.znIsCooled = true;
+    if (rule.HeatedCooled == Conditioning::LockedOff) zone.znIsHeated = zone.znIsCooled = false;
+    if (!rule.ReflectiveFree) zone.znIsReflective = false;
     if (TfrmInfiltration* frame = ShownFrame()) {
         const InfiltrationClass shown = frame == frmInfiltSubFloor    ? InfiltrationClass::SubFloor
                                         : frame == frmInfiltRoofspace ? InfiltrationClass::RoofSpace

@@ -363,6 +363,7 @@ TEST_F(ZonesPageTest, DifferingTypesShowTheLabelAndApplyKeepsBothInfiltrations) 
     living.znIFnumVentDownlights = 4;
     TZone& sub = house.Zone("Sub", ztSubfloor);
     sub.znIFsfType = infOpen;
+    sub.znIsReflective = true;
     sub.znVolume = 20;
     living.znVolume = 50;
     Open();
@@ -387,6 +388,11 @@ TEST_F(ZonesPageTest, DifferingTypesShowTheLabelAndApplyKeepsBothInfiltrations) 
     EXPECT_FLOAT_EQ(living.znFloorHeight, 0.3f);
     EXPECT_FLOAT_EQ(sub.znFloorHeight, 0.3f);
     EXPECT_EQ(living.boName, "Living");
+    // The ticks the Living zone's type locks in rating mode are not the sub-floor's.
+    EXPECT_TRUE(living.znIsHeated);
+    EXPECT_FALSE(sub.znIsHeated);
+    EXPECT_FALSE(sub.znIsCooled);
+    EXPECT_TRUE(sub.znIsReflective);
 }
 
 TEST_F(ZonesPageTest, AFloorHeightInMillimetresIsSavedInMetres) {

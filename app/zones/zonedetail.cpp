@@ -429,11 +429,7 @@ void TfrmZone::UpdateReflective(const ZoneTypeRule& rule) {
 }
 
 void TfrmZone::cmbTypeChange() {
-    typeChanging_ = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{typeChanging_};
+    FlagWhile flag(typeChanging_);
     const bool differed = typeDiffers_;
     setupMisc();
     typeDiffers_ = differed;

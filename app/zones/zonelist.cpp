@@ -370,16 +370,12 @@ std::string TfrmZones::NameForNewZone() {
 void TfrmZones::btnNewClick() {
     if (!Zones || !designVariation_) return;
     if (OnBeforeLeave && Zones->GetCount() > 0) OnBeforeLeave(*grdMaster);
-    AddingZone = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{AddingZone};
+    FlagWhile flag(AddingZone);
     if (Content) Content->ClearDetail();
     const std::string name = NameForNewZone();
     if (!name.empty()) AddZone(name);
     SortGridCore& g = grdMaster->Core();
-    if (!g.IsRowSelected(g.Row()) || g.SelectedCount() != 1) SelectCurrentRowOnly();
+    if (!g.IsRowSelected(g.Row())) SelectCurrentRowOnly();
     grdMasterRowSelected();
 }
 
@@ -425,7 +421,7 @@ void TfrmZones::btnDuplicateClick() {
     if (!RowZone(row)) return;
     const std::string name = NameForNewZone();
     if (!name.empty()) DuplicateZone(row, name);
-    if (!g.IsRowSelected(g.Row()) || g.SelectedCount() != 1) SelectCurrentRowOnly();
+    if (!g.IsRowSelected(g.Row())) SelectCurrentRowOnly();
     if (OnZoneSelected) OnZoneSelected(*grdMaster);
 }
 

@@ -45,6 +45,18 @@ class TfrmInfiltRoofspace;
 class TfrmInfiltOthers;
 class TfrmZonesContent;
 
+// Sets a flag for the lifetime of a scope, also when the scope ends by an exception.
+class FlagWhile {
+public:
+    explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagWhile() { flag_ = false; }
+    FlagWhile(const FlagWhile&) = delete;
+    FlagWhile& operator=(const FlagWhile&) = delete;
+
+private:
+    bool& flag_;
+};
+
 // The zone limit of the New and Duplicate buttons.
 inline constexpr int MaxZonesOnPage = 50;
 

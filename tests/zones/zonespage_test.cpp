@@ -171,6 +171,22 @@ TEST_F(ZonesPageTest, DeletingTheLastTwoOfFiveLeavesTheRowBeforeCurrent) {
 
 }
 
+// An edit pending for the zones deleted goes with them: the reload after the deletion writes it
+// into no zone that takes their rows.
+TEST_F(ZonesPageTest, DeleteDropsTheEditsOfTheDeletedZones) {
+    for (int i = 1; i <= 3; ++i) house.Zone("Zone " + std::to_string(i), ztBedroom).znVolume = 10;
+    Open();
+    Click(1);
+    Click(2, Qt::ControlModifier);
+    Type(Detail().spnVolume, "99");
+    ASSERT_TRUE(Detail().Edited());
+    QTest::mouseClick(List().btnDelete, Qt::LeftButton);
+    ASSERT_EQ(RowNames(), (std::vector<std::string>{"Zone 3"}));
+    for (int i = 0; i < Zones().GetCount(); ++i) EXPECT_FLOAT_EQ(Zones().GetItem(i)->znVolume, 10) << i;
+    EXPECT_FALSE(Detail().Edited());
+    EXPECT_EQ(Detail().spnVolume->Text(), "10.00");
+}
+
 TEST_F(ZonesPageTest, ARoofSpaceInTheSelectionAsksAndNoDeletesNothing) {
     house.Zone("Living", ztLiving);
     house.Zone("Roof", ztRoofspace);

@@ -13,6 +13,17 @@ public:
 
     int Decimals() const { return decimals_; }
     void SetDecimals(int decimals);
+    // As many decimals as the value needs (up to ten), in place of the fixed count: 3 shows as "3",
+    // 2.5 as "2.5".
+    void SetFreeDecimals(bool free);
+    bool FreeDecimals() const { return freeDecimals_; }
+    // The module pages' behaviour, off by default: code may set any value, which shows as written;
+    // a value typed outside the range that no owner takes (invalidEntry) is brought to the nearer
+    // end with a beep when the user leaves the field or presses Enter, and the focus comes back to
+    // the field. Off, code writes are kept inside the range and leaving brings a typed value into
+    // it without a sound.
+    void SetModuleBehaviour(bool on) { module_ = on; }
+    bool ModuleBehaviour() const { return module_; }
     // A range whose ends are equal sets no limit (the start).
     void SetRange(double minValue, double maxValue);
     double MinValue() const { return min_; }
@@ -25,7 +36,8 @@ public:
 
     // The number shown; 0 when the text is blank or no number.
     double Value() const;
-    // Shows the value with the field's decimals, kept inside the range.
+    // Shows the value with the field's decimals, kept inside the range (as given under the module
+    // behaviour).
     void SetValue(double value);
     QString Text() const;
     // Shows any text, a blank one included.
@@ -54,10 +66,16 @@ private:
     // True when the typed value lies outside the range and an owner takes invalid entries: the
     // signal has then been emitted.
     bool reportInvalidEntry();
+    // Under the module behaviour, with no owner of invalid entries: a typed value outside the range
+    // becomes the nearer end, with a beep. True when it did.
+    bool clampTypedWithBeep();
+    void takeFocusBack();
     double clamp(double value) const;
     QString format(double value) const;
 
     int decimals_ = 0;
+    bool freeDecimals_ = false;
+    bool module_ = false;
     double min_ = 0.0, max_ = 0.0;
     double increment_ = 1.0;
 };

@@ -96,3 +96,9 @@ void QtUserInterface::SetBusy(bool busy) {
 }
 
 }  // namespace zor
+
+namespace zor {
+
+void QtUserInterface::Beep() { QApplication::beep(); }
+
+}  // namespace zor

@@ -17,6 +17,7 @@ public:
     bool BrowseForFolder(const std::string& caption, const std::string& root, std::string& folder) override;
     // The wait cursor over the whole program while busy; nested calls balance.
     void SetBusy(bool busy) override;
+    void Beep() override;
 
 private:
     int busyDepth_ = 0;

@@ -53,6 +53,8 @@ public:
     virtual bool BrowseForFolder(const std::string& caption, const std::string& root, std::string& folder) = 0;
     // The busy cursor while the program waits (for a child program, a long calculation).
     virtual void SetBusy(bool busy) { (void)busy; }
+    // The system's warning sound, for an entry that was corrected rather than refused.
+    virtual void Beep() {}
 };
 
 // The installed implementation; the non-interactive one until another is installed.
@@ -86,8 +88,10 @@ public:
                    MsgDlgButtons buttons, int helpContext = 0) override;
     bool BrowseForFolder(const std::string& caption, const std::string& root, std::string& folder) override;
     void SetBusy(bool busy) override;
+    void Beep() override { ++beeps; }
 
     std::vector<Entry> messages;
+    int beeps = 0;
     std::deque<int> answers;          // answers to the next dialogs, in order
     std::deque<std::string> folders;  // folders the next pickers choose; empty: cancelled
     int busyChanges = 0;

@@ -1,8 +1,11 @@
 // The airflow network's solution against analytic flows, and its statuses.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "network_case.h"
 #include "base/stop.h"
@@ -88,6 +91,41 @@ TEST(Network, CrossVentilationFollowsThePressureCoefficientsOfTheWindSector) {
   // The zone pressure divides the wind pressure in the ratio of the squared areas.
   const double p1 = 0.6 * 0.7 * v * v, p2 = 0.6 * -0.4 * v * v;
   expectWithin(r.s.airflow.pressure.pzone(1), p2 + (p1 - p2) * a1 * a1 / (a1 * a1 + a2 * a2), 0.005, "pressure");
+}
+
+// A solution depends on its own hour alone: the wind, temperatures and far-side pressures a state
+// kept from another hour's solution leave no trace, to the bit, in what the next one finds.
+TEST(Network, SolutionAfterAnotherHourMatchesAFreshSolutionBitForBit) {
+  auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (const char* name : {"cross.case", "split_level.case", "stack.case", "horizontal.case", "supply.case"}) {
+    SCOPED_TRACE(name);
+    EngineState fresh("/tmp"), earlier("/tmp");
+    const CaseWeather w = loadCase(fresh, casePath(name));
+    CaseWeather other = loadCase(earlier, casePath(name));
+    other.windSpeed = w.windSpeed + 3.0f;
+    other.windDirection = w.windDirection + 135.0f;
+    kelvra::setOutdoorTemperature(other.t, w.outdoor - 7.0f);
+    for (int z = 1; z <= 2; ++z) other.t(z) = w.t(z) + 4.0f * static_cast<float>(z);
+    openEverything(fresh);
+    openEverything(earlier);
+    solve(earlier, other, 1);
+    const int status = solve(earlier, w, 2);
+    EXPECT_EQ(status, solve(fresh, w, 2));
+    const auto& a = fresh.airflow;
+    const auto& b = earlier.airflow;
+    for (int v = 1; v <= a.ventzones.nvzone; ++v) {
+      const int z = a.ventzones.vzone(v);
+      EXPECT_EQ(bits(b.pressure.pzone(z)), bits(a.pressure.pzone(z))) << "zone " << z;
+      for (int n = 1; n <= a.open1.nopen(z); ++n) {
+        SCOPED_TRACE("zone " + std::to_string(z) + " opening " + std::to_string(n));
+        EXPECT_EQ(bits(b.pressure.ptop(z, n)), bits(a.pressure.ptop(z, n)));
+        EXPECT_EQ(bits(b.pressure.pbot(z, n)), bits(a.pressure.pbot(z, n)));
+        EXPECT_EQ(bits(b.pressure.zneutral(z, n)), bits(a.pressure.zneutral(z, n)));
+        EXPECT_EQ(bits(b.flow.qin(z, n)), bits(a.flow.qin(z, n)));
+        EXPECT_EQ(bits(b.flow.qout(z, n)), bits(a.flow.qout(z, n)));
+      }
+    }
+  }
 }
 
 TEST(Network, MechanicalSupplyLeavesThroughTheOpeningsByArea) {

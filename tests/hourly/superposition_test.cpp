@@ -35,6 +35,16 @@ TEST(Superposition, NegligibleBoundRoundsBackForEveryValueAboveTheFloor) {
     // Just at the smallest gap the bound is not loose by more than a factor of four.
     EXPECT_NE(std::nextafter(floor, 0.0f) - 4.0f * bound, std::nextafter(floor, 0.0f));
   }
+  // Every binade, from the smallest normal floor to the largest, with its lowest and its highest
+  // value: the bound is 2^(x-26) for floor = f * 2^x, f in [0.5, 1), down to the subnormal bounds.
+  for (float floor = std::numeric_limits<float>::min(); std::isfinite(floor); floor *= 2.0f) {
+    int x = 0;
+    std::frexp(floor, &x);
+    const float expected = std::ldexp(1.0f, x - 26);
+    EXPECT_EQ(bitsOf(negligibleBelow(floor)), bitsOf(expected)) << floor;
+    const float top = std::nextafter(2.0f * floor, 0.0f);
+    EXPECT_EQ(bitsOf(negligibleBelow(top)), bitsOf(expected)) << top;
+  }
   for (float floor : {0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::quiet_NaN(),
                       std::numeric_limits<float>::infinity()})
     EXPECT_EQ(negligibleBelow(floor), 0.0f) << floor;

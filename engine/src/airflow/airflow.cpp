@@ -217,10 +217,26 @@ void checkventinput(EngineState& s) {
   }
 }
 
-void extp(EngineState& s) {
+namespace {
+
+// Which openings' far-side pressures a pass works out.
+enum class Sides {
+  kAll,
+  // Only those that follow the zones' pressures: the others hang on the hour's wind, densities and
+  // heights alone, so within one solution they stay as its first pass left them, and a pass over
+  // them would store the same values again. An outdoor opening of the flow law in two parts still
+  // takes its neutral plane, which follows the zone's pressure.
+  kFollowingZones,
+};
+
+void farSidePressures(EngineState& s, Sides sides) {
   auto& a = s.airflow;
   auto& p = a.pressure;
   const double dzRef = referenceHalf(s);
+  const bool all = sides == Sides::kAll;
+  auto neutralPlane = [&](int z, int n, double drho) {
+    p.zneutral(z, n) = static_cast<float>((static_cast<double>(p.pbot(z, n)) - p.pzone(z)) / (kGravity * drho));
+  };
   forEachParticipant(a, [&](int z) {
     const double hz = a.geo.zhalf(z);
     const double dz = a.geo.zmid(z) - dzRef;
@@ -228,6 +244,12 @@ void extp(EngineState& s) {
     for (int n = 1; n <= a.open1.nopen(z); ++n) {
       if (a.type.oactive(z, n) != 1) continue;
       const int far = a.type.oadj(z, n);
+      const int type = a.type.otype(z, n);
+      if (!all && far == 0 && type == 1) {
+        neutralPlane(z, n, a.outdoor.odrho(z, n));
+        continue;
+      }
+      if (!all && (type == 4 || type == 5)) continue;
       const double wind = a.outdoor.owind(z, n);
       const double pw = 0.5 * 1.2 * s.wind.ocp(z, n) * wind * wind;
       const double drho = a.outdoor.odrho(z, n);
@@ -242,7 +264,7 @@ void extp(EngineState& s) {
         p.pbot(z, n) = static_cast<float>(bot);
         p.pbotr(z, n) = static_cast<float>(botRel);
       };
-      switch (a.type.otype(z, n)) {
+      switch (type) {
         case 4: {
           const double v = pw - kGravity * drho * hz - kGravity * rhoFar * dz;
           setTop(v, v);
@@ -284,7 +306,7 @@ void extp(EngineState& s) {
             setTop(top, top - pFar);
           }
           // Other connection types are not written by the rating program; they keep their values.
-          p.zneutral(z, n) = static_cast<float>((static_cast<double>(p.pbot(z, n)) - p.pzone(z)) / (kGravity * drho));
+          neutralPlane(z, n, drho);
           break;
         }
         default: break;
@@ -292,6 +314,10 @@ void extp(EngineState& s) {
     }
   });
 }
+
+}  // namespace
+
+void extp(EngineState& s) { farSidePressures(s, Sides::kAll); }
 
 void coeff(EngineState& s) {
   auto& a = s.airflow;
@@ -338,8 +364,10 @@ void coeff(EngineState& s) {
   });
 }
 
-bool initp(EngineState& s) {
-  extp(s);
+namespace {
+
+bool relaxedLinearStep(EngineState& s, Sides sides) {
+  farSidePressures(s, sides);
   coeff(s);
   auto& a = s.airflow;
   auto& sys = s.linear.system;
@@ -380,6 +408,10 @@ bool initp(EngineState& s) {
   });
   return true;
 }
+
+}  // namespace
+
+bool initp(EngineState& s) { return relaxedLinearStep(s, Sides::kAll); }
 
 bool solvep(EngineState& s) {
   auto& a = s.airflow;
@@ -543,7 +575,7 @@ int finishCycle(EngineState& s, const Recurrence& seen, int j, int k, int growin
   const float* start = seen.state(j + (last - 1 - j) % period);
   std::size_t i = 0;
   forEachParticipant(a, [&](int z) { a.pressure.pzone(z) = start[i++]; });
-  extp(s);
+  farSidePressures(s, Sides::kFollowingZones);
   coeff(s);
   solvep(s);
   return status;
@@ -566,10 +598,15 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
   const int n = numberParticipants(a);
   hourlySetUp(s, t, wspeed, wdir);
 
+  // The first pass of the solution takes every opening's far side; the later ones only those that
+  // follow the zones' pressures.
+  Sides sides = Sides::kAll;
   // Start iterations: relaxed linearised solutions.
   bool singular = false;
   for (int it = 1; n > 0 && it <= s.numerics.maxIVI; ++it) {
-    if (!initp(s)) {
+    const bool solved = relaxedLinearStep(s, sides);
+    sides = Sides::kFollowingZones;
+    if (!solved) {
       singular = true;
       break;
     }
@@ -598,7 +635,8 @@ void mix2(EngineState& s, const NetworkTemperatures& t, float wspeed, float wdir
     seen.start(n, s.numerics.maxItV);
     seen.add(s, 0.0f, 0.0f);
     for (int k = 1; k <= s.numerics.maxItV; ++k) {
-      extp(s);
+      farSidePressures(s, sides);
+      sides = Sides::kFollowingZones;
       coeff(s);
       const float lastResid = a.others.rmean, lastChange = a.others.dpmean;
       if (!solvep(s)) {

@@ -1,6 +1,8 @@
 #include "hourly/superposition.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -114,6 +116,11 @@ float negligibleBelow(float floor) {
   // floor = f * 2^x with f in [0.5, 1): every value at least floor in magnitude lies in a binade
   // of at least 2^(x-1), whose floats are 2^(x-24) apart, and the gap below its lowest value is
   // half that. Anything smaller than half the smaller gap rounds back in either direction.
+  // In the bits: floor's biased exponent E gives x = E - 126, and 2^(x-26) = 2^(E-152) is a
+  // normal float, whose biased exponent is E - 25, from E = 26 on. It is taken once per term of
+  // every series in every step, so it is read off the bits; the rare lower floors take frexp.
+  const auto biased = static_cast<int>(std::bit_cast<std::uint32_t>(floor) >> 23);
+  if (biased >= 26) return std::bit_cast<float>(static_cast<std::uint32_t>(biased - 25) << 23);
   int x = 0;
   std::frexp(floor, &x);
   return std::ldexp(1.0f, x - 26);

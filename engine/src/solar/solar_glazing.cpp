@@ -110,6 +110,8 @@ void uvalsg(Glazing& gl, short& cover, const GlazingStep& in, GlazingResult& out
   for (int k = 2; k <= n; ++k) r[k - 1] = gl.rnode[k - 1];
   double ho = hoStd, hi = hiStd, hci = 0.0, hri = 0.0;
   double t[4] = {0.0, 0.0, 0.0, 0.0};
+  // The wind's part of the outer film is the same in every pass.
+  const double windFilm = 5.6644 * std::pow(v, 1.78);
   int pass = 0;
   bool converged = false;
   while (pass < kMaxPasses && !converged) {
@@ -123,7 +125,7 @@ void uvalsg(Glazing& gl, short& cover, const GlazingStep& in, GlazingResult& out
     }
     solveNodes(nodes, r, src, to, tz, t);
     const double tOut = t[0], tIn = t[nodes - 1];
-    const double hco = std::max(2.0, std::sqrt(5.6644 * std::pow(v, 1.78) + 0.7056 * std::pow(std::fabs(to - tOut), 0.666667)));
+    const double hco = std::max(2.0, std::sqrt(windFilm + 0.7056 * std::pow(std::fabs(to - tOut), 0.666667)));
     hci = in.thermostat ? 4.5 : 2.3 * std::pow(std::fabs(tz - tIn), 0.24);
     hci = std::max(hci, 2.0);
     const double hro = kFourSigma * gl.emisOut * std::pow((tOut + to) / 2.0 + 273.15, 3);

@@ -253,20 +253,11 @@ TfrmZone::TfrmZone(QWidget* parent) : TfrmZorBase(parent) {
     for (QCheckBox* box : {chkIsHeated, chkIsCooled, chkIsReflective})
         connect(box, &QCheckBox::stateChanged, this, [this] { DataWasChanged(); });
 
-    auto guarded = [this](void (TfrmZone::*handler)()) {
-        return [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const std::exception& e) {
-                UI().MessageDlg(DefaultCaption(MsgDlgType::Error), e.what(), MsgDlgType::Error, mbOK);
-            }
-        };
-    };
-    connect(btnApply, &QPushButton::clicked, this, guarded(&TfrmZone::btnApplyClick));
-    connect(btnCancel, &QPushButton::clicked, this, guarded(&TfrmZone::btnCancelClick));
-    connect(btnHelp, &QPushButton::clicked, this, guarded(&TfrmZone::btnHelpClick));
-    connect(btnCalcVolume, &QPushButton::clicked, this, guarded(&TfrmZone::btnCalcVolumeClick));
-    connect(btnSimpleRoof, &QPushButton::clicked, this, guarded(&TfrmZone::btnSimpleRoofClick));
+    ConnectClick(btnApply, this, [this] { btnApplyClick(); });
+    ConnectClick(btnCancel, this, [this] { btnCancelClick(); });
+    ConnectClick(btnHelp, this, [this] { btnHelpClick(); });
+    ConnectClick(btnCalcVolume, this, [this] { btnCalcVolumeClick(); });
+    ConnectClick(btnSimpleRoof, this, [this] { btnSimpleRoofClick(); });
     InstallEnterApplies(client(), [this] { btnApplyClick(); });
 
     ChainTabOrder({edtName, cmbType, spnVolume, btnCalcVolume, spnFloorHeight, spnCeilingHeight, chkIsHeated,

@@ -55,6 +55,16 @@ void PaintMark(QPainter& painter, const QRect& cell, bool ticked, bool red) {
 }
 }  // namespace
 
+void ConnectClick(QPushButton* button, QObject* context, std::function<void()> handler) {
+    QObject::connect(button, &QPushButton::clicked, context, [handler = std::move(handler)] {
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            UI().MessageDlg(DefaultCaption(MsgDlgType::Error), e.what(), MsgDlgType::Error, mbOK);
+        }
+    });
+}
+
 TfrmZones::TfrmZones(QWidget* parent) : TfrmZorBase(parent) {
     setObjectName(QStringLiteral("frmZones"));
     QWidget* c = client();
@@ -125,21 +135,11 @@ TfrmZones::TfrmZones(QWidget* parent) : TfrmZorBase(parent) {
         drawWindowMark(painter, col, row, rect);
     };
 
-    // A failed command is reported and the program goes on: no exception may leave the event loop.
-    auto bind = [this](QPushButton* button, void (TfrmZones::*handler)()) {
-        connect(button, &QPushButton::clicked, this, [this, handler] {
-            try {
-                (this->*handler)();
-            } catch (const std::exception& e) {
-                UI().MessageDlg(DefaultCaption(MsgDlgType::Error), e.what(), MsgDlgType::Error, mbOK);
-            }
-        });
-    };
-    bind(btnNew, &TfrmZones::btnNewClick);
-    bind(btnDuplicate, &TfrmZones::btnDuplicateClick);
-    bind(btnDelete, &TfrmZones::btnDeleteClick);
-    bind(btnSelectAll, &TfrmZones::btnSelectAllClick);
-    bind(btnHelp, &TfrmZones::btnHelpClick);
+    ConnectClick(btnNew, this, [this] { btnNewClick(); });
+    ConnectClick(btnDuplicate, this, [this] { btnDuplicateClick(); });
+    ConnectClick(btnDelete, this, [this] { btnDeleteClick(); });
+    ConnectClick(btnSelectAll, this, [this] { btnSelectAllClick(); });
+    ConnectClick(btnHelp, this, [this] { btnHelpClick(); });
     ChainTabOrder({btnNew, btnDuplicate, btnDelete, btnSelectAll, btnHelp});
     resize(784, 279);
 }

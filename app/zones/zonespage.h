@@ -57,6 +57,10 @@ private:
     bool& flag_;
 };
 
+// A button's click runs the handler; a failure is reported and the program goes on, so that no
+// exception leaves Qt's event loop.
+void ConnectClick(QPushButton* button, QObject* context, std::function<void()> handler);
+
 // The zone limit of the New and Duplicate buttons.
 inline constexpr int MaxZonesOnPage = 50;
 

@@ -48,6 +48,9 @@ build/release/app/zorshots "$out"
 # project open (defaults-example-project) and the debug listing of its zones (debug-zones-example-project).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
+# zorshots also renders the Zones tab of the example project with a zone of each infiltration frame
+# selected (zones-page-others, zones-page-roofspace, zones-page-subfloor) and with two zones of
+# differing types (zones-page-differing-types).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
 # zorshots also renders the element detail base over two of the example project's walls
@@ -57,6 +60,9 @@ build/release/app/zorshots "$out"
 # infiltration-others), the simple roof dialog on each shape (simple-roof-hip, simple-roof-gable,
 # simple-roof-single-slope) and the volume estimate's warning with a long list of wall heights
 # (volume-warning).
+# zorshots also renders the element detail base over two of the example project's walls
+# (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
+# the tab in the main window over the example project (elements-tab-example).
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).

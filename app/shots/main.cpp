@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
     // The Hotwater tab over the house with every module's data, made when its pictures are rendered
     // (after the others: making the house starts the program afresh).

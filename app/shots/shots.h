@@ -45,6 +45,9 @@ void RegisterElementListShots(const std::string& programFolder);
 // The zone detail's infiltration frames, the simple roof dialog of each shape and the volume
 // estimate's warning.
 void RegisterZoneShots();
+// The Zones tab over the program folder's example project: a selection for each infiltration frame
+// and one of zones of differing types.
+void RegisterZonesPageShots(const std::string& programFolder);
 // The material selector and the two bridging dialogs, on the program folder's material library.
 void RegisterConstructionShots(const std::string& programFolder);
 // Every component's shots, once.

@@ -18,6 +18,7 @@
 #include "project/projectpage.h"
 #include "recordingpages.h"
 #include "water/watermodule.h"
+#include "zones/zonespage.h"
 
 using namespace zor;
 
@@ -109,7 +110,7 @@ TEST_F(DatabookTest, TheTabRowFollowsTheModuleSwitches) {
     EXPECT_EQ(book->Page(dpLighting), nullptr);
     EXPECT_EQ(book->Page(dpHeating), nullptr);
     ASSERT_NE(book->Page(dpZones), nullptr);
-    EXPECT_EQ(PlaceholderTopic(book->Page(dpZones)), QStringLiteral("Zones"));
+    EXPECT_NE(dynamic_cast<TfrmZonesMain*>(book->Page(dpZones)), nullptr);
     EXPECT_EQ(book->Page(dpZones)->Frame()->parentWidget(), book->TabSheet(dpZones));
     EXPECT_EQ(book->TabSheet(dpThermostat)->objectName(), QStringLiteral("tbsThermostatSettings"));
 
@@ -139,7 +140,7 @@ TEST_F(DatabookTest, TabsWithoutAFrameSayTheyAreNotAvailable) {
     }
     for (int page : {dpHeating, dpAppliances, dpZEHLighting, dpZEHCooling}) EXPECT_TRUE(book->TabShown(page)) << page;
     // A tab with a frame of its own carries no second note.
-    const auto notes = book->TabSheet(dpZones)->findChildren<QLabel*>(QStringLiteral("lblNote"));
+    const auto notes = book->TabSheet(dpShading)->findChildren<QLabel*>(QStringLiteral("lblNote"));
     EXPECT_EQ(notes.size(), 1);
 }
 

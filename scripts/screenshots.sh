@@ -54,4 +54,9 @@ build/release/app/zorshots "$out"
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
 # zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
-# water-watersource, water-indoor, water-outdoor and water-stormwater.
+# water-watersource, water-indoor, water-outdoor and water-stormwater; and each fixture's detail
+# frame with the fixture's item: water-frame-dishwasher, water-frame-kitchen-sink,
+# water-frame-clothes-washer, water-frame-laundry-tub, water-frame-shower, water-frame-bath,
+# water-frame-spa-bath, water-frame-bathroom-basin, water-frame-toilet, water-frame-air-conditioner,
+# water-frame-swimming-pool, water-frame-outdoor-spa, water-frame-water-feature, water-frame-garden,
+# water-frame-lawn and water-frame-car-wash.

@@ -43,9 +43,10 @@ protected:
         ASSERT_TRUE(spin->isEnabled()) << spin->objectName().toStdString();
         QApplication::setActiveWindow(window.get());
         spin->setFocus();
+        ASSERT_TRUE(spin->hasFocus()) << spin->objectName().toStdString();
         spin->SetText(QString());
         QTest::keyClicks(spin, text);
-        c->frmWater->cmbGroupType->setFocus();
+        c->frmWater->btnHelp->setFocus();
         QApplication::processEvents();
     }
     void Pick(QComboBox* combo, const QString& text) {
@@ -145,7 +146,7 @@ TEST_F(FixtureFrameTest, LeakBoxSetsTenOrZeroAndAStoredRateShowsUntilToggled) {
         double rate;
     } steps[] = {{false, 0}, {true, 10}, {false, 0}};
     for (const auto& s : steps) {
-        QTest::mouseClick(f->chkLeakingTap, Qt::LeftButton);
+        f->chkLeakingTap->click();
         EXPECT_EQ(f->chkLeakingTap->isChecked(), s.ticked);
         EXPECT_EQ(f->spnLeakingTapRate->Value(), s.rate);
         EXPECT_EQ(f->IsControlShowing(f->spnLeakingTapRate), s.ticked);
@@ -342,6 +343,8 @@ TEST_F(FixtureFrameTest, GardenAndLawnTakeTheirOwnSchedulesAndDoNotWaterDisables
             season->NumberOfBuckets_DurationInMin = minutes;
         }
     };
+    WaterTables().WaterGardenWateringTable.clear();
+    WaterTables().WaterLawnWateringTable.clear();
     addSchedule(WaterTables().WaterGardenWateringTable, "By Drip Irrigation", "Once a Day", 30);
     addSchedule(WaterTables().WaterLawnWateringTable, "By Drip Irrigation", "Once a Week", 45);
     Open();
@@ -380,10 +383,10 @@ TEST_F(FixtureFrameTest, AirConditionerTypeCycleAndBleedRules) {
     auto* f = Show<TfrmWatAirConditioner>(wawAirCon);
     EXPECT_TRUE(f->chkBleedRate->isChecked());
     EXPECT_EQ(f->spnBleedRate->Value(), 2);
-    QTest::mouseClick(f->chkBleedRate, Qt::LeftButton);
+    f->chkBleedRate->click();
     EXPECT_EQ(f->spnRateOfConsumption->Value(), 20);
     EXPECT_FALSE(f->IsControlShowing(f->cmbUsedTreatment));
-    QTest::mouseClick(f->chkBleedRate, Qt::LeftButton);
+    f->chkBleedRate->click();
     EXPECT_EQ(f->spnBleedRate->Value(), 12);
     EXPECT_EQ(f->spnRateOfConsumption->Value(), 25);
     EXPECT_TRUE(f->IsControlShowing(f->cmbUsedTreatment));

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "common/look.h"
+#include "platform/helprouter.h"
 
 namespace zor {
 
@@ -52,6 +53,16 @@ void TfrmZorBaseDlg::buttonClicked(int result) {
     else
         btnCancelClick();
     if (modalResult_ != mrNone) done(modalResult_);
+}
+
+QPushButton* TfrmZorBaseDlg::AddHelpButton(int helpContext) {
+    auto* button = new QPushButton(QStringLiteral("&Help"), pnlButtons);
+    button->setObjectName(QStringLiteral("btnHelp"));
+    button->setAutoDefault(false);
+    button->setGeometry(182, 8, 75, 25);
+    pnlButtons->setFixedWidth(263);
+    connect(button, &QPushButton::clicked, this, [helpContext] { Help().Help({HelpCommand::Context, helpContext, {}}); });
+    return button;
 }
 
 void TfrmZorBaseDlg::reject() {

@@ -32,6 +32,9 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result) { modalResult_ = result; }
 
+    // A "Help" button beside Cancel that asks for the help context.
+    QPushButton* AddHelpButton(int helpContext);
+
     // Escape and the window's close button cancel like the Cancel button.
     void reject() override;
 

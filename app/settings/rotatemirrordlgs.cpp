@@ -10,7 +10,6 @@
 
 #include "platform/helpcontexts.h"
 #include "config/globals.h"
-#include "platform/helprouter.h"
 #include "common/controls.h"
 
 namespace zor {
@@ -60,17 +59,6 @@ double normalAngle(double value) {
     return value < 0 ? value + 360 : value;
 }
 
-QPushButton* addHelpButton(TfrmZorBaseDlg& dialog, int helpContext) {
-    auto* button = new QPushButton(QStringLiteral("&Help"), dialog.pnlButtons);
-    button->setObjectName(QStringLiteral("btnHelp"));
-    button->setAutoDefault(false);
-    button->setGeometry(182, 8, 75, 25);
-    dialog.pnlButtons->setFixedWidth(263);
-    QObject::connect(button, &QPushButton::clicked, &dialog,
-                     [helpContext] { Help().Help({HelpCommand::Context, helpContext, {}}); });
-    return button;
-}
-
 // Over the owner when there is one (the main window), else over the screen.
 void centreOnOwner(QWidget& dialog) {
     if (const QWidget* owner = dialog.parentWidget()) {
@@ -118,7 +106,7 @@ QPixmap DrawMirrorPreview(int Angle) {
 TfrmRotateBuilding::TfrmRotateBuilding(QWidget* owner) : TfrmZorBaseDlg(owner) {
     setObjectName(QStringLiteral("frmRotateBuilding"));
     SetCaption(QStringLiteral("Rotate Building"));
-    btnHelp = addHelpButton(*this, kRotateHelp);
+    btnHelp = AddHelpButton(kRotateHelp);
 
     QWidget* b = body();
     spinRotate = MakeSpinField(b, QStringLiteral("spinRotate"), SpinLimits{0, -360, 360, 1, 0});
@@ -150,7 +138,7 @@ void TfrmRotateBuilding::btnCancelClick() { Program().DialogResult = mrCancel; }
 TfrmMirrorBuilding2::TfrmMirrorBuilding2(QWidget* owner) : TfrmZorBaseDlg(owner) {
     setObjectName(QStringLiteral("frmMirrorBuilding2"));
     SetCaption(QStringLiteral("Mirror Building"));
-    btnHelp = addHelpButton(*this, kMirrorHelp);
+    btnHelp = AddHelpButton(kMirrorHelp);
 
     QWidget* b = body();
     auto* compass = new QWidget(b);

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
 #include "report/reportshots.h"
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
+    // The Hotwater tab over the house with every module's data, made when its pictures are rendered
+    // (after the others: making the house starts the program afresh).
+    zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -39,8 +39,14 @@ void RegisterProjectPageShots(const std::string& programFolder);
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
 class TProject;
 void RegisterWaterPageShots(std::function<TProject*()> makeProject);
-// The element list base over the walls of the program folder's example project.
+// The element list base over the walls of the program folder's example project, the detail base
+// under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
+// The zone detail's infiltration frames, the simple roof dialog of each shape and the volume
+// estimate's warning.
+void RegisterZoneShots();
+// The material selector and the two bridging dialogs, on the program folder's material library.
+void RegisterConstructionShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

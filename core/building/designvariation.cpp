@@ -220,6 +220,10 @@ void TDesignVariation::ReadFromStream(MemoryStream& Stream, bool Deep) {
                 list.ReadFromStream(Stream, Deep);
                 // Not streamed: the editors rely on it.
                 for (TBunObject* item : list) static_cast<TConstruction*>(item)->ConstructionType = static_cast<TConstructionType>(t);
+                // Nor is whether bridging counts, which the layer editor sets from the rating mode
+                // when it shows a construction: set it here as it would, so the deck of a reopened
+                // project does not depend on which constructions were shown.
+                for (TBunObject* item : list) static_cast<TConstruction*>(item)->SetLayerEditFlag(!IsRatingMode());
             }
             if (!Program().IsAuditor) RefreshGlazedConstructions();
             InternalWalls->ReadFromStream(Stream, Deep);

@@ -141,7 +141,12 @@ void TConstruction::ReadExtras(MemoryStream& Stream, bool Deep) {
         LayerMaterial(n) = Stream.ReadInt32();
         LayerThickness(n) = Stream.ReadInt32();
         if (UsesLayerObjects()) {
-            Layer(n)->ReadFromStream(Stream, Deep);
+            TConstructionLayer& layer = *Layer(n);
+            layer.ReadFromStream(Stream, Deep);
+            // The marks of a fraction worked out from studs and noggings are not stored, the
+            // dimensions are: a layer with dimensions reads back as one whose fraction came from them.
+            layer.WorkingFlag1 = HasBridgingDimensions(layer.Bridging1);
+            layer.WorkingFlag2 = HasBridgingDimensions(layer.Bridging2);
         } else if (upgrade) {
             Layer(n)->clMaterial = LayerMaterial(n);
             Layer(n)->clThickness = LayerThickness(n);

@@ -91,6 +91,11 @@ void TConstructionLayer::AssignLayer(const TConstructionLayer& Source) {
     StoredFraction2 = Source.GetBridgedFraction2();
 }
 
+bool HasBridgingDimensions(const BridgingDimensions& d) {
+    return d.StudSpacing != 0 || d.StudDepth != 0 || d.StudThickness != 0 || d.StudFlangeWidth != 0 ||
+           d.NoggingsSpacing != 0 || d.NoggingsDepth != 0 || d.NoggingsThickness != 0 || d.NoggingsFlangeWidth != 0;
+}
+
 double BridgedAreaFraction(const BridgingDimensions& d) {
     const double ss = d.StudSpacing, ts = d.StudThickness, sn = d.NoggingsSpacing, tn = d.NoggingsThickness;
     if (ss != 0 && sn != 0) return ts / ss + tn / sn - tn * ts / (ss * sn);

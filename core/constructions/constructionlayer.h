@@ -67,6 +67,9 @@ protected:
     void AfterCreate(bool init) override;
 };
 
+// Any stud or nogging dimension is set.
+bool HasBridgingDimensions(const BridgingDimensions& d);
+
 // t_s / s_s + t_n / s_n - crossings, by which of the spacings are non-zero.
 double BridgedAreaFraction(const BridgingDimensions& d);
 

@@ -250,10 +250,7 @@ void bridgingRow(ReportCanvas& Report, int Material, int LayerNo, bool Detailed,
 
 // The detail flags are not stored: a reopened project still has the dimensions, which the
 // calculation uses, so they are printed whenever one of them is there.
-bool hasFraming(bool Flag, const BridgingDimensions& b) {
-    return Flag || b.StudSpacing != 0 || b.StudDepth != 0 || b.StudThickness != 0 || b.StudFlangeWidth != 0 ||
-           b.NoggingsSpacing != 0 || b.NoggingsDepth != 0 || b.NoggingsThickness != 0 || b.NoggingsFlangeWidth != 0;
-}
+bool hasFraming(bool Flag, const BridgingDimensions& b) { return Flag || HasBridgingDimensions(b); }
 
 void bridgingTables(ReportCanvas& Report, const TConstruction& c, TConstructionType Type) {
     bridgingHeading(Report, Type, 1);

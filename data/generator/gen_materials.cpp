@@ -37,7 +37,7 @@ std::vector<std::unique_ptr<TMaterial>> ReadMaterials(const std::string& source)
     std::vector<std::unique_ptr<TMaterial>> materials;
     std::set<int> numbers;
     for (const auto& row : readCsv(source)) {
-        if (row.size() != 11) throw ZorError(source + ": expected 11 fields: " + row[0]);
+        if (row.size() != 12) throw ZorError(source + ": expected 12 fields: " + row[0]);
         const std::string where = "material " + row[0];
         const double numberValue = Number(source, row[0], "the number of " + where);
         const int number = static_cast<int>(numberValue);
@@ -80,6 +80,10 @@ std::vector<std::unique_ptr<TMaterial>> ReadMaterials(const std::string& source)
             m->mtThickFixed = true;
             m->mtThickness = static_cast<int>(Number(source, row[10], "the thickness of " + where));
         }
+        if (row[11] == "1")
+            m->mtVentilated = true;
+        else if (!row[11].empty())
+            throw ZorError(source + ": " + where + ": ventilated is 1 or empty");
         materials.push_back(std::move(m));
     }
     std::vector<int> fixed = {44, 998, 999};

@@ -207,7 +207,7 @@ TEST(ConstructionDetails, ReopenedProjectPrintsItsStudDimensions) {
     ASSERT_TRUE(reopened);
     TDesignVariation& dv = *reopened->Current();
     TConstruction* wall = dv.ExternalWallConstructions()->GetConstruction(0);
-    EXPECT_FALSE(wall->Layer(3)->WorkingFlag1);
+    EXPECT_TRUE(wall->Layer(3)->WorkingFlag1) << "read back from the stored stud dimensions";
     wall->coAreaInUse = 96.4f;  // worked out for a report, not read from the file
     r.fixture.Context.DV = &dv;
     EXPECT_TRUE(detailsOf(r.Run()).has(row));

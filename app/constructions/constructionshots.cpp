@@ -1,0 +1,69 @@
+#include <memory>
+#include <string>
+
+#include "constructions/bridgingdialogs.h"
+#include "constructions/material.h"
+#include "constructions/materialselector.h"
+#include "shots/shots.h"
+
+namespace zor {
+
+namespace {
+
+// The shipped material library, unless the program already has one loaded.
+void materials(const std::string& programFolder) {
+    if (MaterialLibrary()) return;
+    auto library = TMaterials::make(nullptr);
+    library->LoadMaterialLibrary(programFolder + "/LIB/MATDATA.DAT");
+    SetMaterialLibrary(std::move(library));
+}
+
+// A batt layer bridged by timber studs 90x45 at 600 mm, with a small air gap as its second bridge.
+TConstructionLayer& sampleLayer() {
+    static std::unique_ptr<TConstructionLayer> layer = [] {
+        auto l = TConstructionLayer::make(nullptr, true);
+        l->clMaterial = 227;
+        l->clThickness = 90;
+        l->clBridged = true;
+        l->clFrameType = ftTimber;
+        l->clBridgeMaterial1 = 201;
+        l->Bridging1 = {600, 90, 45, 0, 0, 0, 0, 0};
+        l->WorkingFlag1 = true;
+        l->clBridgeMaterial2 = 918;
+        l->clBridgeMaterial2SmallAirGapThick = 10;
+        l->clBridgeMaterial2SmallAirGapWidth = 40;
+        l->StoredFraction2 = 0.02;
+        return l;
+    }();
+    return *layer;
+}
+
+}  // namespace
+
+void RegisterConstructionShots(const std::string& programFolder) {
+    RegisterShot("material-selector", [programFolder] {
+        materials(programFolder);
+        auto dialog = std::make_unique<TfrmMaterialSelector>();
+        dialog->SelectNumber(227);
+        return dialog;
+    });
+    RegisterShot("bridging-material-selector", [programFolder] {
+        materials(programFolder);
+        auto dialog = std::make_unique<TfrmBridgingMaterialSelector>();
+        dialog->SetSet(2);
+        dialog->SetLayer(&sampleLayer());
+        dialog->SetMaterials(MaterialLibrary()->BridgingMaterials);
+        return dialog;
+    });
+    for (int set : {1, 2}) {
+        RegisterShot("bridging-data-" + std::to_string(set), [programFolder, set] {
+            materials(programFolder);
+            auto dialog = std::make_unique<TfrmBridgingDetailSelector>();
+            dialog->SetSet(set);
+            dialog->SetLayer(&sampleLayer());
+            return dialog;
+        });
+    }
+}
+
+}  // namespace zor

@@ -411,6 +411,17 @@ void TfrmWatOccupantFixture::ClearOccupantWaters() {
     copies_.clear();
 }
 
+void TfrmWatOccupantFixture::ReloadOccupantWaters() {
+    ClearOccupantWaters();
+    RefreshOccupantUses();
+    ShowOccupantWater(current_);
+}
+
+void TfrmWatOccupantFixture::SaveCurrentAndOccupantWaters() {
+    StoreOccupantWater(current_);
+    SaveOccupantWaters();
+}
+
 void TfrmWatOccupantFixture::RefreshOccupantUses() {
     {
         const QSignalBlocker quiet(lsbOccupantWaters);

@@ -131,6 +131,10 @@ protected:
     void StoreOccupantWater(TWatOccupantWater* record) const;
     void SaveOccupantWaters();
     void ClearOccupantWaters();
+    // The occupant list rebuilt for the bound item (or the occupants) with its first copy shown.
+    void ReloadOccupantWaters();
+    // What the controls show into the current copy, then every copy into the system's records.
+    void SaveCurrentAndOccupantWaters();
     void occupantDataChange(QObject* sender);
     std::vector<TWatOccupantWater*> workingCopies() const;
 

@@ -66,9 +66,7 @@ void TfrmWatBath::ClearDetail() {
     ClearLeak();
     ClearTreatment();
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatBath::LoadDetail(TWater* item) {
@@ -79,9 +77,7 @@ void TfrmWatBath::LoadDetail(TWater* item) {
     LoadTreatment();
     spnVolumePerUse->SetValue(b->baVolumePerUse);
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatBath::SaveDetail(TWater* item) {
@@ -92,8 +88,7 @@ void TfrmWatBath::SaveDetail(TWater* item) {
     b->baVolumePerUse = static_cast<float>(spnVolumePerUse->Value());
     SaveTreatment();
     SaveSources();
-    StoreOccupantWater(CurrentOccupantWater());
-    SaveOccupantWaters();
+    SaveCurrentAndOccupantWaters();
 }
 
 // ---- shower ----
@@ -147,9 +142,7 @@ void TfrmWatShower::ClearDetail() {
     RatingClicked();
     ClearTreatment();
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatShower::LoadDetail(TWater* item) {
@@ -160,9 +153,7 @@ void TfrmWatShower::LoadDetail(TWater* item) {
     LoadTreatment();
     LoadRating(s->shEfficiencyRating, s->GetshCorrespondingValue());
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatShower::SaveDetail(TWater* item) {
@@ -173,8 +164,7 @@ void TfrmWatShower::SaveDetail(TWater* item) {
     SaveRating(s->shEfficiencyRating);
     SaveTreatment();
     SaveSources();
-    StoreOccupantWater(CurrentOccupantWater());
-    SaveOccupantWaters();
+    SaveCurrentAndOccupantWaters();
 }
 
 // ---- bathroom basin ----
@@ -244,9 +234,7 @@ void TfrmWatBathroomBasin::ClearDetail() {
     RatingClicked();
     ClearTreatment();
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatBathroomBasin::LoadDetail(TWater* item) {
@@ -258,9 +246,7 @@ void TfrmWatBathroomBasin::LoadDetail(TWater* item) {
     LoadRating(b->baEfficiencyRating, b->GetbaCorrespondingValue());
     spnBasinFilledVolume->SetValue(b->baFilledVolume);
     LoadSources();
-    ClearOccupantWaters();
-    RefreshOccupantUses();
-    ShowOccupantWater(CurrentOccupantWater());
+    ReloadOccupantWaters();
 }
 
 void TfrmWatBathroomBasin::SaveDetail(TWater* item) {
@@ -272,8 +258,7 @@ void TfrmWatBathroomBasin::SaveDetail(TWater* item) {
     SaveRating(b->baEfficiencyRating);
     SaveTreatment();
     SaveSources();
-    StoreOccupantWater(CurrentOccupantWater());
-    SaveOccupantWaters();
+    SaveCurrentAndOccupantWaters();
 }
 
 // ---- toilet ----
@@ -466,8 +451,7 @@ void TfrmWatToilet::SaveDetail(TWater* item) {
     SaveRating(t->toEfficiencyRating);
     SaveTreatment();
     SaveSources();
-    StoreOccupantWater(CurrentOccupantWater());
-    SaveOccupantWaters();
+    SaveCurrentAndOccupantWaters();
 }
 
 namespace {

@@ -70,7 +70,12 @@ build/release/app/zorshots "$out"
 # the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
 # noggings (bridging-data-1, bridging-data-2).
 # zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
-# water-watersource, water-indoor, water-outdoor and water-stormwater.
+# water-watersource, water-indoor, water-outdoor and water-stormwater; and each fixture's detail
+# frame with the fixture's item: water-frame-dishwasher, water-frame-kitchen-sink,
+# water-frame-clothes-washer, water-frame-laundry-tub, water-frame-shower, water-frame-bath,
+# water-frame-spa-bath, water-frame-bathroom-basin, water-frame-toilet, water-frame-air-conditioner,
+# water-frame-swimming-pool, water-frame-outdoor-spa, water-frame-water-feature, water-frame-garden,
+# water-frame-lawn and water-frame-car-wash.
 # zorshots also renders the Hotwater tab over the house with every module's data: its three systems
 # with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
 # of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).

@@ -47,6 +47,39 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject) {
             return page;
         });
     }
+    // Each fixture frame with the fixture's item of that type.
+    const struct {
+        const char* name;
+        int type;
+    } frames[] = {{"water-frame-dishwasher", wawDishwasher},       {"water-frame-kitchen-sink", wawKitchenSink},
+                  {"water-frame-clothes-washer", wawClothesWasher}, {"water-frame-laundry-tub", wawLaundryTub},
+                  {"water-frame-shower", wawShower},               {"water-frame-bath", wawBath},
+                  {"water-frame-spa-bath", wawIndoorSpa},          {"water-frame-bathroom-basin", wawBathroomBasin},
+                  {"water-frame-toilet", wawToilet},               {"water-frame-air-conditioner", wawAirCon},
+                  {"water-frame-swimming-pool", wawSwimmingPool},  {"water-frame-outdoor-spa", wawOutdoorSpa},
+                  {"water-frame-water-feature", wawWaterFeature},  {"water-frame-garden", wawGarden},
+                  {"water-frame-lawn", wawLawn},                   {"water-frame-car-wash", wawCarWash}};
+    for (const auto& f : frames) {
+        RegisterShot(f.name, [makeProject, f]() -> std::unique_ptr<QWidget> {
+            TProject* project = makeProject();
+            ScopedRecordingUI quiet;
+            auto page = std::make_unique<TfrmWaterMain>();
+            page->resize(1180, 960);
+            page->setProject(project);
+            page->ResizeContent(960, 1180);
+            page->load();
+            TfrmWaterContent* content = page->frmWaterContent;
+            content->ShowTab(IsIndoorFixture(f.type) ? TfrmWaterContent::Indoor : TfrmWaterContent::Outdoor);
+            const std::string name = gWaterTypeNames[static_cast<std::size_t>(f.type)];
+            for (int row = 1; row <= content->frmWaters->DataRows(); ++row)
+                if (content->frmWaters->Cell(1, row) == name) {
+                    content->frmWaters->SelectRow(row);
+                    break;
+                }
+            page->RefreshHeading();
+            return page;
+        });
+    }
 }
 
 }  // namespace zor

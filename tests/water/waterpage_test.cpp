@@ -18,7 +18,9 @@
 #include "objects/objectstream.h"
 #include "platform/toolkit.h"
 #include "reportfixtures.h"
+#include "water/indoorframes.h"
 #include "water/wateredit.h"
+#include "waterpagefixture.h"
 #include "water/waterpage.h"
 #include "water/watersystem.h"
 #include "water/watertables.h"
@@ -53,96 +55,15 @@ public:
     QLineEdit* edtFilledVolume;
 };
 
-class WaterPageTest : public zortest::MainWindowTest {
+class WaterPageTest : public zortest::WaterPageFixture {
 protected:
     WaterPageTest() {
         RegisterWaterDetailFrame(wawKitchenSink, [](QWidget* parent) { return new SinkFrame(parent); });
-        fixture = zortest::MakeReportFixture("water");
-        const std::vector<float> rainfall = RainfallSeries();
-        // The fixture starts the program afresh, seams and all.
-        SetUserInterface(&recording.ui);
-        Configure();
-        project = std::move(fixture.Project);
-        project->FileName = Folder() + "PROJECTS/Water House.PRO";
-        // Sydney, whose rainfall file holds the fixture's own series.
-        MemoryStream rain;
-        rain.WriteInt32(static_cast<std::int32_t>(rainfall.size()));
-        for (float day : rainfall) rain.WriteSingle(day);
-        std::filesystem::create_directories(Program().RainfallDirectory);
-        std::ofstream(Program().RainfallDirectory + "RAINFL01.DAT", std::ios::binary)
-            .write(reinterpret_cast<const char*>(rain.Bytes().data()), static_cast<std::streamsize>(rain.Size()));
-        project->SetprClimateZone(1);
-        CurrentProject = project.get();
-        window = std::make_unique<TfrmMain>();
-        window->resize(1200, 950);
-        window->show();
     }
     ~WaterPageTest() override {
-        window.reset();
-        CurrentProject = nullptr;
-        UnregisterWaterDetailFrame(wawKitchenSink);
+        // The program's own frame again for whatever runs next in this process.
+        RegisterWaterDetailFrame(wawKitchenSink, [](QWidget* parent) { return new TfrmWatKitchenSinkTap(parent); });
     }
-
-    TWaterSystem& System() const { return static_cast<TWaterSystem&>(*project->Current()->WaterSystem); }
-
-    // The data book in non-rating mode with the Water tab shown as the user's click shows it.
-    void Open() {
-        window->CreateDatabook();
-        book = window->Databook;
-        window->mnuNonRatingModeClick(nullptr);
-        ASSERT_TRUE(book->TabShown(dpWater));
-        page = dynamic_cast<TfrmWaterMain*>(book->Page(dpWater));
-        ASSERT_NE(page, nullptr);
-        c = page->frmWaterContent;
-        book->pgcDesign->setCurrentIndex(book->TabIndex(dpWater));
-        Program().DataChanged = false;
-    }
-    void Tab(TfrmWaterContent::Tab tab) { c->ShowTab(tab); }
-    void Click(QPushButton* button) {
-        ASSERT_TRUE(button->isEnabled()) << button->objectName().toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    // The user picks a type of the host's drop-down list by its name.
-    void Choose(const char* name) {
-        QComboBox* list = c->frmWater->cmbGroupType;
-        const int index = list->findText(QString::fromUtf8(name));
-        ASSERT_GE(index, 0) << name;
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-    }
-    std::vector<std::string> Column(TfrmWaterListBase* list, int col) const {
-        std::vector<std::string> cells;
-        for (int r = 1; r <= list->DataRows(); ++r) cells.push_back(list->Cell(col, r));
-        return cells;
-    }
-    int RowOf(const std::string& type) const {
-        const auto types = Column(c->frmWaters, 1);
-        const auto it = std::find(types.begin(), types.end(), type);
-        return it == types.end() ? -1 : static_cast<int>(it - types.begin()) + 1;
-    }
-    std::vector<std::uint8_t> Block() const {
-        MemoryStream stream;
-        System().WriteToStream(stream, true);
-        return stream.Bytes();
-    }
-    int CountOf(int type) const {
-        int n = 0;
-        for (TBunObject* i : *System().Waters) n += static_cast<TWater*>(i)->waWaterType == type;
-        return n;
-    }
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> texts;
-        for (const auto& m : recording.ui.messages) texts.push_back(m.message);
-        return texts;
-    }
-    std::string Label(QLabel* label) const { return label->text().toStdString(); }
-
-    zortest::ReportFixture fixture;
-    std::unique_ptr<TProject> project;
-    std::unique_ptr<TfrmMain> window;
-    TfrmDatabook* book = nullptr;
-    TfrmWaterMain* page = nullptr;
-    TfrmWaterContent* c = nullptr;
 };
 
 TEST_F(WaterPageTest, ASystemWithoutOccupantsOrFixturesGetsOccupantOneAndZeroTotals) {

@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "building/designvariation.h"
+#include "config/globals.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
 #include "report/reportshots.h"
@@ -71,6 +73,13 @@ int main(int argc, char** argv) {
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
+    // Taken last: making the fixture starts the program state afresh with its own materials.
+    zor::RegisterConstructionEditorShots(
+        [] {
+            static zortest::ReportFixture walls = zortest::MakeReportFixture("constructions");
+            return static_cast<zor::TConstructions*>(zor::CurrentDV()->ExternalWallConstructions());
+        },
+        "Fibre cement on steel frame");
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -40,8 +40,7 @@ TfrmConstructionDetail::TfrmConstructionDetail(QWidget* parent) : TfrmZorBase(pa
 
     auto* details = new QVBoxLayout(pnlDetails);
     details->setContentsMargins(0, 0, 0, 0);
-    details->addStretch();
-    details->addWidget(pnlClient);
+    details->addWidget(pnlClient, 1);
     details->addWidget(pnlBottom);
     new QVBoxLayout(pnlClient);
     pnlClient->layout()->setContentsMargins(2, 2, 2, 2);

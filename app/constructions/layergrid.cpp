@@ -173,7 +173,7 @@ TFrmConstructionLayersNonGlazing::TFrmConstructionLayersNonGlazing(QWidget* pare
     layout->addLayout(top);
     layout->addLayout(middle, 1);
     layout->addLayout(totals);
-    c->setMinimumSize(760, 300);
+    c->setMinimumSize(760, 190);
 
     SortGridCore& g = sgConstructionLayers->Core();
     g.SetColCount(ColumnCount);

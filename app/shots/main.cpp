@@ -10,6 +10,7 @@
 #include "common/look.h"
 #include "building/designvariation.h"
 #include "config/globals.h"
+#include "constructions/material.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
 #include "report/reportshots.h"
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     zor::RegisterConstructionEditorShots(
         [] {
             static zortest::ReportFixture walls = zortest::MakeReportFixture("constructions");
+            // The report needs no bridging pick list; the editor names the fixture's frame materials by it.
+            zor::TMaterials* materials = zor::MaterialLibrary();
+            if (materials && materials->BridgingMaterials.empty())
+                materials->BridgingMaterials = {{"Timber (pine)", 5}, {"Steel", 6}};
             return static_cast<zor::TConstructions*>(zor::CurrentDV()->ExternalWallConstructions());
         },
         "Fibre cement on steel frame");

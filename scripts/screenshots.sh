@@ -50,9 +50,14 @@ build/release/app/zorshots "$out"
 # (embodied-difference-increase, embodied-difference-decrease).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
+# zorshots also renders the element detail base over two of the example project's walls
+# (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
+# the tab in the main window over the example project (elements-tab-example).
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
 # It renders the material selector on the shipped library (material-selector) and the bridging dialogs:
 # the bridge material with a small air gap's size (bridging-material-selector) and both sets' studs and
 # noggings (bridging-data-1, bridging-data-2).
+# zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
+# water-watersource, water-indoor, water-outdoor and water-stormwater.

@@ -8,6 +8,7 @@
 #include "building/partition.h"
 #include "building/shading.h"
 #include "common/controls.h"
+#include "elements/marginpanel.h"
 #include "common/pastectrl.h"
 #include "constructions/constructionlist.h"
 #include "main/mainwindow.h"
@@ -23,14 +24,6 @@ namespace zor {
 namespace {
 constexpr int ElementListHelp = 2010;
 constexpr int Margin = 9;
-
-QWidget* marginPanel(QWidget* parent, const char* name, int width, int height) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    if (width > 0) panel->setFixedWidth(width);
-    if (height > 0) panel->setFixedHeight(height);
-    return panel;
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -42,13 +35,13 @@ TfrmElements::TfrmElements(QWidget* parent) : TfrmZorBase(parent), grid_(nullptr
     auto* outer = new QVBoxLayout(c);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    pnlTop = marginPanel(c, "pnlTop", 0, Margin);
+    pnlTop = MarginPanel(c, "pnlTop", 0, Margin);
     outer->addWidget(pnlTop);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    pnlLeft = marginPanel(c, "pnlLeft", Margin, 0);
-    pnlRight = marginPanel(c, "pnlRight", Margin, 0);
+    pnlLeft = MarginPanel(c, "pnlLeft", Margin, 0);
+    pnlRight = MarginPanel(c, "pnlRight", Margin, 0);
     grid_ = new TSortGrid(c);
     grid_->setObjectName(QStringLiteral("grdMaster"));
     middle->addWidget(pnlLeft);
@@ -56,7 +49,7 @@ TfrmElements::TfrmElements(QWidget* parent) : TfrmZorBase(parent), grid_(nullptr
     middle->addWidget(pnlRight);
     outer->addLayout(middle, 1);
 
-    pnlBottom = marginPanel(c, "pnlBottom", 0, 41);
+    pnlBottom = MarginPanel(c, "pnlBottom", 0, 41);
     auto* buttons = new QHBoxLayout(pnlBottom);
     buttons->setContentsMargins(Margin, 8, Margin, 8);
     btnHelp = MakeButton(pnlBottom, "btnHelp", QStringLiteral("&Help"));

@@ -69,6 +69,12 @@ int main(int argc, char** argv) {
     zor::RegisterSummaryReportShots("report_summary_rated_page", rated.Context, true);
     static zortest::ReportFixture nonRating = zortest::MakeReportFixture("nonrating");
     zor::RegisterSummaryReportShots("report_summary_nonrating_page", nonRating.Context, false);
+    // The Water tab over the water fixture, built afresh for each picture when it is rendered.
+    zor::RegisterWaterPageShots([] {
+        static zortest::ReportFixture water;
+        water = zortest::MakeReportFixture("water");
+        return water.Project.get();
+    });
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);

@@ -35,7 +35,12 @@ void RegisterProjectShots(const std::string& programFolder);
 void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
-// The element list base over the walls of the program folder's example project.
+// The Water tab on each of its five tabs, over the project the factory builds when the picture is
+// rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
+class TProject;
+void RegisterWaterPageShots(std::function<TProject*()> makeProject);
+// The element list base over the walls of the program folder's example project, the detail base
+// under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
 // The material selector and the two bridging dialogs, on the program folder's material library.
 void RegisterConstructionShots(const std::string& programFolder);

@@ -142,6 +142,11 @@ void TWatOccupantWaters::DeleteByOccupant(int Code) {
         if (GetItem(i)->owOccupantBOCode == Code) Delete(i);
 }
 
+void TWatOccupantWaters::DeleteByWaterEntity(int Code) {
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (GetItem(i)->owWaterEntityBOCode == Code) Delete(i);
+}
+
 TWAOccupantWaterType OccupantKindOfType(int Type) {
     switch (Type) {
         case wawShower: return waoShower;

@@ -65,6 +65,8 @@ public:
     // A new record of the kind's class with its kind set, not added; none for waoNone.
     std::unique_ptr<TWatOccupantWater> CreateByKind(int Kind, bool AInit = true);
     void DeleteByOccupant(int Code);
+    // The records of the fixture with that code.
+    void DeleteByWaterEntity(int Code);
 };
 
 // The record kind that goes with a fixture type (waoNone for the others).

@@ -241,28 +241,17 @@ int TFrmConstructionLayersNonGlazing::selectedLayerRow() const {
     return 0;
 }
 
-void TFrmConstructionLayersNonGlazing::setLoadedRowTexts(int row) {
+// A loaded row and an inserted one differ only in how their zeros read.
+void TFrmConstructionLayersNonGlazing::setEmptyRowTexts(int row, const char* thickText, const char* rText) {
     for (int col = 0; col < ColumnCount; ++col) setCell(col, row, "");
     setCell(colLayer, row, std::to_string(row));
-    setCell(colThick, row, "0");
-    setCell(colRUp, row, "0.0");
-    setCell(colRDown, row, "0.0");
+    setCell(colThick, row, thickText);
+    setCell(colRUp, row, rText);
+    setCell(colRDown, row, rText);
     setCell(colBridgeData1, row, "0.0000");
     setCell(colBridgeData2, row, "0.0000");
-    setCell(colRBridge1, row, "0.0");
-    setCell(colRBridge2, row, "0.0");
-}
-
-void TFrmConstructionLayersNonGlazing::setInsertedRowTexts(int row) {
-    for (int col = 0; col < ColumnCount; ++col) setCell(col, row, "");
-    setCell(colLayer, row, std::to_string(row));
-    setCell(colThick, row, "0.0");
-    setCell(colRUp, row, "0");
-    setCell(colRDown, row, "0");
-    setCell(colBridgeData1, row, "0.0000");
-    setCell(colBridgeData2, row, "0.0000");
-    setCell(colRBridge1, row, "0");
-    setCell(colRBridge2, row, "0");
+    setCell(colRBridge1, row, rText);
+    setCell(colRBridge2, row, rText);
 }
 
 void TFrmConstructionLayersNonGlazing::clearBridgeCells(int row, const char* rText) {
@@ -370,7 +359,7 @@ void TFrmConstructionLayersNonGlazing::LoadMaterialLayers(TConstruction& c) {
     const MaterialPickList* picks = library ? &library->BridgingMaterials : nullptr;
     bool anyTicked = false;
     for (int i = 1; i <= c.coNumLayers && i <= MaxRows; ++i) {
-        setLoadedRowTexts(i);
+        setEmptyRowTexts(i, "0", "0.0");
         TConstructionLayer* layer = objects ? c.Layer(i) : nullptr;
         const int index = layer ? layer->clMaterial : c.LayerMaterial(i);
         const TMaterial* m = library ? library->getByMtIndex(index) : nullptr;
@@ -801,7 +790,7 @@ void TFrmConstructionLayersNonGlazing::insertAt(int p) {
     if (g.RowCount() > MaxRows) return;
     g.SetRowCount(g.RowCount() + 1);
     shiftRowsDown(p);
-    setInsertedRowTexts(p);
+    setEmptyRowTexts(p, "0.0", "0");
     rowMaterial_[static_cast<std::size_t>(p)] = nullptr;
     g.ClearSelection();
     g.SetRow(p);

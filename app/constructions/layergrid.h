@@ -141,8 +141,7 @@ private:
     std::string cell(int col, int row) const;
     void setCell(int col, int row, const std::string& text);
     bool ticked(int row) const;
-    void setLoadedRowTexts(int row);
-    void setInsertedRowTexts(int row);
+    void setEmptyRowTexts(int row, const char* thickText, const char* rText);
     void clearBridgeCells(int row, const char* rText);
     void showTotals();
     void ShowBridgingColumns();

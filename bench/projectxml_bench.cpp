@@ -1,6 +1,7 @@
 // Times the project XML of a 16-zone house with every module (lighting in every lit zone, two
 // hot-water systems with their parts, a water system with occupants, items and records): the
-// export into a file and the import of that file into a new project.
+// export into a file and the import of that file into a new project; then the runtime XML of the
+// same house, written and read back.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "water/watermodule.h"
 #include "water/watersystem.h"
 #include "xml/projectxml.h"
+#include "xml/runtimexml.h"
 
 using namespace zor;
 
@@ -72,5 +74,21 @@ int main() {
     std::printf("16 zones with every module, %zu bytes: export %.2f ms, import %.2f ms (medians of 30)\n",
                 static_cast<std::size_t>(std::filesystem::file_size(path)), median(exports), median(imports));
     std::filesystem::remove(path);
+
+    std::vector<double> writes, reads;
+    std::size_t bytes = 0;
+    for (int run = 0; run < 30; ++run) {
+        const auto start = Clock::now();
+        const std::string text = TdmLibXML().WriteRuntimeXml(project.get());
+        const auto written = Clock::now();
+        auto back = TProject::make(nullptr, false);
+        TdmLibXML().ReadRuntimeXml(*back, JoinRuntimeXmlLines(text, "").Text);
+        const auto read = Clock::now();
+        bytes = text.size();
+        writes.push_back(std::chrono::duration<double, std::milli>(written - start).count());
+        reads.push_back(std::chrono::duration<double, std::milli>(read - written).count());
+    }
+    std::printf("runtime XML of the same house, %zu bytes: write %.2f ms, read %.2f ms (medians of 30)\n", bytes,
+                median(writes), median(reads));
     return 0;
 }

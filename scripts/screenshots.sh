@@ -53,6 +53,10 @@ build/release/app/zorshots "$out"
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).
+# It renders the zone detail's infiltration frames (infiltration-subfloor, infiltration-roofspace,
+# infiltration-others), the simple roof dialog on each shape (simple-roof-hip, simple-roof-gable,
+# simple-roof-single-slope) and the volume estimate's warning with a long list of wall heights
+# (volume-warning).
 # It renders the module summaries too: the full report's hot-water and lighting summaries of a house
 # with every module's data (report_modules_page*) and that house's summary module pages
 # (report_summary_modules_page*).
@@ -61,3 +65,9 @@ build/release/app/zorshots "$out"
 # noggings (bridging-data-1, bridging-data-2).
 # zorshots also renders the Water tab over the water fixture, one picture per tab: water-occupants,
 # water-watersource, water-indoor, water-outdoor and water-stormwater.
+# zorshots also renders the Hotwater tab over the house with every module's data: its three systems
+# with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
+# of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).
+# zorshots also renders the Lighting tab over the house with every module's data, with the
+# Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
+# (lighting-page-missing-zones).

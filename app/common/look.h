@@ -12,7 +12,7 @@ namespace zor {
 
 // The font family of every window: one shipped family, so windows look the same on every machine.
 QString ProgramFontFamily();
-// The program font at a pixel height (the forms' "height -11" is 11 pixels).
+// The program font at a pixel height.
 QFont ProgramFont(int pixelHeight, bool bold = false);
 
 // Background of an enabled field, of a disabled field (the button face), and their text colours.

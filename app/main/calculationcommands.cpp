@@ -169,8 +169,8 @@ void TfrmMain::ChildWaitTick() {
     std::function<void()> ended;
     ended.swap(wait.ended);
     childWait_.reset();
-    // The end runs from the event loop, which an exception must not reach: it is shown as the
-    // class library showed a command's exception.
+    // The end runs from the event loop, which an exception must not reach: it is shown in an error
+    // box, as the failure of any command is.
     try {
         ended();
     } catch (const std::exception& e) {

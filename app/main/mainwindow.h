@@ -1,8 +1,8 @@
 #pragma once
 // The main window of the rating program: the one MDI frame, with its menus, toolbar and status
 // line, the checks and loads of its creation, and the project windows it keeps (the data book and
-// the data-check window). The commands of the menus are filled in by the components that own them;
-// until then their handlers do nothing.
+// the data-check window). The handlers of the menus and toolbar are written beside the commands they
+// run (main/*commands.cpp, main/batchmodes.cpp).
 #include <QAction>
 #include <QActionGroup>
 #include <QIcon>
@@ -101,8 +101,8 @@ public:
     // maximised.
     bool SystemCloseEnabled() const { return systemCloseEnabled_; }
 
-    // ---- operations of the project, command and command-line components ----
-    // They do nothing (or answer "go on") until those components fill them.
+    // ---- the commands' states, the project's questions and the command line (main/commandstates.cpp,
+    // main/projectcommands.cpp, main/batchmodes.cpp) ----
     virtual void UpdateCommandStates();
     virtual bool QuerySaveChanges();
     virtual void RebuildRecentMenu();
@@ -119,7 +119,7 @@ public:
     // Whether the open project is being saved (its data check then lists missing items).
     virtual bool ProjectSaving() const;
 
-    // ---- command handlers of the menus and toolbar, filled by their components ----
+    // ---- command handlers of the menus and toolbar (main/*commands.cpp) ----
     virtual void mnuNewProjectClick(QObject* sender);
     virtual void mnuOpenProjectClick(QObject* sender);
     virtual void mnuCloseProjectClick(QObject* sender);

@@ -14,8 +14,10 @@ inline constexpr int ProjectPage = 1400;
 inline constexpr int LibraryManager = 1650;
 inline constexpr int RotateBuilding = 1840;
 inline constexpr int MirrorBuilding = 1900;
+inline constexpr int SimpleRoof = 1920;
 
-inline constexpr std::array<int, 8> All = {DefaultsProgram, DefaultsShading, DefaultsElements, DefaultsFolders,
-                                           ProjectPage,     LibraryManager,  RotateBuilding,   MirrorBuilding};
+inline constexpr std::array<int, 9> All = {DefaultsProgram, DefaultsShading, DefaultsElements,
+                                           DefaultsFolders, ProjectPage,     LibraryManager,
+                                           RotateBuilding,  MirrorBuilding,  SimpleRoof};
 
 }  // namespace zor::helpcontext

@@ -11,8 +11,10 @@
 #include "building/designvariation.h"
 #include "config/globals.h"
 #include "constructions/material.h"
+#include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
+#include "lighting/lightingshots.h"
 #include "report/reportshots.h"
 #include "reportfixtures.h"
 #include "shots/shots.h"
@@ -80,7 +82,12 @@ int main(int argc, char** argv) {
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
-    // Taken last: making the fixture starts the program state afresh with its own materials.
+    // The Hotwater tab over the house with every module's data, made when its pictures are rendered
+    // (after the others: making the house starts the program afresh).
+    zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // The Lighting tab over the house with every module's data, made when its picture is rendered.
+    zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // After the tabs above: making the fixture starts the program state afresh with its own materials.
     zor::RegisterConstructionEditorShots(
         [] {
             static zortest::ReportFixture walls = zortest::MakeReportFixture("constructions");

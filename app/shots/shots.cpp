@@ -24,6 +24,7 @@ void RegisterAllShots() {
     RegisterLibraryShots();
     RegisterSettingsShots();
     RegisterEmbodiedShots();
+    RegisterZoneShots();
 }
 
 std::vector<std::string> RenderShots(const std::string& folder, std::vector<std::string>& failures) {

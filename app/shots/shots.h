@@ -42,6 +42,9 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject);
 // The element list base over the walls of the program folder's example project, the detail base
 // under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
+// The zone detail's infiltration frames, the simple roof dialog of each shape and the volume
+// estimate's warning.
+void RegisterZoneShots();
 // The material selector and the two bridging dialogs, on the program folder's material library.
 void RegisterConstructionShots(const std::string& programFolder);
 // The layer grid and its Apply/Cancel host on a wall of the given external-wall list (made when the

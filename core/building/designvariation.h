@@ -217,7 +217,7 @@ public:
     // that replaced theirs.
     void RefreshGlazedConstructions();
 
-    // ---- The engine's input deck (calculation/deck.cpp, calculation/zonecards.cpp) ----
+    // ---- The engine's input deck (building/projectcards.cpp, building/zonecards.cpp) ----
     // Set while the ground card is written: the perimeter of the zones on the ground (m) and the
     // mean thickness of their external walls (m).
     float GroundPerimeter = 0;
@@ -246,7 +246,7 @@ public:
     bool RunEngine();
     std::string EngineRunFailure;
 
-    // ---- The data check (calculation/datacheck.cpp) ----
+    // ---- The data check (building/datacheck.cpp) ----
     // The variation's checks into the data-check lists.
     void CheckDesignVariation();
 

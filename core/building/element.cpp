@@ -167,10 +167,10 @@ void TElement::IterateAction(int Action, int& Sum, int ZoneNumber) {
 std::string TElement::CardName() const { return "Element card " + boName; }
 
 void TElement::WriteScratch() {
-    Deck().Out() << DeckCard(CardName(), " 3")
-                                 .Int(Deck().CurrentZoneNumber, 3)
-                                 .Int(GetConstructIndex(), 3)
-                                 .Line();
+    DeckContext& deck = Deck();
+    const int construction = GetConstructIndex();
+    deck.Out() << DeckCard(CardName(), " 3").Int(deck.CurrentZoneNumber, 3).Int(construction, 3).Line();
+    deck.CountElementCard(construction);
 }
 
 void TElement::WriteScratch2() {

@@ -122,7 +122,7 @@ public:
     void SetRefLongFromState();
     void UpdateTemperatureFile();
     // The data check of the project page, then of the current design variation only
-    // (calculation/datacheck.cpp).
+    // (building/datacheck.cpp).
     void CheckProject();
     // The climate zone to set for the postcode, or -9999 to keep CurrentZone.
     int ClimateZoneFromPostcode(int Postcode, int CurrentZone);
@@ -140,7 +140,7 @@ public:
     // Loads the four hot-water climate-zone lists when they are not loaded yet.
     void LoadHotwaterClimateZones();
 
-    // ---- The engine's input deck (calculation/deck.cpp) ----
+    // ---- The engine's input deck (building/projectcards.cpp) ----
     // Writes "scratch" (and "SCRATCH2" when Scratch2Enabled) in the program folder for the current
     // variation, prepared for its calculation. Fields that do not fit and limits of the engine go to
     // DataCheckMessages; a file that cannot be written raises InOutError naming it, and no deck
@@ -180,5 +180,16 @@ std::unique_ptr<TProject> ReadProjectFile(std::string_view Bytes, const std::str
 // the colours, postcodes and climate zones, the window-library histories and the maximum-openable
 // table.
 void LoadProgramLibraries();
+
+// The project that owns the variation (up its owners); InternalError naming Caller when none does.
+const TProject& OwningProject(const TDesignVariation& Variation, const char* Caller);
+
+// The temperature file the user asked for: the project's when temperature files are written,
+// else "temps.tem" in the temperature folder.
+std::string UserTemperatureFile(const TProject& Project);
+// Where the engine writes that file (the deck names it): the file itself when it lies inside the
+// program folder (the engine writes nowhere else), else the same name in the program folder's
+// "Temperatures/"; the engine run moves it to the user's folder after a successful run.
+std::string EngineTemperatureFile(const std::string& UserFile);
 
 }  // namespace zor

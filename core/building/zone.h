@@ -205,10 +205,10 @@ public:
 
     // The variation the zone belongs to (up its owners); nullptr for a zone outside one.
     TDesignVariation* OwningVariation() const;
-    // The zone's data-check findings (calculation/datacheck.cpp).
+    // The zone's data-check findings (building/datacheck.cpp).
     void Check();
 
-    // ---- The zone's block of the engine's input deck (calculation/zonecards.cpp) ----
+    // ---- The zone's block of the engine's input deck (building/zonecards.cpp) ----
     // The zone card, the element cards, the ventilation cards and the schedules.
     void WriteScratch();
     // Works out the wind-speed reduction and InfiltrationA and B, and writes the zone card.
@@ -216,7 +216,7 @@ public:
     // The element cards, with the zone as the deck's current zone.
     virtual void WriteScratchElements();
     // With the network model, an occupied zone's general ventilation card 300 and its opening
-    // cards from 301, when the zone or the variation has an opening (calculation/ventilationcards.cpp).
+    // cards from 301, when the zone or the variation has an opening (building/ventilationcards.cpp).
     void WriteScratchVentilation();
     // Gains, thermostat, covering, ventilation and fan cards of an occupied zone with an occupancy.
     void WriteScratchSchedules();
@@ -271,16 +271,16 @@ public:
 
     // BuildOccupancy of every zone from ztLiving to ztGarage.
     void BuildOccupancy();
-    // Every zone's block of the deck, in list order (calculation/zonecards.cpp).
+    // Every zone's block of the deck, in list order (building/zonecards.cpp).
     void WriteScratch();
-    // Card 1 15, the ground model (calculation/zonecards.cpp).
+    // Card 1 15, the ground model (building/zonecards.cpp).
     void WriteScratchGround(float WallThickness, float SoilConductivity, float SoilDiffusivity);
     // The network model's wind-pressure sets (cards 1 13): one per roof with an opening roof window
     // and per external wall with an opening, numbered into roCPindex and ewCPindex, then the closing
-    // set 999 (calculation/ventilationcards.cpp).
+    // set 999 (building/ventilationcards.cpp).
     void WriteScratchCp();
     // The zones' data check: floor areas recomputed, every zone's check, the Living/Kitchen count
-    // of rating mode (calculation/datacheck.cpp).
+    // of rating mode (building/datacheck.cpp).
     void Check();
 
     // ---- Floor areas and sums (zonesums.cpp) ----
@@ -332,5 +332,8 @@ public:
     void UpdateEmbodiedWindows(EmbodiedWindowInputs& Inputs, const EmbodiedWindowRows& Rows) const;
     void UpdateEmbodiedWindows(TBunList& Inputs, const TBunList& WindowDatas) const;
 };
+
+// The zone's design variation, else the current one; InternalError naming Caller when there is none.
+TDesignVariation& ZoneVariation(const TZone& Zone, const char* Caller);
 
 }  // namespace zor

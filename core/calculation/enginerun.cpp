@@ -14,7 +14,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/deck.h"
+#include "config/deckcontext.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "platform/paths.h"
@@ -32,19 +32,6 @@ namespace {
 void ShowError(const std::string& Message) { UI().MessageDlg("", Message, MsgDlgType::Error, mbOK); }
 
 std::string ProgramFile(const std::string& Name) { return ResolvePath(Program().ProgramDirectory + Name); }
-
-// The path made absolute and free of "." and ".." without touching the disk.
-fs::path Normal(const std::string& Path) {
-    std::error_code error;
-    fs::path p = fs::absolute(fs::path(ToSlashes(Path)), error);
-    return (error ? fs::path(ToSlashes(Path)) : p).lexically_normal();
-}
-
-bool InsideFolder(const std::string& File, const std::string& Folder) {
-    const fs::path file = Normal(File), folder = Normal(Folder);
-    const fs::path relative = file.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
-}
 
 // Moves the finished temperature file into the user's folder: a rename, or across file systems a
 // copy to a temporary name beside the target renamed over it, so a half-copied file never stands
@@ -86,19 +73,6 @@ std::string ChooseEngineProgram() {
                         MsgDlgType::Warning, mbOK);
     }
     return folder + "KelvraEngine";
-}
-
-std::string UserTemperatureFile(const TProject& Project) {
-    const ProgramContext& p = Program();
-    const bool temperatures = !p.Configuration || p.Configuration->WriteTemperatureFile;
-    return temperatures ? Project.prTemperatureFile : p.TemperatureDirectory + "temps.tem";
-}
-
-std::string EngineTemperatureFile(const std::string& UserFile) {
-    const std::string& program = Program().ProgramDirectory;
-    if (UserFile.empty() || !fs::path(ToSlashes(UserFile)).is_absolute() || InsideFolder(UserFile, program))
-        return UserFile;
-    return IncludeTrailingPathDelimiter(program) + "Temperatures/" + ExtractFileName(UserFile);
 }
 
 std::vector<std::string> EngineErrorReport() {
@@ -286,7 +260,7 @@ std::unique_ptr<ProgramFolderRunLock> ProgramFolderRunLock::Acquire(const std::s
                                                                      std::string& Why) {
     std::error_code error;
     const fs::path canonical = fs::canonical(ResolvePath(Folder), error);
-    const std::string key = error ? Normal(Folder).string() : canonical.string();
+    const std::string key = error ? NormalPath(Folder).string() : canonical.string();
     std::lock_guard<std::mutex> guard(RunLocksMutex());
     HeldRunLock& held = HeldRunLocks()[key];
     if (held.count > 0) {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "config/deckfields.h"
 #include "config/globals.h"
 #include "platform/errors.h"
 
@@ -118,5 +119,23 @@ void FinishDeck() {
 }
 
 void AbandonDeck() { Program().Deck.reset(); }
+
+void DeckContext::CountElementCard(int ConstructionNumber) {
+    ++ZoneElementCards.Cards;
+    if (ConstructionNumber >= 1 && ConstructionNumber <= 10) ++ZoneElementCards.Windows;
+    else if (ConstructionNumber >= 11 && ConstructionNumber <= 20) ++ZoneElementCards.Skylights;
+}
+
+void DeckLine(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
+void SecondDeckLine(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
+
+std::string ScratchFileName() { return Program().ProgramDirectory + "scratch"; }
+std::string Scratch2FileName() { return Program().ProgramDirectory + "SCRATCH2"; }
+
+void CheckEngineLimit(const std::string& Subject, int Count, int Limit, const std::string& What) {
+    if (Count <= Limit) return;
+    Program().DataCheckMessages.push_back(Subject + ": " + std::to_string(Count) + " " + What +
+                                          "; the engine takes at most " + std::to_string(Limit) + ".");
+}
 
 }  // namespace zor

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zor {
@@ -64,6 +65,17 @@ public:
     // (outside the partition steps).
     int FloorCeilingSide = 2;
 
+    // The element cards of the zone being written, counted by the element writer as it writes them,
+    // so that a zone beyond the engine's tables is refused by the data check.
+    struct ElementCardCount {
+        int Cards = 0;
+        int Windows = 0;    // constructions 1 to 10
+        int Skylights = 0;  // constructions 11 to 20: skylights and roof windows
+    };
+    ElementCardCount ZoneElementCards;
+    // One element card of the zone being written, naming the construction number.
+    void CountElementCard(int ConstructionNumber);
+
 private:
     struct Output {
         std::string name;  // empty for memory
@@ -109,5 +121,29 @@ public:
 private:
     DeckContext* deck_;
 };
+
+// One line into the installed deck, or into its second deck.
+void DeckLine(std::string_view Text);
+void SecondDeckLine(std::string_view Text);
+
+// The deck and the second deck in the program folder.
+std::string ScratchFileName();
+std::string Scratch2FileName();
+
+// The engine holds fixed tables that the model does not bound; a deck beyond them is refused by
+// the data check (naming the zone or card and the limit) rather than left to the engine's stops.
+struct EngineDeckLimits {
+    static constexpr int Zones = 150;
+    static constexpr int ElementCards = 200;  // of one zone
+    static constexpr int Windows = 30;        // of one zone
+    static constexpr int Skylights = 10;      // skylights and roof windows of one zone
+    static constexpr int GlassFiles = 20;     // of one kind
+    static constexpr int Schemes = 999;       // shading schemes of one card type
+    static constexpr int Openings = 50;       // ventilation openings of one zone
+};
+
+// A data-check error of a count beyond an engine limit: Subject + ": " + count + " " + What +
+// "; the engine takes at most " + limit + ".".
+void CheckEngineLimit(const std::string& Subject, int Count, int Limit, const std::string& What);
 
 }  // namespace zor

@@ -11,6 +11,7 @@
 #include "emissions/co2emissions.h"
 #include "hotwater/hotwaters.h"
 #include "hotwater/hotwatertables.h"
+#include "platform/calendar.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 
@@ -351,14 +352,7 @@ std::string THotwater::GetEmissionsState() const {
 
 int THotwater::GethwActiveMonth() const { return activeMonth_ != 0 ? activeMonth_ : Clock::now().month; }
 
-int THotwater::DaysInActiveMonth() const {
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const int month = GethwActiveMonth();
-    if (month < 1 || month > 12) return 0;
-    const int year = Clock::now().year;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return days[month - 1] + (month == 2 && leap ? 1 : 0);
-}
+int THotwater::DaysInActiveMonth() const { return DaysInMonth(Clock::now().year, GethwActiveMonth()); }
 
 float THotwater::ColdWaterTemperature() const {
     return ZoneTableValue(HotwaterTables().ColdWaterTemp, GethwActiveMonth(), GetHotwaterZone());

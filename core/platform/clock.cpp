@@ -28,19 +28,6 @@ DateTimeParts systemNow() {
     return p;
 }
 
-// Calendar date of a day number counted from 30 December 1899 (Hinnant's civil-from-days).
-void civilFromDays(long daysSince1899, int& y, int& m, int& d) {
-    const long z = daysSince1899 - 25569 + 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long yy = static_cast<long>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yy + (m <= 2 ? 1 : 0));
-}
 }  // namespace
 
 DateTimeParts Clock::now() {
@@ -56,25 +43,6 @@ void Clock::setFixed(const DateTimeParts& t) {
 
 void Clock::reset() { source() = nullptr; }
 
-long DaysFromCivil(int year, int month, int day) {
-    const long y = year - (month <= 2 ? 1 : 0);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned mp = static_cast<unsigned>(month > 2 ? month - 3 : month + 9);
-    const unsigned doy = (153 * mp + 2) / 5 + static_cast<unsigned>(day) - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long daysSince1970 = era * 146097 + static_cast<long>(doe) - 719468;
-    return daysSince1970 + 25569;
-}
-
-bool IsValidDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
-    static const int len[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    const int max = len[month - 1] + ((month == 2 && leap) ? 1 : 0);
-    return day <= max;
-}
-
 double EncodeDateTime(const DateTimeParts& t) {
     const double days = static_cast<double>(DaysFromCivil(t.year, t.month, t.day));
     const double frac =
@@ -87,7 +55,10 @@ DateTimeParts DecodeDateTime(double value) {
     DateTimeParts p;
     const double whole = std::trunc(value);
     const long days = static_cast<long>(whole);
-    civilFromDays(days, p.year, p.month, p.day);
+    const CivilDate date = CivilFromDays(days);
+    p.year = date.year;
+    p.month = date.month;
+    p.day = date.day;
     double ms = std::round(std::fabs(value - whole) * 86400000.0);
     if (ms >= 86400000.0) ms = 86400000.0 - 1;
     long msl = static_cast<long>(ms);

@@ -3,6 +3,8 @@
 // decks, date texts and library expiry are reproducible.
 #include <functional>
 
+#include "platform/calendar.h"
+
 namespace zor {
 
 struct DateTimeParts {
@@ -30,8 +32,5 @@ public:
 // the day as the time.
 double EncodeDateTime(const DateTimeParts& t);
 DateTimeParts DecodeDateTime(double value);
-// Days since 30 December 1899 of a calendar date (proleptic Gregorian).
-long DaysFromCivil(int year, int month, int day);
-bool IsValidDate(int year, int month, int day);
 
 }  // namespace zor

@@ -277,4 +277,16 @@ std::string ReadFileBytes(const std::string& path) {
     return ss.str();
 }
 
+std::filesystem::path NormalPath(const std::string& Path) {
+    std::error_code error;
+    std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(ToSlashes(Path)), error);
+    return (error ? std::filesystem::path(ToSlashes(Path)) : p).lexically_normal();
+}
+
+bool InsideFolder(const std::string& File, const std::string& Folder) {
+    const std::filesystem::path file = NormalPath(File), folder = NormalPath(Folder);
+    const std::filesystem::path relative = file.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != ".." && relative.is_relative();
+}
+
 }  // namespace zor

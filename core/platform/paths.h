@@ -1,6 +1,7 @@
 #pragma once
 // Paths as the program stores them (either separator, any letter case) mapped onto the Linux file
 // system. Folder strings inside the program end with "/".
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,10 @@ private:
 
 // Reads a whole file as bytes; throws InOutError naming the file when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
+
+// The path made absolute and free of "." and ".." without touching the disk.
+std::filesystem::path NormalPath(const std::string& Path);
+// Whether File lies inside Folder or a folder below it, judged on the names alone.
+bool InsideFolder(const std::string& File, const std::string& Folder);
 
 }  // namespace zor

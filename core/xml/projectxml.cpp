@@ -11,7 +11,7 @@
 #include "objects/properties.h"
 #include "platform/paths.h"
 #include "platform/toolkit.h"
-#include "xml/projectxmlparts.h"
+#include "xml/projectxmlextras.h"
 #include "xml/xmltext.h"
 
 namespace zor {
@@ -205,7 +205,7 @@ void TdmLibXML_project::WriteClassProperty(ProjectXmlSink& Out, const Component&
 }
 
 void TdmLibXML_project::WriteNonPublishedParts(ProjectXmlSink& Out, const Component& Object) {
-    if (WriteProjectXmlParts(*this, Out, Object)) return;
+    if (WriteProjectXmlExtras(*this, Out, Object)) return;
     AddNotHandledEntry("non-published", Object.ClassName(), notHandled_);
     AddNotTransferredEntry("", Object.ClassName(), "non-published", "", "", notTransferred_);
 }
@@ -326,7 +326,7 @@ void TdmLibXML_project::ReadWingWall(Component& Wall, const PropInfo& Prop, cons
 }
 
 void TdmLibXML_project::ReadNonPublishedParts(const std::vector<XmlNode>& Children, Component& Object) {
-    if (ReadProjectXmlParts(*this, Children, Object)) return;
+    if (ReadProjectXmlExtras(*this, Children, Object)) return;
     AddNotHandledEntry("non-published [triggers by from TdmLibXML_project.fromXML]", Object.ClassName(), notHandled_);
     AddNotTransferredEntry("UNKNOWN", Object.ClassName(), "non-published [triggers by TdmLibXML_project.fromXML]",
                            Object.ClassName(), "UNKNOWN", notTransferred_);

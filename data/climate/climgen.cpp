@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "climgen.h"
+#include "climgen_core.h"
 
 namespace {
 

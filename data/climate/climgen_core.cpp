@@ -1,5 +1,5 @@
-// Synthetic hourly climate years from monthly normals. See climgen.h and data/README.md.
-#include "climgen.h"
+// Synthetic hourly climate years from monthly normals. See climgen_core.h and data/README.md.
+#include "climgen_core.h"
 
 #include <algorithm>
 #include <cctype>

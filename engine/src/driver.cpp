@@ -8,6 +8,7 @@
 #include "airflow/airflow.h"
 #include "base/constants.h"
 #include "deck/deck.h"
+#include "deck/decktables.h"
 #include "base/fortran.h"
 #include "hourly/hourly.h"
 #include "response/response.h"
@@ -50,12 +51,14 @@ void readin(EngineState& s) {
   s.files.tape52.rewind();
   CardReader deck;
   if (!deck.open(s.deckPath)) stopForMissingFile("Input deck", s.deckPath);
-  readat(s, deck);
-  // What follows the cards, in this order: the network's input check, the outputs, the tables of
-  // the later phases and those derived from the deck.
+  // What follows the cards, in this order: the roof spaces, subfloors and air gaps of a deck read
+  // to its end card, the network's input check, the outputs, the tables of the later phases, the
+  // deck's echo in the report and the tables derived from the deck.
+  if (readat(s, deck)) setupSpecialZones(s);
   checkventinput(s);
   createOutputs(s);
   s.sizeAfterDeck();
+  echoDeck(s);
   buildDerivedTables(s);
   if (s.bss.inputerror != 0) {
     s.files.messages.line("");

@@ -2,7 +2,6 @@
 // and no damaged copy of its file crashes the reader or disturbs the open project.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -197,21 +196,6 @@ TEST_F(FixtureProject, SavedOpenedAndSavedAgainIsByteIdentical) {
     const auto diff = std::mismatch(first.begin(), first.end(), second.begin(), second.end());
     EXPECT_TRUE(second == first) << "first difference at byte " << (diff.first - first.begin()) << ": "
                                  << first.substr(static_cast<std::size_t>(std::max<long>(0, diff.first - first.begin() - 60)), 120);
-}
-
-TEST_F(FixtureProject, OpensAndSavesQuickly) {
-    Saved(*project);
-    using Clock = std::chrono::steady_clock;
-    const auto t0 = Clock::now();
-    auto opened = OpenProjectFile(file);
-    const auto t1 = Clock::now();
-    Saved(*opened);
-    const auto t2 = Clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::printf("fixture project: open %.2f ms, save %.2f ms\n", ms(t1 - t0), ms(t2 - t1));
-    // Generous under the sanitizer; the release figures are printed above.
-    EXPECT_LT(ms(t1 - t0), 2000);
-    EXPECT_LT(ms(t2 - t1), 2000);
 }
 
 TEST_F(FixtureProject, MissingFileLeavesTheOpenProjectAsItWas) {

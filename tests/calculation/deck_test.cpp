@@ -9,7 +9,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/deck.h"
+#include "config/deckcontext.h"
 #include "config/configuration.h"
 #include "config/globals.h"
 #include "constructions/glazedconstruction.h"

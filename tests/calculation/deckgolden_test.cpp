@@ -15,7 +15,7 @@
 
 #include "building/designvariation.h"
 #include "building/project.h"
-#include "calculation/deck.h"
+#include "config/deckcontext.h"
 #include "calculation/prepare.h"
 #include "constructions/construction.h"
 #include "config/globals.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calculation/deck.h"
+#include "building/project.h"
+#include "config/deckcontext.h"
 #include "calculation/enginerun.h"
 #include "enginerunfixture.h"
 

@@ -1,12 +1,14 @@
 // The outside calculators with stand-in programs: the arguments each receives, the files checked
 // first, the mapper's exit code and the tool named by "Pelgro.prop".
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -63,6 +65,33 @@ protected:
         }
         return false;
     }
+    // The processes running the program at Path (one of the stand-ins). A detached start returns
+    // only once the program has replaced the started process, so a tool that was started is seen
+    // here at once, without waiting for it to leave a mark.
+    static std::vector<pid_t> Running(const std::string& Path) {
+        std::vector<pid_t> found;
+        std::error_code error;
+        for (fs::directory_iterator e("/proc", error), end; !error && e != end; e.increment(error)) {
+            const std::string name = e->path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::ifstream in(e->path() / "cmdline", std::ios::binary);
+            const std::string line{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            // The arguments, each ended by a zero byte: the program itself or its interpreter's script.
+            if (line.find(Path + '\0') != std::string::npos) found.push_back(static_cast<pid_t>(std::stol(name)));
+        }
+        return found;
+    }
+    // The tool stand-in stays running, so that a start shows in Running until the test ends it.
+    std::string LingeringTool() const {
+        const std::string tool = program.path() + "Tools/EnergyTool";
+        Script(tool, "sleep 30");
+        return tool;
+    }
+    static void ExpectNotRunning(const std::string& Path) {
+        const std::vector<pid_t> running = Running(Path);
+        EXPECT_TRUE(running.empty()) << Path << " was started";
+        for (pid_t pid : running) ::kill(pid, SIGKILL);
+    }
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const auto& entry : ui.ui.messages) shown.push_back(entry.message);
@@ -92,11 +121,11 @@ TEST_F(OutsideCalculators, AMissingFileStopsTheRunBeforeTheMapper) {
 }
 
 TEST_F(OutsideCalculators, AFailedMapperStartsNoTool) {
+    const std::string tool = LingeringTool();
     Mapper(1);
     RunZeroEmissionModule(*dv, deck, xml, "out");
     EXPECT_EQ(Shown(), std::vector<std::string>{"Error encountered running Hevzo Module"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(fs::exists(stubs.path() + "tool started"));
+    ExpectNotRunning(tool);
 }
 
 TEST_F(OutsideCalculators, WithoutJavaTheMapperFails) {
@@ -107,16 +136,16 @@ TEST_F(OutsideCalculators, WithoutJavaTheMapperFails) {
 }
 
 TEST_F(OutsideCalculators, ARunningToolIsNotStartedAgain) {
+    const std::string tool = LingeringTool();
     const std::string running = program.path() + "PELGRO";
     fs::copy_file("/bin/sleep", running);
-    ChildProcess tool;
-    ASSERT_TRUE(tool.Start({running, "30"}, ""));
+    ChildProcess pelgro;
+    ASSERT_TRUE(pelgro.Start({running, "30"}, ""));
     RunZeroEmissionModule(*dv, deck, xml, "out");
-    tool.Terminate();
+    pelgro.Terminate();
     EXPECT_FALSE(Lines("java args").empty());
     EXPECT_TRUE(Shown().empty());
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(fs::exists(stubs.path() + "tool started"));
+    ExpectNotRunning(tool);
 }
 
 TEST_F(OutsideCalculators, TheToolFileMustNameAnExecutableProgram) {

@@ -10,7 +10,7 @@
 #include <numbers>
 
 #include "climate_record.h"
-#include "climgen.h"
+#include "climgen_core.h"
 
 namespace {
 

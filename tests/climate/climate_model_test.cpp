@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "climate_record.h"
-#include "climgen.h"
+#include "climgen_core.h"
 #include "platform/process.h"
 #include "tempdir.h"
 

@@ -68,10 +68,21 @@ TEST_F(ShellServicesTest, ModuleRoutinesRunTheirModulesLoaders) {
     }
 }
 
+// A program without a module has no loaders for it (a fresh program context installs none): every
+// routine passes over the missing loader instead of calling it.
 TEST_F(ShellServicesTest, ModuleRoutinesWithoutLoadersDoNothing) {
-    LoadLightingModuleLibraries();
-    FreeZEHLightingLibraries();
-    LoadCO2EmissionLibraries();
+    const ModuleLibraryLoaders& m = ModuleLoaders();
+    ASSERT_FALSE(m.LoadLightingLibrary || m.LoadHotwaterLibrary || m.LoadWaterLibrary || m.LoadCO2EmissionsLibrary ||
+                 m.LoadLightingZoneTypes);
+    void (*const routines[])() = {
+        LoadLightingModuleLibraries, FreeLightingModuleLibraries, LoadHotwaterModuleLibraries,
+        FreeHotwaterModuleLibraries, LoadWaterModuleLibraries,    FreeWaterModuleLibraries,
+        LoadCO2EmissionLibraries,    FreeCO2EmissionLibraries,    LoadZEHLightingLibraries,
+        FreeZEHLightingLibraries,    LoadZEHApplianceLibraries,   FreeZEHApplianceLibraries,
+        LoadZEHCoolingLibraries,     FreeZEHCoolingLibraries,     LoadHeatingLibraries,
+        FreeHeatingLibraries,        LoadSpaceConditioningLibraries, FreeSpaceConditioningLibraries,
+    };
+    for (auto* routine : routines) EXPECT_NO_THROW(routine());
 }
 
 TEST_F(ShellServicesTest, CustomLibraryCheckLeavesAnAuditorAlone) {

@@ -1,5 +1,7 @@
 // The hot-water system model: one month of each heater type computed by hand from the small tables
-// of hotwatertestdata.h, the annual figures and emissions, and the Part's edge cases.
+// of hotwatertestdata.h, the annual figures and emissions, and the edges: tank sizes at the bounds
+// of their formulas, a negative month, a daily figure after the year, leap Februaries and a climate
+// zone in no hot-water list.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "base/cards.h"
-#include "climgen.h"
+#include "climgen_core.h"
 #include "deck/deck.h"
 #include "solar/solar.h"
 

@@ -3,7 +3,6 @@
 // writable property read back, and the reader's and writer's particular cases.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <map>
 #include <regex>
@@ -885,21 +884,14 @@ TEST_F(VariationXml, ObjectsFollowTheDocumentsOrderAndTheirOwners) {
     EXPECT_EQ(CurrentDV(), &v);
 }
 
-TEST_F(VariationXml, SixteenZonesWriteAndReadInTime) {
+TEST_F(VariationXml, SixteenZonesReadBack) {
     HouseBuilder b = Builder();
     for (int i = 0; i < 2; ++i) BuildEveryKind(b);
     for (int i = 0; i < 4; ++i) b.Zone("Extra " + std::to_string(i), ztBedroom, 12);
     ASSERT_EQ(dv->Zones->GetCount(), 16);
-    using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
     const std::string text = TdmLibXML().WriteRuntimeXml(project.get());
-    const auto written = Clock::now();
     auto back = TProject::make(nullptr, false);
     TdmLibXML().ReadRuntimeXml(*back, JoinRuntimeXmlLines(text, "").Text);
-    const auto readBack = Clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::cout << "[ timing ] " << dv->Zones->GetCount() << " zones, " << text.size() << " bytes: written in "
-              << ms(written - start) << " ms, read in " << ms(readBack - written) << " ms\n";
     EXPECT_EQ(back->Current()->Zones->GetCount(), 16);
 }
 

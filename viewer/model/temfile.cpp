@@ -1,6 +1,5 @@
 #include "temfile.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
@@ -8,12 +7,15 @@
 #include <limits>
 #include <algorithm>
 
+#include "platform/calendar.h"
+
 namespace plotmira {
 
 namespace {
 
-constexpr std::array<int, 12> kDaysBefore = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// An hourly year has no year number of its own: these two stand for a leap year and a common one.
+constexpr int kLeapYear = 2000;
+constexpr int kCommonYear = 2001;
 constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
 
 // Characters [from, from + count) of a line, cut short where the line ends.
@@ -60,12 +62,10 @@ class Lines {
 
 }  // namespace
 
-int DaysBeforeMonth(int month) { return kDaysBefore.at(month - 1); }
-
-int MonthLength(int month, bool leapYear) { return month == 2 && leapYear ? 29 : kLengths.at(month - 1); }
+int MonthLength(int month, bool leapYear) { return zor::DaysInMonth(leapYear ? kLeapYear : kCommonYear, month); }
 
 int DayOfYear(int day, int month, bool leapYear) {
-    return day + DaysBeforeMonth(month) + (leapYear && month > 2 ? 1 : 0);
+    return zor::DayOfYear(leapYear ? kLeapYear : kCommonYear, month, day);
 }
 
 std::optional<int> ParseWholeNumber(std::string_view text) {

@@ -20,9 +20,7 @@ class TemFileError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Days before each month in a year of 365 days, January first.
-int DaysBeforeMonth(int month);
-// Length of a month (1 to 12); February has 29 days in a leap year.
+// Length of a month (1 to 12, else 0); February has 29 days in a leap year.
 int MonthLength(int month, bool leapYear);
 // Day number 1 to 366 of a date; 29 February counts only in a leap year's later months.
 int DayOfYear(int day, int month, bool leapYear);

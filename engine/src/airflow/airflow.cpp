@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "base/constants.h"
-#include "deck/deck.h"
 #include "base/fortran.h"
 #include "base/matrix.h"
 #include "state.h"
@@ -87,7 +86,7 @@ void resetToStartPressures(EngineState& s) {
 [[noreturn]] void stopForMissingCpSet(const EngineState& s, int zone, int opening) {
   ListLine l;
   l << "Opening direction for zone " << zone << " opening " << opening << " has no Cp data";
-  stopForDeck(s, l,
+  stopForDeck(s.deckPath, l,
               "Opening direction for zone " + std::to_string(zone) + " opening " + std::to_string(opening) +
                   " has no Cp data");
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/fortran.h"
+
 namespace kelvra {
 
 class EngineStop : public std::runtime_error {
@@ -39,5 +41,16 @@ class IllegalData : public std::runtime_error {
  private:
   std::string file_;
 };
+
+// Texts of the error report for the deck and for data files.
+inline constexpr const char* kDeckFaultText = "could not be read; the simulation was stopped.";
+inline constexpr const char* kMissingFileText = "is missing; the simulation was stopped.";
+
+// Orderly stops caused by the deck at deckPath: the message in list form and in one line for the
+// report. Any phase may find the deck at fault, not only its reader.
+[[noreturn]] void stopForDeck(const std::string& deckPath, const ListLine& listForm, const std::string& plain);
+[[noreturn]] void stopForDeck(const std::string& deckPath, const std::string& message);
+// A data file named by the deck that does not exist.
+[[noreturn]] void stopForMissingFile(const std::string& what, const std::string& name);
 
 }  // namespace kelvra

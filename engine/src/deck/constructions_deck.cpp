@@ -50,7 +50,7 @@ std::string glassFile(const EngineState& s, const Vec1<std::string>& files, int 
   if (name.empty()) {
     const std::string msg = upper(what) + " " + std::to_string(index) + " IS NOT NAMED ON A CARD 1 " +
                             std::to_string(cardNumber);
-    stopForDeck(s, msg);
+    stopForDeck(s.deckPath, msg);
   }
   const auto path = findInputFile(s.folder, name);
   if (!path) stopForMissingFile(what, name);

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "airflow/airflow.h"
 #include "deck/constructions_deck.h"
 #include "deck/datafiles.h"
 #include "base/enginepaths.h"
@@ -32,7 +31,7 @@ std::string printable(std::string_view text) {
 // A card index of 1 or more; above the limit the card's own stop message applies.
 int indexOrStop(const EngineState& s, int value, int limit, const std::string& stopMessage) {
   if (value < 1) throw IllegalData("index below 1");
-  if (value > limit) stopForDeck(s, stopMessage);
+  if (value > limit) stopForDeck(s.deckPath, stopMessage);
   return value;
 }
 
@@ -42,7 +41,7 @@ std::string outputName(const EngineState& s, const Card& card, int cardNumber) {
   if (!outputPathInside(s.folder, name)) {
     ListLine l;
     l << "OUTPUT FILE NAME ON CARD 1" << cardNumber << " LIES OUTSIDE THE PROGRAM FOLDER: " << name;
-    stopForDeck(s, l, "Output file name on card 1 " + std::to_string(cardNumber) + " lies outside the program folder: " + name);
+    stopForDeck(s.deckPath, l, "Output file name on card 1 " + std::to_string(cardNumber) + " lies outside the program folder: " + name);
   }
   return name;
 }
@@ -96,7 +95,7 @@ void curtainCard(EngineState& s, Vec2<float>& table, const Card& c, const std::s
                             "TOO MANY INDOOR CURTAINS (MAX = 20). CALCULATION STOPPED");
   float addedR = c.real(9, 14), trans = c.real(15, 20), abs = c.real(21, 26);
   if (addedR == 0.0f && trans == 0.0f && abs == 0.0f) trans = 1.0f;
-  if (trans > 1.0f || abs > 1.0f) stopForDeck(s, unphysical);
+  if (trans > 1.0f || abs > 1.0f) stopForDeck(s.deckPath, unphysical);
   table(n, 1) = addedR;
   table(n, 2) = trans;
   table(n, 3) = abs;
@@ -106,14 +105,14 @@ void blindCard(EngineState& s, Vec1<float>& table, const Card& c, const std::str
                const std::string& unphysical) {
   const int n = indexOrStop(s, c.integer(6, 8), limits::kBlinds, tooMany);
   const float f = c.real(9, 14);
-  if (f > 1.0f || f < 0.0f) stopForDeck(s, unphysical);
+  if (f > 1.0f || f < 0.0f) stopForDeck(s.deckPath, unphysical);
   table(n) = f;
 }
 
 // Twelve monthly blocking factors f in 0..1, stored as transmissions 1 - f.
 void monthlyFactors(EngineState& s, Vec2<float>& trans, int n, const float* f, const std::string& message) {
   for (int m = 0; m < 12; ++m) {
-    if (f[m] < 0.0f || f[m] > 1.0f) stopForDeck(s, message);
+    if (f[m] < 0.0f || f[m] > 1.0f) stopForDeck(s.deckPath, message);
   }
   for (int m = 0; m < 12; ++m) trans(n, m + 1) = rounded(1.0 - static_cast<double>(f[m]));
 }
@@ -127,25 +126,6 @@ void readFields(const Card& c, int first, int count, int width, float* out) {
 int checkedIndex(int value, int limit) {
   if (value < 1 || value > limit) throw IllegalData("index " + std::to_string(value) + " outside 1.." + std::to_string(limit));
   return value;
-}
-
-[[noreturn]] void stopForDeck(const EngineState& s, const ListLine& listForm, const std::string& plain) {
-  throw EngineStop(listForm.str(), plain, s.deckPath, kDeckFaultText);
-}
-
-[[noreturn]] void stopForDeck(const EngineState& s, const std::string& message) {
-  ListLine l;
-  l << message;
-  stopForDeck(s, l, message);
-}
-
-[[noreturn]] void stopForMissingFile(const std::string& what, const std::string& name) {
-  std::string upper = what;
-  for (char& ch : upper)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  ListLine l;
-  l << upper << " NOT FOUND: " << name;
-  throw EngineStop(l.str(), what + " not found: " + name, name, kMissingFileText);
 }
 
 void setDeckDefaults(EngineState& s) {
@@ -225,7 +205,7 @@ void card1_12(EngineState& s, const Card& c) {
 void card1_13(EngineState& s, const Card& c) {
   float f[17];
   if (s.wind.ncpset >= limits::kCpSets)
-    stopForDeck(s, "TOO MANY PRESSURE COEFFICIENT SETS. MAXIMUM ALLOWED = 999");
+    stopForDeck(s.deckPath, "TOO MANY PRESSURE COEFFICIENT SETS. MAXIMUM ALLOWED = 999");
   const int setNumber = c.integer(6, 8);
   if (setNumber < 1) throw IllegalData("pressure coefficient set number below 1");
   readFields(c, 9, 8, 6, f);
@@ -387,7 +367,8 @@ void readProjectCard(EngineState& s, const Card& c) {
   }
 }
 
-void readat(EngineState& s, CardReader& deck) {
+bool readat(EngineState& s, CardReader& deck) {
+  bool complete = false;
   setDeckDefaults(s);
   Card card;
   while (deck.next(card)) {
@@ -402,6 +383,7 @@ void readat(EngineState& s, CardReader& deck) {
         if (!readZoneCard(s, card)) break;
       } else if (type == 9) {
         endOfDeckChecks(s);
+        complete = true;
         break;
       } else {
         break;
@@ -411,6 +393,7 @@ void readat(EngineState& s, CardReader& deck) {
     }
   }
   deck.close();
+  return complete;
 }
 
 namespace {
@@ -420,7 +403,7 @@ std::string createOutput(EngineState& s, TextFile& file, const std::string& name
   if (!path) {
     ListLine l;
     l << "OUTPUT FILE NAME ON CARD 1" << cardNumber << " LIES OUTSIDE THE PROGRAM FOLDER: " << name;
-    stopForDeck(s, l, "Output file name on card 1 " + std::to_string(cardNumber) + " lies outside the program folder: " + name);
+    stopForDeck(s.deckPath, l, "Output file name on card 1 " + std::to_string(cardNumber) + " lies outside the program folder: " + name);
   }
   if (!file.create(*path)) {
     ListLine l;
@@ -466,7 +449,7 @@ void refuseOutputsOverOtherFiles(const EngineState& s) {
       if (other != key) continue;
       ListLine l;
       l << "OUTPUT FILE NAME ON CARD 1" << cardNumber << " WOULD REPLACE " << what << ": " << name;
-      stopForDeck(s, l, "Output file name on card 1 " + std::to_string(cardNumber) + " would replace " + what + ": " + name);
+      stopForDeck(s.deckPath, l, "Output file name on card 1 " + std::to_string(cardNumber) + " would replace " + what + ": " + name);
     }
     kept.emplace_back(key, "the output file of card 1 " + std::to_string(cardNumber));
   };
@@ -480,7 +463,7 @@ void refuseOutputsOverOtherFiles(const EngineState& s) {
 void requireName(const EngineState& s, const std::string& name, int cardNumber, const std::string& what) {
   if (!name.empty()) return;
   const std::string msg = "CARD 1 " + std::to_string(cardNumber) + " (" + what + ") IS MISSING FROM THE INPUT DECK";
-  stopForDeck(s, msg);
+  stopForDeck(s.deckPath, msg);
 }
 
 void reportHeading(TextFile& report) {

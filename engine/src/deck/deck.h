@@ -6,17 +6,15 @@
 
 #include "base/cards.h"
 #include "base/fortran.h"
+#include "base/stop.h"
 #include "state.h"
 
 namespace kelvra {
 
-// Texts of the error report for the deck and for data files.
-inline constexpr const char* kDeckFaultText = "could not be read; the simulation was stopped.";
-inline constexpr const char* kMissingFileText = "is missing; the simulation was stopped.";
-
 // Reads the open deck to its end (the deck channel is closed here). Only the cards are read: the
-// driver then checks the network's input, creates the outputs and sizes the later phases.
-void readat(EngineState& s, CardReader& deck);
+// driver then sets up the special zones, checks the network's input, creates the outputs and
+// sizes the later phases. True when the deck reached its end card and passed the end-of-deck checks.
+[[nodiscard]] bool readat(EngineState& s, CardReader& deck);
 
 // The defaults set before the first card.
 void setDeckDefaults(EngineState& s);
@@ -28,13 +26,5 @@ void createOutputs(EngineState& s);
 // An index read from a card (zone, construction, scheme, file, curtain, blind number) that selects
 // a table entry: anything outside 1..limit is illegal data, never an access past the table.
 int checkedIndex(int value, int limit);
-
-// Orderly stops caused by the deck: the message in list form and in one line for the report.
-[[noreturn]] void stopForDeck(const EngineState& s, const ListLine& listForm, const std::string& plain);
-[[noreturn]] void stopForDeck(const EngineState& s, const std::string& message);
-// A data file named by the deck that does not exist.
-[[noreturn]] void stopForMissingFile(const std::string& what, const std::string& name);
-
-
 
 }  // namespace kelvra

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "deck/deck.h"
-#include "response/zonemodel.h"
 #include "deck/decktables.h"
+#include "base/pathnumbers.h"
 
 namespace kelvra {
 
@@ -26,7 +26,7 @@ void readFields(const Card& c, int count, float* out) {
 [[noreturn]] void stopWithZone(const EngineState& s, const std::string& text, int z) {
   ListLine l;
   l << text << z;
-  stopForDeck(s, l, text + std::to_string(z));
+  stopForDeck(s.deckPath, l, text + std::to_string(z));
 }
 
 bool hasZoneCard(const EngineState& s, int z) { return !s.names.zoneType(z).empty(); }
@@ -176,7 +176,7 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     int sch[5];
     for (int k = 0; k < 5; ++k) sch[k] = optionalIndex(f[7 + k], limits::kSchemes);
     const int louvre = cutToInteger(f[13]);
-    if (h.nwall >= limits::kWallPaths) stopForDeck(s, "TOO MANY WALL SOL-AIR PATHS");
+    if (h.nwall >= limits::kWallPaths) stopForDeck(s.deckPath, "TOO MANY WALL SOL-AIR PATHS");
     const int p = ++h.nwall;
     h.wallHeight(p) = f[0];
     h.wallWidth(p) = f[1];
@@ -201,7 +201,7 @@ void elementCard(EngineState& s, int z, int c, const Card& card) {
     for (int q = 1; q <= h.nroof && p == 0; ++q)
       if (h.roofAzim(q) == f[1] && h.roofSlope(q) == f[2] && h.roofAbsE(q) == f[3] && h.roofEmiss(q) == f[5]) p = q;
     if (p == 0) {
-      if (h.nroof >= limits::kRoofPaths) stopForDeck(s, "TOO MANY ROOF SOL-AIR PATHS");
+      if (h.nroof >= limits::kRoofPaths) stopForDeck(s.deckPath, "TOO MANY ROOF SOL-AIR PATHS");
       p = ++h.nroof;
       h.roofAzim(p) = f[1];
       h.roofSlope(p) = f[2];
@@ -264,7 +264,7 @@ void openingCard(EngineState& s, int z, int item, const Card& card) {
   if (a.open1.nopen(z) >= limits::kOpeningsPerZone) {
     ListLine l;
     l << "TOO MANY VENTILATION OPENINGS IN ZONE " << z << ", MAX. = " << limits::kOpeningsPerZone;
-    stopForDeck(s, l,
+    stopForDeck(s.deckPath, l,
                 "TOO MANY VENTILATION OPENINGS IN ZONE " + std::to_string(z) + ", MAX. = " +
                     std::to_string(limits::kOpeningsPerZone));
   }
@@ -328,7 +328,7 @@ void fanCard(EngineState& s, int z, const Card& card) {
   if (v > limits::kMaxFanSpeed) {
     ListLine l;
     l << "ERROR: Ceiling fan air speed for zone " << z << " too large. Max. value = 1.5";
-    stopForDeck(s, l, "ERROR: Ceiling fan air speed for zone " + std::to_string(z) + " too large. Max. value = 1.5");
+    stopForDeck(s.deckPath, l, "ERROR: Ceiling fan air speed for zone " + std::to_string(z) + " too large. Max. value = 1.5");
   }
   auto& f = s.ceilingfans;
   f.speed(z) = v;
@@ -433,7 +433,7 @@ void checkZoneCards(EngineState& s) {
     if (hasZoneCard(s, z) || card.empty()) continue;
     ListLine l;
     l << "ELEMENT CARD FOR ZONE" << z << " WHICH HAS NO ZONE CARD: " << card;
-    stopForDeck(s, l, "Element card for zone " + std::to_string(z) + ", which has no zone card: " + card);
+    stopForDeck(s.deckPath, l, "Element card for zone " + std::to_string(z) + ", which has no zone card: " + card);
   }
   for (int z = 1; z <= s.zones.nzones; ++z)
     if (!hasZoneCard(s, z)) stopWithZone(s, "NO ZONE CARD FOR ZONE ", z);
@@ -441,7 +441,7 @@ void checkZoneCards(EngineState& s) {
 
 void endOfDeckChecks(EngineState& s) {
   countNamedZones(s);
-  if (s.prin2.ntempz == 0) stopForDeck(s, "NO ZONES AVAILABLE FOR TEMPERATURE OUTPUT. RUN STOPPED");
+  if (s.prin2.ntempz == 0) stopForDeck(s.deckPath, "NO ZONES AVAILABLE FOR TEMPERATURE OUTPUT. RUN STOPPED");
   for (int z = 1; z <= s.zones.nzones; ++z) {
     if (s.airflow.open1.nopen(z) > 0 && (s.var.v(17, z) != 0.0f || s.var.v(18, z) != 0.0f))
       stopWithZone(s, "CONFLICTING VENTILATION DATA, ZONE ", z);
@@ -450,7 +450,6 @@ void endOfDeckChecks(EngineState& s) {
   y.ncondz = 0;
   for (int z = 1; z <= s.zones.nzones; ++z)
     if (y.heated(z) != 0 || y.cooled(z) != 0) y.condz(++y.ncondz) = z;
-  setupSpecialZones(s);
 }
 
 

@@ -9,7 +9,7 @@
 #endif
 
 #include "base/constants.h"
-#include "deck/deck.h"
+#include "base/stop.h"
 #include "base/fortran.h"
 #include "base/pathnumbers.h"
 #include "hourly/plant.h"

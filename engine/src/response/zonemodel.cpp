@@ -5,8 +5,7 @@
 #include <set>
 
 #include "base/constants.h"
-#include "deck/deck.h"
-#include "deck/decktables.h"
+#include "base/stop.h"
 #include "response/exchange.h"
 #include "base/fortran.h"
 #include "response/response.h"
@@ -52,7 +51,7 @@ std::string recordName(const EngineState& s, int z) {
 [[noreturn]] void stopZone(const EngineState& s, const ListLine& l) {
   std::string plain = l.str();
   plain.erase(0, plain.find_first_not_of(' '));
-  stopForDeck(s, l, plain);
+  stopForDeck(s.deckPath, l, plain);
 }
 
 }  // namespace
@@ -452,7 +451,6 @@ void writeZonePathRecords(EngineState& s) {
 }
 
 void buildDerivedTables(EngineState& s) {
-  echoDeck(s);
   if (s.bss.inputerror != 0) return;
   rndriv(s);
   if (s.bss.inputerror != 0) return;

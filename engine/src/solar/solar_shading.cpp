@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-#include "deck/deck.h"
+#include "base/stop.h"
 #include "base/fortran.h"
 #include "solar/solar.h"
 

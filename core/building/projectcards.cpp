@@ -1,9 +1,10 @@
-// The driver of the engine's input deck, the project cards and the design variation's cards.
-#include "calculation/deck.h"
-#include "calculation/enginerun.h"
-
+// The engine's input deck of a prepared design variation: the project cards (data type 1), then the
+// material and construction cards (data type 2) and the design variation's cards, and the zone
+// blocks (data type 3, building/zonecards.cpp and building/ventilationcards.cpp) and the end card.
+// The second deck "SCRATCH2" is a readable summary that no program reads.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -27,13 +28,19 @@
 
 namespace zor {
 
-std::string ScratchFileName() { return Program().ProgramDirectory + "scratch"; }
-std::string Scratch2FileName() { return Program().ProgramDirectory + "SCRATCH2"; }
+namespace fs = std::filesystem;
 
-void CheckEngineLimit(const std::string& Subject, int Count, int Limit, const std::string& What) {
-    if (Count <= Limit) return;
-    Program().DataCheckMessages.push_back(Subject + ": " + std::to_string(Count) + " " + What +
-                                          "; the engine takes at most " + std::to_string(Limit) + ".");
+std::string UserTemperatureFile(const TProject& Project) {
+    const ProgramContext& p = Program();
+    const bool temperatures = !p.Configuration || p.Configuration->WriteTemperatureFile;
+    return temperatures ? Project.prTemperatureFile : p.TemperatureDirectory + "temps.tem";
+}
+
+std::string EngineTemperatureFile(const std::string& UserFile) {
+    const std::string& program = Program().ProgramDirectory;
+    if (UserFile.empty() || !fs::path(ToSlashes(UserFile)).is_absolute() || InsideFolder(UserFile, program))
+        return UserFile;
+    return IncludeTrailingPathDelimiter(program) + "Temperatures/" + ExtractFileName(UserFile);
 }
 
 const TProject& OwningProject(const TDesignVariation& Variation, const char* Caller) {
@@ -41,9 +48,6 @@ const TProject& OwningProject(const TDesignVariation& Variation, const char* Cal
         if (const auto* project = dynamic_cast<const TProject*>(c)) return *project;
     throw InternalError(std::string("Internal error: ") + Caller + " - the variation has no project");
 }
-
-void DeckLine(std::string_view Text) { WriteDeckLine(Deck().Out(), Text); }
-void SecondDeckLine(std::string_view Text) { WriteDeckLine(Deck().Out2(), Text); }
 
 namespace {
 

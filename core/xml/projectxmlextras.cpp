@@ -1,4 +1,4 @@
-#include "xml/projectxmlparts.h"
+#include "xml/projectxmlextras.h"
 
 #include <algorithm>
 #include <array>
@@ -678,11 +678,11 @@ bool ReadParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Com
 
 }  // namespace
 
-bool WriteProjectXmlParts(TdmLibXML_project& Xml, ProjectXmlSink& Out, const Component& Object) {
+bool WriteProjectXmlExtras(TdmLibXML_project& Xml, ProjectXmlSink& Out, const Component& Object) {
     return WriteParts(Xml, Out, Object);
 }
 
-bool ReadProjectXmlParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Component& Object) {
+bool ReadProjectXmlExtras(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Component& Object) {
     return ReadParts(Xml, Children, Object);
 }
 

@@ -15,9 +15,9 @@ class TdmLibXML_project;
 class XmlNode;
 
 // The object's further parts after its property elements; false when its class has none.
-bool WriteProjectXmlParts(TdmLibXML_project& Xml, ProjectXmlSink& Out, const Component& Object);
+bool WriteProjectXmlExtras(TdmLibXML_project& Xml, ProjectXmlSink& Out, const Component& Object);
 // The object's further parts from the children of its element, after its properties; false when
 // its class has none. Errors name the element and its line.
-bool ReadProjectXmlParts(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Component& Object);
+bool ReadProjectXmlExtras(TdmLibXML_project& Xml, const std::vector<XmlNode>& Children, Component& Object);
 
 }  // namespace zor

@@ -14,7 +14,6 @@
 #include "building/skylight.h"
 #include "building/ventilation.h"
 #include "building/zone.h"
-#include "calculation/deck.h"
 #include "config/deckcontext.h"
 #include "config/deckfields.h"
 #include "config/globals.h"

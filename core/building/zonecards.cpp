@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "building/designvariation.h"
@@ -15,7 +13,6 @@
 #include "building/roof.h"
 #include "building/window.h"
 #include "building/zone.h"
-#include "calculation/deck.h"
 #include "config/configuration.h"
 #include "config/deckcontext.h"
 #include "config/deckfields.h"
@@ -44,63 +41,6 @@ int EngineNumberOf(const TDesignVariation& Variation, int Code) {
 }
 
 bool AddFanDeltaT() { return !Program().SpecialConfig || Program().SpecialConfig->AddFanDeltaT; }
-
-// Passes the element cards of one zone through to the deck and counts them by kind, so that a zone
-// beyond the engine's tables is refused by the data check instead of stopping the engine.
-class ElementCardCounter : public std::streambuf {
-public:
-    explicit ElementCardCounter(std::ostream& Out) : out_(Out), target_(Out.rdbuf()) { out_.rdbuf(this); }
-    ~ElementCardCounter() override {
-        // Giving the stream its buffer back clears its state; a failed write must still show.
-        const std::ios::iostate state = out_.rdstate();
-        out_.rdbuf(target_);
-        out_.setstate(state);
-    }
-    ElementCardCounter(const ElementCardCounter&) = delete;
-    ElementCardCounter& operator=(const ElementCardCounter&) = delete;
-
-    int Cards = 0, Windows = 0, Skylights = 0;
-
-protected:
-    int_type overflow(int_type c) override {
-        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-        const char ch = traits_type::to_char_type(c);
-        if (ch == '\n') {
-            EndLine();
-        } else if (start_.size() < 8) {
-            start_ += ch;
-        }
-        return target_->sputc(ch);
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        for (std::streamsize i = 0; i < n; ++i)
-            if (traits_type::eq_int_type(overflow(traits_type::to_int_type(s[i])), traits_type::eof())) return i;
-        return n;
-    }
-    int sync() override { return target_->pubsync(); }
-
-private:
-    void EndLine() {
-        if (!start_.empty() && start_[0] != 'C' && start_[0] != 'c') {
-            ++Cards;
-            int item = 0;
-            if (start_.size() >= 8) {
-                try {
-                    item = std::stoi(start_.substr(5, 3));
-                } catch (const std::exception&) {
-                    item = 0;
-                }
-            }
-            if (item >= 1 && item <= 10) ++Windows;
-            else if (item >= 11 && item <= 20) ++Skylights;
-        }
-        start_.clear();
-    }
-
-    std::ostream& out_;
-    std::streambuf* target_;
-    std::string start_;
-};
 
 // Fan constants by TCeilingFanType: c and K.
 struct FanConstants {
@@ -370,12 +310,13 @@ void TZone::WriteScratchElements() {
     deck.CurrentZoneNumber = EngineNumber;
     deck.CurrentZoneCode = boCode;
     int sum = 0;
-    ElementCardCounter counter(deck.Out());
+    deck.ZoneElementCards = {};
     IterateElements(eaWriteCards, ekAll, sum);
+    const DeckContext::ElementCardCount& cards = deck.ZoneElementCards;
     const std::string subject = "Zone (" + boName + ")";
-    CheckEngineLimit(subject, counter.Cards, EngineDeckLimits::ElementCards, "element cards");
-    CheckEngineLimit(subject, counter.Windows, EngineDeckLimits::Windows, "windows");
-    CheckEngineLimit(subject, counter.Skylights, EngineDeckLimits::Skylights, "skylights and roof windows");
+    CheckEngineLimit(subject, cards.Cards, EngineDeckLimits::ElementCards, "element cards");
+    CheckEngineLimit(subject, cards.Windows, EngineDeckLimits::Windows, "windows");
+    CheckEngineLimit(subject, cards.Skylights, EngineDeckLimits::Skylights, "skylights and roof windows");
 }
 
 void TZone::SetVentilationDefaults() {

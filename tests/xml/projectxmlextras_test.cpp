@@ -1,9 +1,9 @@
-// The project XML's per-class parts: a full house with every module written against a golden file
-// and through three round trips, the parts' reading rules on hand-written documents, the debug
-// lines of classes without parts, and the timing of a 16-zone house.
+// What each class writes into the project XML beyond its published properties: a full house with
+// every module written against a golden file and through three round trips, the reading rules of
+// those extras on hand-written documents, the debug lines of classes without them, and a 16-zone
+// house read back.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -51,9 +51,9 @@ std::string Masked(std::string Text, const std::string& Marker) {
     return Text;
 }
 
-class ProjectXmlParts : public HouseTest {
+class ProjectXmlExtras : public HouseTest {
 protected:
-    ProjectXmlParts() {
+    ProjectXmlExtras() {
         Program().ProgramDirectory = folder.path() + "program/";
         std::filesystem::create_directories(Program().ProgramDirectory);
         InstallHotwaterModule();
@@ -178,7 +178,7 @@ std::string RuntimeText(TProject& p, const std::string& path) {
 
 // ---- the full house
 
-TEST_F(ProjectXmlParts, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
+TEST_F(ProjectXmlExtras, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
     BuildFull();
     const std::string e1 = Export(*project, "e1");
     auto p2 = Import("e1");
@@ -223,7 +223,7 @@ TEST_F(ProjectXmlParts, TheFullHouseTravelsThreeTimesAndEqualsItsGolden) {
     EXPECT_EQ(RunProgram({ZOR_XMLLINT, "--noout", folder.path() + "e1/house.xml"}, folder.path()), 0);
 }
 
-// ---- the Part's cases
+// ---- the reading rules, on hand-written documents
 
 // A project document with the given children of TProject.
 std::string ProjectDoc(const std::string& children) { return kHeader + "<TProject>\r\n" + children + "</TProject>\r\n"; }
@@ -241,7 +241,7 @@ std::string IntegerOf(const Component& object, const char* name) {
     return prop ? std::to_string(GetOrdProp(object, *prop)) : std::string("no ") + name;
 }
 
-TEST_F(ProjectXmlParts, ReadingCases) {
+TEST_F(ProjectXmlExtras, ReadingCases) {
     struct Case {
         const char* what;
         std::string document;
@@ -387,7 +387,7 @@ TEST_F(ProjectXmlParts, ReadingCases) {
     }
 }
 
-TEST_F(ProjectXmlParts, WritingCases) {
+TEST_F(ProjectXmlExtras, WritingCases) {
     HouseBuilder b = Builder();
     BuildBoxOnSlab(b);
     TZone& living = *b.ZoneNamed("Living");
@@ -421,7 +421,7 @@ TEST_F(ProjectXmlParts, WritingCases) {
     EXPECT_NE(out.Text().find("<TConstructions>\r\n</TConstructions>\r\n"), std::string::npos);
 }
 
-TEST_F(ProjectXmlParts, ReadingErrorsNameTheirElementAndLoadNothing) {
+TEST_F(ProjectXmlExtras, ReadingErrorsNameTheirElementAndLoadNothing) {
     struct Case {
         std::string document;
         std::function<void()> setUp;
@@ -464,7 +464,7 @@ TEST_F(ProjectXmlParts, ReadingErrorsNameTheirElementAndLoadNothing) {
     }
 }
 
-TEST_F(ProjectXmlParts, TheCounterStaysAboveEveryCodeOfTheDocument) {
+TEST_F(ProjectXmlExtras, TheCounterStaysAboveEveryCodeOfTheDocument) {
     // Without the water module no variation is given an occupant.
     Program().UsingWater = false;
     const std::string variations =
@@ -485,7 +485,7 @@ TEST_F(ProjectXmlParts, TheCounterStaysAboveEveryCodeOfTheDocument) {
     }
 }
 
-TEST_F(ProjectXmlParts, ClassesWithoutPartsAreNotedOnceEach) {
+TEST_F(ProjectXmlExtras, ClassesWithoutPartsAreNotedOnceEach) {
     TZone& zone = *dv->Zones->Add(TZone::make(dv->Zones.get(), true));
     TElmExternalWall& wall = *zone.ExternalWalls->AddNew();
     for (int i = 0; i < 2; ++i) wall.Windows->Add(TElmWindow::make(wall.Windows.get(), true));
@@ -509,7 +509,7 @@ TEST_F(ProjectXmlParts, ClassesWithoutPartsAreNotedOnceEach) {
               DebugList{"UNKNOWN,TElmWindow,non-published [triggers by TdmLibXML_project.fromXML],TElmWindow,UNKNOWN,"});
 }
 
-TEST_F(ProjectXmlParts, BridgingFaultsAreReportedAndTheWritingGoesOn) {
+TEST_F(ProjectXmlExtras, BridgingFaultsAreReportedAndTheWritingGoesOn) {
     HouseBuilder b = Builder();
     BuildBoxOnSlab(b);
     TConstruction& brick = *dv->ExternalWallConstructions()->GetConstruction(0);
@@ -522,7 +522,7 @@ TEST_F(ProjectXmlParts, BridgingFaultsAreReportedAndTheWritingGoesOn) {
     EXPECT_NE(ui.ui.messages[0].message.find("has a bridge material 2 but no bridge material 1"), std::string::npos);
 }
 
-TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
+TEST_F(ProjectXmlExtras, SixteenZonesWithEveryModuleReadBack) {
     BuildFull();
     HouseBuilder b = Builder();
     while (dv->Zones->GetCount() < 16) {
@@ -530,20 +530,13 @@ TEST_F(ProjectXmlParts, SixteenZonesWithEveryModuleWriteAndReadInTime) {
         zone.CreateLighting();
     }
     BringUpToDate(*project);
-    using Clock = std::chrono::steady_clock;
     const std::string path = folder.path() + "sixteen.xml";
-    const auto start = Clock::now();
     ExportProjectXml(path, project.get(), "Project", kRoot);
-    const auto written = Clock::now();
     auto back = ImportProjectXmlFile(path);
-    const auto read = Clock::now();
-    const auto ms = [](auto d) { return std::chrono::duration<double, std::milli>(d).count(); };
-    std::cout << "[ timing ] 16 zones, every module, " << ReadFileBytes(path).size() << " bytes: written in "
-              << ms(written - start) << " ms, read in " << ms(read - written) << " ms (sanitizer build)\n";
     EXPECT_EQ(back->DesignVariations->GetItem(0)->Zones->GetCount(), 16);
 }
 
-TEST_F(ProjectXmlParts, AProjectWithoutVariationsReadsBack) {
+TEST_F(ProjectXmlExtras, AProjectWithoutVariationsReadsBack) {
     auto empty = TProject::make(nullptr, false);
     const std::string text = Export(*empty, "empty");
     EXPECT_NE(text.find("<prDesVariationIndex type=\"tkInteger\">-1</prDesVariationIndex>"), std::string::npos);

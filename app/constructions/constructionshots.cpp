@@ -2,6 +2,9 @@
 #include <string>
 
 #include "constructions/bridgingdialogs.h"
+#include "constructions/constructiondetailhost.h"
+#include "constructions/constructionlist.h"
+#include "constructions/layergrid.h"
 #include "constructions/material.h"
 #include "constructions/materialselector.h"
 #include "shots/shots.h"
@@ -38,7 +41,55 @@ TConstructionLayer& sampleLayer() {
     return *layer;
 }
 
+// A list grid with one construction selected, and a construction detail that shows nothing.
+class ShotDetail : public ConstructionDetailFrame {
+public:
+    QWidget* DetailWidget() override { return nullptr; }
+    void EnableFixingData() override {}
+    void DisableFixingData() override {}
+    void ClearFixingData() override {}
+    void SetCurrentLayer(TConstructionLayer*) override {}
+    void LimitFixingLayerNo(int) override {}
+    void saveToMaster() override {}
+    void LoadFromMaster() override {}
+};
+
+class EditorShot : public TfrmConstructionDetail {
+public:
+    EditorShot(TConstructions* list, const std::string& name, bool bridging) {
+        listGrid.Core().SetRowCount(list->GetCount() + 1);
+        TConstruction* c = list->getByBoName(name, false);
+        const int row = c ? list->IndexOf(c) + 1 : 1;
+        listGrid.Core().SetRow(row);
+        listGrid.Core().SelectRow(row, true);
+        auto* grid = new TFrmConstructionLayersNonGlazing;
+        grid->SetConstructionType(ctExternalWall);
+        grid->SetConstructionList(list);
+        grid->SetListGrid(&listGrid);
+        grid->SetDetailFrame(&detail);
+        grid->SetConstructionChanged([] {});
+        SetLayerFrame(grid);
+        SetConstructionFrame(&detail);
+        grid->AfterListRowSelected();
+        grid->SetBridgingEnabled(bridging);
+        resize(bridging ? 1000 : 780, 420);
+    }
+
+private:
+    TSortGrid listGrid;
+    ShotDetail detail;
+};
+
 }  // namespace
+
+void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName) {
+    for (bool bridging : {true, false}) {
+        RegisterShot(bridging ? "construction-layers-nonrating" : "construction-layers-rating",
+                     [externalWalls, wallName, bridging]() -> std::unique_ptr<QWidget> {
+                         return std::make_unique<EditorShot>(externalWalls(), wallName, bridging);
+                     });
+    }
+}
 
 void RegisterConstructionShots(const std::string& programFolder) {
     RegisterShot("material-selector", [programFolder] {

@@ -8,6 +8,9 @@
 #include <iostream>
 
 #include "common/look.h"
+#include "building/designvariation.h"
+#include "config/globals.h"
+#include "constructions/material.h"
 #include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
 #include "platform/userinterface.h"
@@ -85,6 +88,17 @@ int main(int argc, char** argv) {
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
     // The Lighting tab over the house with every module's data, made when its picture is rendered.
     zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // After the tabs above: making the fixture starts the program state afresh with its own materials.
+    zor::RegisterConstructionEditorShots(
+        [] {
+            static zortest::ReportFixture walls = zortest::MakeReportFixture("constructions");
+            // The report needs no bridging pick list; the editor names the fixture's frame materials by it.
+            zor::TMaterials* materials = zor::MaterialLibrary();
+            if (materials && materials->BridgingMaterials.empty())
+                materials->BridgingMaterials = {{"Timber (pine)", 5}, {"Steel", 6}};
+            return static_cast<zor::TConstructions*>(zor::CurrentDV()->ExternalWallConstructions());
+        },
+        "Fibre cement on steel frame");
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

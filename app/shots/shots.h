@@ -50,6 +50,10 @@ void RegisterZoneShots();
 void RegisterZonesPageShots(const std::string& programFolder);
 // The material selector and the two bridging dialogs, on the program folder's material library.
 void RegisterConstructionShots(const std::string& programFolder);
+// The layer grid and its Apply/Cancel host on a wall of the given external-wall list (made when the
+// shot is taken), in non-rating and in rating mode.
+class TConstructions;
+void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
 // Every component's shots, once.
 void RegisterAllShots();
 

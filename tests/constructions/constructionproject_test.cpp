@@ -9,11 +9,14 @@
 #include "building/project.h"
 #include "config/globals.h"
 #include "constructions/bridgingdialogs.h"
+#include "constructions/constructiondetailhost.h"
+#include "constructions/layergrid.h"
 #include "constructions/layerchecks.h"
 #include "constructions/opaqueconstruction.h"
 #include "main/projectcommands.h"
 #include "platform/dialogrunner.h"
 #include "projectfolder.h"
+#include "sortgrid.h"
 
 using namespace zor;
 
@@ -159,6 +162,69 @@ TEST_F(ConstructionProject, BadInputIsRefused) {
     RunDialog(dialog);
     EXPECT_EQ(Messages().back(), "Air Gap Thickness cannot be 0");
     EXPECT_EQ(layer.clBridgeMaterial2, 0);
+}
+
+// The layer grid and its host over the example house's external walls, the brick veneer wall
+// selected in the list.
+struct WallEditor {
+    explicit WallEditor(TCnsExternals& walls, TConstruction& wall) {
+        listGrid.Core().SetRowCount(walls.GetCount() + 1);
+        const int row = walls.IndexOf(&wall) + 1;
+        listGrid.Core().SetRow(row);
+        listGrid.Core().SelectRow(row, true);
+        grid = new TFrmConstructionLayersNonGlazing;
+        grid->SetConstructionList(&walls);
+        grid->SetListGrid(&listGrid);
+        grid->SetConstructionChanged([] {});
+        host.SetLayerFrame(grid);
+        host.EmbodiedChangeCheck = nullptr;
+        grid->AfterListRowSelected();
+        grid->SetBridgingEnabled(!CurrentProject->Current()->IsRatingMode());
+    }
+    void Type(int row, const std::string& text) {
+        SortGridCore& g = grid->sgConstructionLayers->Core();
+        g.ClearSelection();
+        g.SetRow(row);
+        g.SelectRow(row, true);
+        g.SetEditText(TFrmConstructionLayersNonGlazing::colThick, row, text);
+    }
+    TSortGrid listGrid;
+    TfrmConstructionDetail host;
+    TFrmConstructionLayersNonGlazing* grid = nullptr;
+};
+
+TEST_F(ConstructionProject, BattThicknessAppliedInTheGridIsSavedAndOnTheDeck) {
+    // The shipped wall: brick, cavity, the batts between timber studs, plasterboard.
+    constexpr int Batts = 3;
+    Open(Example());
+    TConstruction* wall = Wall();
+    ASSERT_TRUE(wall);
+    ASSERT_EQ(wall->Layer(Batts)->clMaterial, 227);
+    ASSERT_EQ(wall->Layer(Batts)->clThickness, 90);
+    {
+        WallEditor editor(*CurrentProject->Current()->ExternalWallConstructions(), *wall);
+        editor.Type(Batts, "0");
+        editor.host.ApplyPending();
+        EXPECT_TRUE(editor.host.ApplyRefused);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_NE(Messages().back().find("Layer 3"), std::string::npos) << Messages().back();
+        EXPECT_NE(Messages().back().find("zero (0) material thickness"), std::string::npos) << Messages().back();
+        EXPECT_EQ(wall->Layer(Batts)->clThickness, 90) << "nothing saved";
+
+        editor.Type(Batts, "140");
+        editor.host.ApplyPending();
+        EXPECT_FALSE(editor.host.ApplyRefused);
+        EXPECT_EQ(wall->Layer(Batts)->clThickness, 140);
+    }
+    Main().mnuSaveProjectClick(Main().mnuSaveProject);
+    Main().mnuCloseProjectClick(Main().mnuCloseProject);
+    Open(Example());
+    wall = Wall();
+    ASSERT_TRUE(wall);
+    EXPECT_EQ(wall->Layer(Batts)->clThickness, 140);
+    EXPECT_EQ(wall->LayerThickness(Batts), 140);
+    const std::string cards = WallCards(Deck());
+    EXPECT_NE(cards.find("227 140"), std::string::npos) << cards;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "building/editrules.h"
 #include "building/shading.h"
 #include "common/controls.h"
-#include "elements/marginpanel.h"
+#include "common/marginpanel.h"
 #include "common/enterapplies.h"
 #include "common/loadingscope.h"
 #include "constructions/constructionlist.h"

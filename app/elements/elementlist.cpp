@@ -8,7 +8,7 @@
 #include "building/partition.h"
 #include "building/shading.h"
 #include "common/controls.h"
-#include "elements/marginpanel.h"
+#include "common/marginpanel.h"
 #include "common/pastectrl.h"
 #include "constructions/constructionlist.h"
 #include "main/mainwindow.h"

@@ -6,6 +6,7 @@
 #include "building/editrules.h"
 #include "common/controls.h"
 #include "common/loadingscope.h"
+#include "common/marginpanel.h"
 #include "common/newname.h"
 #include "config/globals.h"
 #include "platform/busywhile.h"
@@ -18,14 +19,6 @@ namespace zor {
 namespace {
 constexpr int ZonesHelp = 1810;
 constexpr int Margin = 9;
-
-QWidget* marginPanel(QWidget* parent, const char* name, int width, int height) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    if (width > 0) panel->setFixedWidth(width);
-    if (height > 0) panel->setFixedHeight(height);
-    return panel;
-}
 
 std::string TwoDecimals(double value) { return AreaText(value); }
 
@@ -71,12 +64,12 @@ TfrmZones::TfrmZones(QWidget* parent) : TfrmZorBase(parent) {
     auto* outer = new QVBoxLayout(c);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    pnlTop = marginPanel(c, "pnlTop", 0, Margin);
+    pnlTop = MarginPanel(c, "pnlTop", 0, Margin);
     outer->addWidget(pnlTop);
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    pnlLeft = marginPanel(c, "pnlLeft", Margin, 0);
-    pnlRight = marginPanel(c, "pnlRight", Margin, 0);
+    pnlLeft = MarginPanel(c, "pnlLeft", Margin, 0);
+    pnlRight = MarginPanel(c, "pnlRight", Margin, 0);
     grdMaster = new TSortGrid(c);
     grdMaster->setObjectName(QStringLiteral("grdMaster"));
     grdMaster->setFocusPolicy(Qt::ClickFocus);
@@ -85,7 +78,7 @@ TfrmZones::TfrmZones(QWidget* parent) : TfrmZorBase(parent) {
     middle->addWidget(pnlRight);
     outer->addLayout(middle, 1);
 
-    pnlBottom = marginPanel(c, "pnlBottom", 0, 49);
+    pnlBottom = MarginPanel(c, "pnlBottom", 0, 49);
     auto* buttons = new QHBoxLayout(pnlBottom);
     buttons->setContentsMargins(40, 16, Margin, 8);
     buttons->setSpacing(13);

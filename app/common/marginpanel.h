@@ -1,5 +1,5 @@
 #pragma once
-// The fixed margin strips around the element frames' contents.
+// The fixed margin strips around the list and detail frames' contents.
 #include <QWidget>
 
 namespace zor {

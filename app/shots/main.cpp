@@ -96,6 +96,11 @@ int main(int argc, char** argv) {
             zor::TMaterials* materials = zor::MaterialLibrary();
             if (materials && materials->BridgingMaterials.empty())
                 materials->BridgingMaterials = {{"Timber (pine)", 5}, {"Steel", 6}};
+            // Nor does it give the steel frame's fixings a resistance, which the editor's layer
+            // totals need: without one they report a zero-resistance fixing instead of the picture.
+            if (zor::TMaterial* fixing = materials ? materials->getByMtIndex(13) : nullptr;
+                fixing && fixing->mtResistanceUp == 0)
+                fixing->mtResistanceUp = 0.001f;
             return static_cast<zor::TConstructions*>(zor::CurrentDV()->ExternalWallConstructions());
         },
         "Fibre cement on steel frame");

@@ -203,6 +203,8 @@ bool TfrmConstructions::IsEmpty() const { return !list_ || list_->GetCount() == 
 
 void TfrmConstructions::ClearGrid() {
     SortGridCore& g = grdMaster->Core();
+    // Rows that go take their selection with them.
+    g.ClearSelection();
     g.SetRowCount(2);
     for (int col = 0; col < ColumnCount; ++col) g.SetCells(col, 1, "");
 }
@@ -365,6 +367,9 @@ void TfrmConstructions::grdMasterSelectCell() {
 }
 
 void TfrmConstructions::grdMasterRowSelected() {
+    // The grid moves its current row after the mouse release has been told, so the row is
+    // remembered here too.
+    SetRememberedRow(grdMaster->Core().Row());
     const int n = list_ ? list_->GetCount() : 0;
     btnDuplicate->setEnabled(n >= 1 && n < MaxButtonConstructions && !GlazedType(type_));
     if (OnLoadLayers) OnLoadLayers(*grdMaster);

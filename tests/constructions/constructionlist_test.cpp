@@ -9,6 +9,7 @@
 #include "building/floorceiling.h"
 #include "building/zone.h"
 #include "constructionstab.h"
+#include "main/datacheck.h"
 
 using namespace zor;
 
@@ -177,13 +178,15 @@ TEST_F(ConstructionList, ADuplicatedDoorIsNamedADoorByTheDataCheck) {
     List().btnDuplicate->click();
     TConstruction& copy = *doors.GetConstruction(doors.GetCount() - 1);
     EXPECT_EQ(copy.ConstructionType, ctDoor);
+    // Off the tab, so that its Apply does not write the shown layers back.
+    ClickTab(dpZones);
     copy.LayerThickness(1) = 0;
     copy.Layer(1)->clThickness = 0;
-    ClickTab(dpZones);
     Main().mnuCheckDataClick(Main().mnuCheckData);
     const std::string expected = "Door Construction ('" + copy.boName + "'): Has a layer with thickness = 0mm";
-    const auto& messages = Program().DataCheckMessages;
-    EXPECT_NE(std::find(messages.begin(), messages.end(), expected), messages.end()) << expected;
+    std::string lines;
+    for (const QString& line : Main().DataCheckWindow->Lines()) lines += line.toStdString() + "\n";
+    EXPECT_NE(lines.find(expected), std::string::npos) << lines;
 }
 
 TEST_F(ConstructionList, DeleteKeepsTheConstructionInUseAndNamesIt) {
@@ -281,10 +284,10 @@ TEST_F(ConstructionList, TheTotalsAreTheAreasInUseOrTheFloorFigures) {
         if (zoneType(below) == ztSubfloor) subfloor += area;
         if (below == pzNeighbour) neighbourBelow += area;
         if (below == pzOutdoorAir) outdoor += area;
-        if (habitable(below) && IsZoneCode(above)) zoneBelow += area;
+        // Between two zones of the house: a floor of the zone above and a ceiling of the zone below.
+        if (habitable(below) && habitable(above)) zoneBelow += area, zoneAbove += area;
         if (zoneType(above) == ztRoofspace) roofspace += area;
         if (above == pzNeighbour) neighbourAbove += area;
-        if (habitable(above) && IsZoneCode(below)) zoneAbove += area;
     }
     ASSERT_GT(ground + subfloor + roofspace, 0) << "the example has floors and ceilings";
     TfrmCnsExternals floors;

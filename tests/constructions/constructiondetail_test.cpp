@@ -66,7 +66,7 @@ TEST_F(ConstructionDetail, AColourSetsItsAbsorptanceWhichStaysEditable) {
 
 TEST_F(ConstructionDetail, DifferingAbsorptancesShowBlankAndEachIsKept) {
     OpenBox();
-    TCnsExternal& light = Add(Walls(), "Light", {{Brick, 110}});
+    TCnsExternal& light = Add(Walls(), "Light", {{Brick, 110}, {Plywood, 12}});
     TCnsExternal& dark = Add(Walls(), "Dark", {{Brick, 110}});
     for (TCnsExternal* w : {&light, &dark}) {
         w->ecColourExternal = 4;
@@ -87,7 +87,8 @@ TEST_F(ConstructionDetail, DifferingAbsorptancesShowBlankAndEachIsKept) {
     EXPECT_EQ(light.ecAbsorptanceInternal, 45);
     EXPECT_EQ(dark.ecAbsorptanceInternal, 45);
     EXPECT_EQ(light.ecColourExternal, 4);
-    EXPECT_EQ(light.coNumLayers, 1) << "the layers of the first selected stay as they are";
+    EXPECT_EQ(light.coNumLayers, 2) << "the layers of the first selected stay as they are";
+    EXPECT_EQ(light.LayerMaterial(2), Plywood);
 }
 
 TEST_F(ConstructionDetail, OnlyRoofsShowTheEmissivity) {

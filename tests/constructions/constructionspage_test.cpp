@@ -21,6 +21,15 @@ protected:
     TCnsExternal* WallNamed(const std::string& name) {
         return dynamic_cast<TCnsExternal*>(Walls().getByBoName(name, false));
     }
+    static constexpr const char* BrickVeneer = "Brick veneer R2.0 batts";
+    // The example project on the tab, with that wall selected in the list.
+    void ShowExampleWall(const std::string& name) {
+        Open(Example());
+        ShowTab();
+        const int row = RowOf(name);
+        ASSERT_GT(row, 0) << name;
+        ClickRow(row);
+    }
     int RowOf(const std::string& name) {
         for (int row = 1; row < Rows().RowCount(); ++row)
             if (Rows().Cells(TfrmConstructions::colDescription, row) == name) return row;
@@ -153,12 +162,8 @@ TEST_F(ConstructionsPage, EachVariationReopensOnItsOwnType) {
 // ---- the whole program on the example house
 
 TEST_F(ConstructionsPage, AnotherColourOfTheBrickVeneerIsSavedAndWrittenIntoTheDeck) {
-    const std::string name = "Brick veneer R2.0 batts";
-    Open(Example());
-    ShowTab();
-    const int row = RowOf(name);
-    ASSERT_GT(row, 0);
-    ClickRow(row);
+    const std::string name = BrickVeneer;
+    ShowExampleWall(name);
     TCnsExternal* wall = WallNamed(name);
     ASSERT_TRUE(wall);
     ASSERT_GT(wall->coAreaInUse, 0) << "the wall is in use";
@@ -195,12 +200,8 @@ TEST_F(ConstructionsPage, AnotherColourOfTheBrickVeneerIsSavedAndWrittenIntoTheD
 }
 
 TEST_F(ConstructionsPage, AZeroThicknessLayerOfTheExampleKeepsTheTabAndNothingIsSaved) {
-    const std::string name = "Brick veneer R2.0 batts";
-    Open(Example());
-    ShowTab();
-    const int row = RowOf(name);
-    ASSERT_GT(row, 0);
-    ClickRow(row);
+    const std::string name = BrickVeneer;
+    ShowExampleWall(name);
     const int before = WallNamed(name)->LayerThickness(1);
     Program().DataChanged = false;
     MakeLayerError();

@@ -47,6 +47,7 @@ TfrmConstruction::TfrmConstruction(QWidget* parent) : TfrmZorBase(parent) {
     pnlClient->setObjectName(QStringLiteral("pnlClient"));
     pnlClient->setFrameShape(QFrame::Panel);
     pnlClient->setFrameShadow(QFrame::Sunken);
+    setFrameShape(QFrame::NoFrame);
     auto* layout = new QVBoxLayout(client());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pnlClient);
@@ -155,7 +156,7 @@ TfrmCnsExternal::TfrmCnsExternal(QWidget* parent) : TfrmConstruction(parent) {
     frameTypes_->addButton(rbHybridCold, 1);
     frameTypes_->addButton(rbNotApplicable, 2);
     auto* frames = new QVBoxLayout(grpFrameType);
-    frames->setContentsMargins(6, 2, 6, 2);
+    frames->setContentsMargins(6, 0, 6, 0);
     frames->setSpacing(0);
     for (QRadioButton* b : {rbWarm, rbHybridCold, rbNotApplicable}) frames->addWidget(b);
     spnLayerNo = MakeSpinField(grpFixingData, QStringLiteral("spnLayerNo"), SpinLimits{0, 0, 100, 1, 3});
@@ -175,8 +176,13 @@ TfrmCnsExternal::TfrmCnsExternal(QWidget* parent) : TfrmConstruction(parent) {
     fixing->addWidget(MakeLabel(grpFixingData, QStringLiteral("Fixing Material:"), cmbFixingMaterial), 1, 3);
     fixing->addWidget(cmbFixingMaterial, 1, 4, 1, 2);
 
+    // The three boxes share the host's 120-pixel detail panel: tight margins keep them whole.
+    for (QGridLayout* grid : {ext, in, fixing}) {
+        grid->setContentsMargins(6, 2, 6, 2);
+        grid->setVerticalSpacing(2);
+    }
     auto* row = new QHBoxLayout(pnlClient);
-    row->setContentsMargins(2, 2, 2, 2);
+    row->setContentsMargins(2, 0, 2, 0);
     row->addWidget(grpExternalSurface);
     row->addWidget(grpInternalSurface);
     row->addWidget(grpFixingData, 1);

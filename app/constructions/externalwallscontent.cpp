@@ -34,6 +34,7 @@ TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent(QWidget* parent) : Tfrm
     auto* detailLayout = new QVBoxLayout(pnlDetail);
     detailLayout->setContentsMargins(0, 0, 0, 0);
     host_ = new TfrmConstructionDetail(pnlDetail);
+    host_->setFrameShape(QFrame::NoFrame);
     detailLayout->addWidget(host_);
     host_->SetLayerFrame(grid_);
     host_->SetConstructionFrame(detail_);

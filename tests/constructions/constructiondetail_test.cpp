@@ -52,9 +52,11 @@ TEST_F(ConstructionDetail, AColourSetsItsAbsorptanceWhichStaysEditable) {
     const int colour = ColourOf(70);
     ASSERT_GE(colour, 0);
     EXPECT_FALSE(Host().btnApply->isEnabled());
+    Program().DataChanged = false;
     Choose(Detail().cmbColourExternal, ColourName(colour));
     EXPECT_EQ(Detail().spnSolarAbsorptanceExternal->Text(), QStringLiteral("70"));
     EXPECT_TRUE(Host().btnApply->isEnabled());
+    EXPECT_TRUE(Program().DataChanged) << "an edit tells the main window at once";
     EXPECT_TRUE(Detail().spnSolarAbsorptanceExternal->isEnabled());
     Type(Detail().spnSolarAbsorptanceExternal, QStringLiteral("72"));
     Host().btnApply->click();

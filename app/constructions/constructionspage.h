@@ -9,7 +9,9 @@
 // this order each time it is shown: setProject, setDesignVariation, setNonRatingMode,
 // setConstructionType, setConstructionTypeName, setupMisc, load. Leaving the page (or opening the
 // type combo) runs the content's pending Apply through its detail host (DetailHost), whose refusal
-// (a layer check that failed) keeps the tab for the opaque types.
+// (a layer check that failed) keeps the tab for the opaque types. A content that serves two types
+// (Window and Roof Window) binds the list of the type shown in setConstructionType, which comes after
+// setDesignVariation.
 #include <QLabel>
 #include <array>
 #include <functional>

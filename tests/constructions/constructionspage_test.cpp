@@ -159,6 +159,48 @@ TEST_F(ConstructionsPage, EachVariationReopensOnItsOwnType) {
     EXPECT_FALSE(Page().Content(ctRoof)->isVisible()) << "the content shown before is hidden";
 }
 
+namespace {
+// A content shared by Window and Roof Window, as the glazed content will be: bound to the list of
+// the type it is shown for.
+class SharedContent : public TfrmConstructionsContent {
+public:
+    using TfrmConstructionsContent::TfrmConstructionsContent;
+    static TfrmConstructionsContent* Make(QWidget* parent) { return new SharedContent(parent); }
+    void setConstructionType(TConstructionType Type) override {
+        TfrmConstructionsContent::setConstructionType(Type);
+        Shown = Variation ? Variation->Constructions(Type) : nullptr;
+    }
+    void setupMisc() override {}
+    void load() override { ++loads; }
+    TfrmConstructionDetail* DetailHost() const override { return nullptr; }
+    TConstructions* Shown = nullptr;
+    int loads = 0;
+};
+}  // namespace
+
+TEST_F(ConstructionsPage, WindowAndRoofWindowShareOneContentBoundToTheTypeShown) {
+    RegisterConstructionsContent(ctWindow, SharedContent::Make);
+    struct Unregister {
+        ~Unregister() { RegisterConstructionsContent(ctWindow, nullptr); }
+    } unregister;
+    OpenBox();
+    ShowTab();
+    ChooseType(QStringLiteral("Window"));
+    auto* shared = dynamic_cast<SharedContent*>(Page().CurrentContent());
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->Shown, DV().WindowConstructions());
+    ChooseType(QStringLiteral("Roof Window"));
+    EXPECT_EQ(Page().CurrentContent(), shared);
+    EXPECT_EQ(Page().frmHeading->lblTitle->text(), QStringLiteral("Roof Window Constructions"));
+    EXPECT_EQ(shared->Shown, DV().RoofWindowConstructions());
+    ChooseType(QStringLiteral("Window"));
+    EXPECT_EQ(Page().CurrentContent(), shared);
+    EXPECT_EQ(shared->Shown, DV().WindowConstructions());
+    EXPECT_EQ(shared->loads, 3);
+    EXPECT_TRUE(shared->isVisible());
+    EXPECT_FALSE(Page().Content(ctExternalWall)->isVisible());
+}
+
 // ---- the whole program on the example house
 
 TEST_F(ConstructionsPage, AnotherColourOfTheBrickVeneerIsSavedAndWrittenIntoTheDeck) {

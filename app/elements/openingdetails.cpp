@@ -246,7 +246,7 @@ void TfrmOpeningDetail::LoadKindSteps() {
     multiple_ = !one;
     lblName->setEnabled(one);
     edtName->setEnabled(one);
-    grpGapSize->setEnabled(chkWeatherStripped->checkState() == Qt::Unchecked);
+    grpGapSize->setEnabled(chkWeatherStripped->checkState() != Qt::Checked);
     // The kinds without a choice of their own keep their fixed shade whatever the hidden box shows.
     if (!ChoosesFixedShade()) cmbFixedShade->setCurrentIndex(-1);
 }

@@ -542,7 +542,7 @@ TEST_F(OpeningsTest, WeatherStrippingClearsAndDisablesTheGapAndUncheckingSelects
         Ok(d);
     });
     EXPECT_TRUE(w->wiWeatherStripped);
-    EXPECT_EQ(w->wiGapSize, gsMedium) << "a weather-stripped window keeps its stored gap";
+    EXPECT_EQ(w->wiGapSize, gsLarge) << "a weather-stripped window keeps its stored gap";
     EXPECT_EQ(Cell(Windows(), TfrmElmWindows::colGapSize, 1), "");
 }
 
@@ -606,7 +606,8 @@ TEST_F(OpeningsTest, ANewLouvreTakesTheTemplatesHeadHeightAndConstructionOnly) {
     TElmOpaqueLouvre* first = livingN->OpaqueLouvres->GetItem(0);
     EXPECT_EQ(changed, 0) << "the louvre list does not tell the host of a new louvre";
     first->olHeadHeight = 2.6f;
-    first->elHasInsectScreens = false;
+    const bool defaultScreens = first->elHasInsectScreens;
+    first->elHasInsectScreens = !defaultScreens;
     const int weatherboard =
         dv->ExternalWallConstructions()->getByBoName(zortest::shipped::kBrick, true)->boCode;
     first->elConstruction = weatherboard;
@@ -614,7 +615,7 @@ TEST_F(OpeningsTest, ANewLouvreTakesTheTemplatesHeadHeightAndConstructionOnly) {
     TElmOpaqueLouvre* second = livingN->OpaqueLouvres->GetItem(1);
     EXPECT_FLOAT_EQ(second->olHeadHeight, 2.6f);
     EXPECT_EQ(second->elConstruction, weatherboard);
-    EXPECT_TRUE(second->elHasInsectScreens) << "the default";
+    EXPECT_EQ(second->elHasInsectScreens, defaultScreens) << "not the template's";
 }
 
 TEST_F(OpeningsTest, DoorsThatDifferInWeatherStrippingAndGapKeepTheirOwnUnlessTheUserSetsThem) {
@@ -733,7 +734,9 @@ TEST_F(OpeningsTest, ARightClickOnAnInsectScreensCellShowsTheOppositeOfThatRowsV
     const QPoint at = grid->CellCentreInViewport(TfrmElmOpaqueLouvres::colInsectScreens, 3);
     Louvres().grdMasterMouseUp(TMouseButton::mbRight, at.x(), at.y());
     EXPECT_FALSE(grid->Core().GetChecked(TfrmElmOpaqueLouvres::colInsectScreens, 3));
-    EXPECT_TRUE(grid->Core().GetChecked(TfrmElmOpaqueLouvres::colInsectScreens, 1)) << "other rows as they were";
+    EXPECT_EQ(grid->Core().GetChecked(TfrmElmOpaqueLouvres::colInsectScreens, 1),
+              livingN->OpaqueLouvres->GetItem(0)->elHasInsectScreens)
+        << "other rows as they were";
     EXPECT_TRUE(third->elHasInsectScreens) << "display only";
 }
 

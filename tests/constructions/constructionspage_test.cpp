@@ -1,6 +1,7 @@
 // The Constructions tab of the data book: the type heading, leaving the tab with and without a
 // layer error, the rating-mode toggle, each variation's own type, and the whole program's edit of
 // the example house's brick veneer wall, saved, reopened and written into the deck.
+#include <QApplication>
 #include <cstdio>
 
 #include "constructionstab.h"
@@ -49,6 +50,26 @@ TEST_F(ConstructionsPage, ANewProjectOpensOnExternalWalls) {
     EXPECT_TRUE(Content().isVisible());
     EXPECT_EQ(List().ConstructionList(), DV().ExternalWallConstructions());
     EXPECT_EQ(List().TypeName(), "External Wall");
+}
+
+TEST_F(ConstructionsPage, TheListTakesTheRoomTheHostLeavesAndTheHelpButtonsTheirTopics) {
+    OpenBox();
+    ShowTab();
+    Main().Databook->resize(1000, 700);
+    QApplication::processEvents();
+    const int listHeight = Content().pnlMaster->height();
+    Main().Databook->resize(1200, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(Content().pnlDetail->height(), 363);
+    EXPECT_GT(Content().pnlMaster->height(), listHeight);
+    EXPECT_EQ(Content().pnlMaster->width(), Content().pnlDetail->width());
+
+    help.requests.clear();
+    List().btnHelp->click();
+    Host().btnHelp->click();
+    ASSERT_EQ(help.requests.size(), 2u);
+    EXPECT_EQ(help.requests[0].Context, 1610);
+    EXPECT_EQ(help.requests[1].Context, 1620);
 }
 
 TEST_F(ConstructionsPage, LeavingWithALayerErrorKeepsTheTabAndSavesNothing) {

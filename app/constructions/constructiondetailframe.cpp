@@ -111,7 +111,6 @@ TfrmCnsExternal::TfrmCnsExternal(QWidget* parent) : TfrmConstruction(parent) {
     setObjectName(QStringLiteral("frmCnsExternal"));
     QWidget* p = pnlClient;
     pnlClient->setMinimumWidth(949);
-    setMinimumHeight(122);
 
     grpExternalSurface = MakeGroup(p, "grpExternalSurface", QStringLiteral("External Surface"));
     cmbColourExternal = MakeList(grpExternalSurface, "cmbColourExternal");
@@ -158,7 +157,10 @@ TfrmCnsExternal::TfrmCnsExternal(QWidget* parent) : TfrmConstruction(parent) {
     auto* frames = new QVBoxLayout(grpFrameType);
     frames->setContentsMargins(6, 0, 6, 0);
     frames->setSpacing(0);
-    for (QRadioButton* b : {rbWarm, rbHybridCold, rbNotApplicable}) frames->addWidget(b);
+    for (QRadioButton* b : {rbWarm, rbHybridCold, rbNotApplicable}) {
+        b->setFixedHeight(17);
+        frames->addWidget(b);
+    }
     spnLayerNo = MakeSpinField(grpFixingData, QStringLiteral("spnLayerNo"), SpinLimits{0, 0, 100, 1, 3});
     spnNoPerSqM = MakeSpinField(grpFixingData, QStringLiteral("spnNoPerSqM"), SpinLimits{0, 0, 100, 1, 3});
     spnCrossSectionArea =

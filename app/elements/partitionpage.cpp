@@ -1,5 +1,7 @@
 #include "elements/partitionpage.h"
 
+#include <algorithm>
+#include <QBoxLayout>
 #include <set>
 
 #include "building/designvariation.h"
@@ -8,6 +10,11 @@
 #include "platform/errors.h"
 
 namespace zor {
+
+namespace {
+// The detail's design height: the construction group, four rows of fields and the buttons.
+constexpr int DetailHeight = 300;
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // The list
@@ -139,7 +146,11 @@ void TfrmPartitionsContent::Wire(TfrmPartitionList* list, TfrmPartitionDetail* d
     partitionDetail_ = detail;
     detail->HelpContext = helpContext;
     Connect(list, detail);
-    SetDesignSizes(list->height(), std::max(list->GridWidth() + 40, 600), 250, std::max(list->GridWidth() + 40, 600));
+    // The detail alone fills the lower pane, at least at its own width.
+    frmDetail->pnlClient->hide();
+    static_cast<QBoxLayout*>(frmDetail->pnlLeft->layout())->setAlignment(detail, {});
+    const int width = std::max(list->GridWidth() + 40, 640);
+    SetDesignSizes(list->height(), width, DetailHeight, width);
 }
 
 TElmPartitions* TfrmPartitionsContent::VariationList() const {

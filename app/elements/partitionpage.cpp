@@ -170,8 +170,13 @@ void TfrmPartitionsContent::load() {
     if (!all || !Elements || !partitionList_) return;
     Elements->Clear();
     Elements->ParentZoneCode = ZoneCode;
-    for (TBunObject* item : *all)
-        if (ListedOn(Page, *static_cast<TElmPartition*>(item), ZoneCode)) Elements->AddReference(item);
+    for (TBunObject* item : *all) {
+        auto* partition = static_cast<TElmPartition*>(item);
+        if (!ListedOn(Page, *partition, ZoneCode)) continue;
+        // As the element lists' Add does: a partition without a zone takes the shown one.
+        if (partition->elParentZone == -1 && ZoneCode != AllZones) partition->SetelParentZone(ZoneCode);
+        Elements->AddReference(item);
+    }
     // Every partition gets its numbers in both of its zones afresh, in the variation's order.
     all->NumberPartitions();
     partitionList_->ShownZone = ZoneCode;

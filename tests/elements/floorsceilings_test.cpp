@@ -92,14 +92,15 @@ TEST_F(FloorsPage, FloorsWhoseUnderSidesDifferKeepTheirInsectScreens) {
     // Applying two floors with a blank "Under the Floor" once cleared the screens of every floor,
     // those over outdoor air among them.
     FloorNamed("Bedroom bay")->elHasInsectScreens = true;
-    FloorNamed("Bedroom floor")->elHasInsectScreens = false;
+    FloorNamed("Bedroom floor")->elHasInsectScreens = true;
     Floors(bedroom);
     Press(List().btnSelectAll);
     EXPECT_EQ(Detail().cmbAdjacentZoneBelow->currentIndex(), -1);
+    EXPECT_EQ(Detail().chkInsectScreens->checkState(), Qt::Checked) << "shared, so not grey";
     zortest::TypeInto(Detail().spnArea, QStringLiteral("12"));
     Press(Detail().btnApply);
     EXPECT_TRUE(FloorNamed("Bedroom bay")->elHasInsectScreens);
-    EXPECT_FALSE(FloorNamed("Bedroom floor")->elHasInsectScreens);
+    EXPECT_TRUE(FloorNamed("Bedroom floor")->elHasInsectScreens);
     EXPECT_EQ(FloorNamed("Bedroom bay")->AdjZoneB, pzOutdoorAir);
     EXPECT_EQ(FloorNamed("Bedroom floor")->AdjZoneB, subfloor->boCode);
     EXPECT_FLOAT_EQ(FloorNamed("Bedroom bay")->elArea, 12.0f);
@@ -131,7 +132,9 @@ TEST_F(FloorsPage, NoOpeningOverANeighbourTheGroundARoofSpaceOrASubfloor) {
 }
 
 TEST_F(FloorsPage, AFloorOverAZoneIsThatZonesCeilingAndOneObject) {
+    FloorNamed("Loft floor")->elParentZone = -1;
     Floors(loft);
+    EXPECT_EQ(FloorNamed("Loft floor")->elParentZone, loft->boCode) << "listed, it takes the shown zone";
     ASSERT_EQ(Rows(List()), 1);
     EXPECT_EQ(Cell(List(), TfrmElmFloors::colUnderFloor, 1), "Garage");
     Ceilings(garage);

@@ -39,9 +39,6 @@ public:
 protected:
     std::unique_ptr<TElements> MakeKindList() const override;
     std::unique_ptr<TElement> CopyPasted(TElement& read) override;
-    // A partition the kind has just made in the variation's list (OwnerList): shown as the last
-    // row, numbered with the shown ones and its row filled again with its numbers.
-    void ShowNewPartition(TElmPartition& made);
     // The variation's list New adds to; InternalError with the kind's message when there is none
     // ("<All>" has none).
     TElmPartitions& RequireOwner(const char* message) const;
@@ -72,8 +69,8 @@ protected:
     // The code the side box saves (nullopt: empty, keep); a name no zone bears gives -1 after the
     // zone list's complaint.
     std::optional<int> SideBoxCode(const QComboBox* box, bool complain) const;
-    // The opening rule of floors and ceilings over the box's side, Across giving the code of the
-    // side across from the shown zone.
+    // The opening rule of floors and ceilings over the box's side; across gives a partition's side
+    // across from the shown zone (below a floor, above a ceiling).
     bool FloorCeilingOpeningRule(const QComboBox* box, int (*across)(const TElmPartition&)) const;
 };
 

@@ -74,7 +74,10 @@ TEST_F(PartitionPagesProgram, AGarageCeilingInsulatedOnItsPageIsSavedListedAbove
         if (f->boName == "Garage ceiling") ceiling = static_cast<TElmFloorCeiling*>(f);
     ASSERT_NE(ceiling, nullptr);
     const int before = ceiling->elConstruction;
+    Program().DataChanged = false;
     zortest::ChooseEntry(detail.cmbConstruction, QString::fromLatin1(kInsulated));
+    EXPECT_TRUE(Program().DataChanged) << "a construction chosen marks the project changed at once";
+    EXPECT_TRUE(detail.btnApply->isEnabled());
     zortest::TypeInto(detail.spnArea, QStringLiteral("1000"));
     QTest::mouseClick(detail.btnApply, Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -51,8 +51,11 @@ void TfrmElmInternalWalls::LoadRow(TElement* element) {
     std::string adjacent;
     if (view.Adjacent == pzNeighbour)
         adjacent = ToStd(kNeighbour);
-    else if (view.Adjacent >= 0)
+    else if (view.FromB || wall->AdjZoneB == pzCurrent)
         adjacent = ZoneName(view.Adjacent);
+    else if (const TZone* b = Zones ? Zones->getByBoCode(view.Adjacent, false) : nullptr)
+        // Zone B may be unset or gone: no complaint for it.
+        adjacent = b->boName;
     g.SetCells(colAdjacentZone, row, adjacent);
     g.SetCells(colDirection, row, view.Forward ? "forward" : "reverse");
 }

@@ -70,6 +70,8 @@ void TfrmElmCeilings::btnNewClick() {
 // The detail
 
 TfrmElmCeiling::TfrmElmCeiling(QWidget* parent) : TfrmPartitionDetail(parent) {
+    // Nothing the frame sets up here is the user's edit.
+    LoadingScope loading;
     setObjectName(QStringLiteral("frmElmCeiling"));
     grpDetail->setTitle(QStringLiteral("Common Properties of Selected Ceilings"));
     for (QWidget* w : {static_cast<QWidget*>(spnLength), static_cast<QWidget*>(lblLength),
@@ -88,7 +90,6 @@ TfrmElmCeiling::TfrmElmCeiling(QWidget* parent) : TfrmPartitionDetail(parent) {
     ChainTabOrder({cmbConstruction, spnArea, cmbAdjacentZoneAbove, spnOpening, rbControlled, rbPermanent, btnApply,
                    btnCancel, btnHelp});
 
-    LoadingScope loading;
     EnableOpening(false);
     SetChanged(false);
     DisableDetail();

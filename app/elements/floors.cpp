@@ -71,6 +71,8 @@ void TfrmElmFloors::btnNewClick() {
 // The detail
 
 TfrmElmFloor::TfrmElmFloor(QWidget* parent) : TfrmPartitionDetail(parent) {
+    // Nothing the frame sets up here is the user's edit.
+    LoadingScope loading;
     setObjectName(QStringLiteral("frmElmFloor"));
     grpDetail->setTitle(QStringLiteral("Common Properties of Selected Floors"));
     lblOpening->setText(QStringLiteral("Opening Area:"));
@@ -99,7 +101,6 @@ TfrmElmFloor::TfrmElmFloor(QWidget* parent) : TfrmPartitionDetail(parent) {
     ChainTabOrder({cmbConstruction, spnArea, cmbAdjacentZoneBelow, cmbEdgeInsulation, spnOpening, rbControlled,
                    rbPermanent, chkInsectScreens, btnApply, btnCancel, btnHelp});
 
-    LoadingScope loading;
     EnableEdgeInsulation(false);
     EnableOpening(false);
     ShowInsectScreens(false);

@@ -82,6 +82,8 @@ void TfrmElmInternalWalls::btnNewClick() {
 // The detail
 
 TfrmElmInternalWall::TfrmElmInternalWall(QWidget* parent) : TfrmPartitionDetail(parent) {
+    // Nothing the frame sets up here is the user's edit.
+    LoadingScope loading;
     setObjectName(QStringLiteral("frmElmInternalWall"));
     grpDetail->setTitle(QStringLiteral("Common Properties of Selected Internal Walls"));
     QGridLayout* g = fieldGrid();
@@ -130,7 +132,6 @@ TfrmElmInternalWall::TfrmElmInternalWall(QWidget* parent) : TfrmPartitionDetail(
     ChainTabOrder({cmbConstruction, rbtForward, rbtReverse, spnLength, spnHeight, cmbAdjacentZoneB, spnOpening,
                    rbControlled, rbPermanent, btnApply, btnCancel, btnHelp});
 
-    LoadingScope loading;
     EnableOpening(false);
     DisableDetail();
     SetChanged(false);

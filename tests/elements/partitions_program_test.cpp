@@ -12,6 +12,7 @@
 #include "databook/databook.h"
 #include "elements/ceilings.h"
 #include "elements/floors.h"
+#include "elements/internalwalls.h"
 #include "platform/clipboard.h"
 #include "projectfolder.h"
 #include "mainfixture.h"
@@ -57,8 +58,16 @@ protected:
 TEST_F(PartitionPagesProgram, AGarageCeilingInsulatedOnItsPageIsSavedListedAboveAndWritten) {
     const std::string path = Projects() + "ExampleHouse.PRO";
     Open(path);
+    Program().DataChanged = false;
+    {
+        TfrmElmInternalWallsContent walls;
+        TfrmElmFloorsContent floors;
+        TfrmElmCeilingsContent ceilings;
+    }
+    EXPECT_FALSE(Program().DataChanged) << "making the pages is no edit";
     ClickTab(dpElements);
     Choose(QStringLiteral("Garage"), QStringLiteral("Ceiling"));
+    EXPECT_FALSE(Program().DataChanged) << "showing the page is no edit";
     auto* page = dynamic_cast<TfrmElmCeilingsContent*>(Tab().ShownContent());
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->isVisible());

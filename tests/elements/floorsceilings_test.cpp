@@ -198,6 +198,30 @@ TEST_F(FloorsPage, DifferingEdgeInsulationIsKept) {
     EXPECT_EQ(FloorNamed("Garage slab")->paEdgeInsulation, ei15);
 }
 
+TEST_F(FloorsPage, ANewFloorTakesTheConstructionAndScreensOfTheLastNewFloor) {
+    Floors(garage);
+    const int before = Rows(List());
+    Press(List().btnNew);
+    ASSERT_EQ(Rows(List()), before + 1);
+    auto* first = static_cast<TElmFloorCeiling*>(List().RowElement(before + 1));
+    EXPECT_EQ(first->AdjZoneA, garage->boCode);
+    EXPECT_EQ(first->AdjZoneB, -1);
+    EXPECT_EQ(first->elParentZone, garage->boCode);
+    EXPECT_EQ(Cell(List(), TfrmElmFloors::colZone, before + 1), "Garage");
+    EXPECT_EQ(Cell(List(), TfrmElmFloors::colFloor, before + 1), std::to_string(before + 1));
+    ChooseEntry(Detail().cmbConstruction, QString::fromLatin1(zortest::shipped::kTimberFloor));
+    ChooseEntry(Detail().cmbAdjacentZoneBelow, QStringLiteral("Outdoor Air"));
+    Detail().chkInsectScreens->setChecked(false);
+    Press(Detail().btnApply);
+    ASSERT_FALSE(first->elHasInsectScreens);
+    Click(List(), 1);
+    Press(List().btnNew);
+    auto* second = static_cast<TElmFloorCeiling*>(List().RowElement(before + 2));
+    EXPECT_EQ(second->elConstruction, first->elConstruction);
+    EXPECT_FALSE(second->elHasInsectScreens);
+    EXPECT_EQ(second->AdjZoneB, -1) << "nothing else is copied";
+}
+
 // ---- ceilings
 
 TEST_F(CeilingsPage, ANewCeilingIsAFloorOfTheZoneChosenAboveIt) {

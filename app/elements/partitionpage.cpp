@@ -12,7 +12,9 @@
 namespace zor {
 
 namespace {
-// The detail's design height: the construction group, four rows of fields and the buttons.
+// The design heights: a list of a few rows with its buttons; the detail's construction group, four
+// rows of fields and its buttons.
+constexpr int ListHeight = 200;
 constexpr int DetailHeight = 300;
 }  // namespace
 
@@ -150,7 +152,7 @@ void TfrmPartitionsContent::Wire(TfrmPartitionList* list, TfrmPartitionDetail* d
     frmDetail->pnlClient->hide();
     static_cast<QBoxLayout*>(frmDetail->pnlLeft->layout())->setAlignment(detail, {});
     const int width = std::max(list->GridWidth() + 40, 640);
-    SetDesignSizes(list->height(), width, DetailHeight, width);
+    SetDesignSizes(ListHeight, width, DetailHeight, width);
 }
 
 TElmPartitions* TfrmPartitionsContent::VariationList() const {

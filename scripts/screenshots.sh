@@ -84,3 +84,5 @@ build/release/app/zorshots "$out"
 # (lighting-page-missing-zones).
 # zorshots also renders the Constructions tab in the main window over the example project, on its
 # external walls (constructions-tab-example).
+# zorshots also renders the partition pages over the example project's Living/Kitchen:
+# elements-internal-walls, elements-floors and elements-ceilings.

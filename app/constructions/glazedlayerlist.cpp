@@ -98,9 +98,11 @@ TFrmConstructionLayers::TFrmConstructionLayers(QWidget* parent) : TfrmZorBase(pa
     g.OnModified = [this] { DataWasChanged(); };
 
     connect(edtDescription, &QLineEdit::textChanged, this, [this] { DataWasChanged(); });
-    InstallEnterApplies(c, [this] {
-        if (onApplyRequest_) onApplyRequest_();
-    });
+    // The grid handles Enter itself, so it asks for Apply on its own.
+    for (QWidget* scope : {c, static_cast<QWidget*>(sgConstructionLayers)})
+        InstallEnterApplies(scope, [this] {
+            if (onApplyRequest_) onApplyRequest_();
+        });
     for (QPushButton* b : {btnInsertAbove, btnInsertBelow, btnDelete}) b->setEnabled(false);
     ClearDetail();
 }

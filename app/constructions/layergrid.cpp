@@ -199,9 +199,11 @@ TFrmConstructionLayersNonGlazing::TFrmConstructionLayersNonGlazing(QWidget* pare
     connect(btnInsertAbove, &QPushButton::clicked, this, [this] { btnInsertAboveClick(); });
     connect(btnInsertBelow, &QPushButton::clicked, this, [this] { btnInsertBelowClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    InstallEnterApplies(c, [this] {
-        if (onApplyRequest_) onApplyRequest_();
-    });
+    // The grid handles Enter itself unless an in-place editor is open, so it asks for Apply on its own.
+    for (QWidget* scope : {c, static_cast<QWidget*>(sgConstructionLayers)})
+        InstallEnterApplies(scope, [this] {
+            if (onApplyRequest_) onApplyRequest_();
+        });
 
     ClearGrid();
     ShowBridgingColumns();

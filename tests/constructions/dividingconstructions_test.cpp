@@ -47,6 +47,7 @@ TEST_F(DividingConstructions, NewProposesTheNextNumberAndAsksWhenItIsTaken) {
     EXPECT_NE(dynamic_cast<TfrmCnsFloorCeilingsContent*>(Page().CurrentContent()), nullptr);
     AddDividing(Floors(), "Timber floor", 50);
     AddDividing(Floors(), "Floor/Ceiling : 3", 50);
+    Content().setupMisc();
     Content().load();
     AnswerNewName("Floor/Ceiling : 3", "Enter new name for Floor/Ceiling construction", "Tiled slab");
     List().btnNew->click();
@@ -74,6 +75,7 @@ TEST_F(DividingConstructions, ANewInternalWallHasItsLayerColoursAbsorptancesAndN
     EmptyType("Internal Wall");
     List().btnNew->click();
     ASSERT_EQ(InternalWalls().GetCount(), 1);
+    ClickRow(1);
     TCnsDividing& wall = *InternalWalls().GetDividing(0);
     EXPECT_EQ(wall.boName, "Internal Wall : 1");
     EXPECT_EQ(wall.ConstructionType, ctInternalWall);
@@ -97,6 +99,7 @@ TEST_F(DividingConstructions, ADuplicateHasNoAreaInUseAndItsOwnCode) {
     EmptyType("Floor/Ceiling");
     TCnsDividing& source = AddDividing(Floors(), "Carpeted timber", 35);
     source.SetcoAreaInUse(42);
+    Content().setupMisc();
     Content().load();
     ClickRow(1);
     List().btnDuplicate->click();
@@ -117,6 +120,7 @@ TEST_F(DividingConstructions, DifferingTopAbsorptancesShowBlankAndEachIsKept) {
     EmptyType("Floor/Ceiling");
     TCnsDividing& light = AddDividing(Floors(), "Light", 30);
     TCnsDividing& dark = AddDividing(Floors(), "Dark", 70);
+    Content().setupMisc();
     Content().load();
     SelectRows({1, 2});
     EXPECT_TRUE(Dividing().spnSolarAbsorptanceFirst->IsBlank());
@@ -141,6 +145,7 @@ TEST_F(DividingConstructions, RatingModeShowsNoFixingsStoresNoneAndNonRatingRelo
     wall.coFixingLayerNo = 2;
     wall.coFixingNoPerSqM = 6;
     wall.coFixingMaterial = Steel;
+    Content().setupMisc();
     Content().load();
     ASSERT_TRUE(DV().IsRatingMode());
     for (TSpinField* f : {Dividing().spnLayerNo, Dividing().spnNoPerSqM, Dividing().spnCrossSectionArea})
@@ -185,6 +190,7 @@ TEST_F(DividingConstructions, EnterAppliesNothingAndTheEditGoesIntoTheRowLeft) {
     EmptyType("Floor/Ceiling");
     TCnsDividing& first = AddDividing(Floors(), "First", 50);
     AddDividing(Floors(), "Second", 50);
+    Content().setupMisc();
     Content().load();
     ClickRow(1);
     Type(Dividing().spnSolarAbsorptanceFirst, QStringLiteral("33"));
@@ -200,6 +206,7 @@ TEST_F(DividingConstructions, EnterAppliesNothingAndTheEditGoesIntoTheRowLeft) {
 TEST_F(DividingConstructions, DeletingTheLastConstructionDisablesApplyAndCancel) {
     EmptyType("Internal Wall");
     AddDividing(InternalWalls(), "Only wall", 50);
+    Content().setupMisc();
     Content().load();
     ClickRow(1);
     Type(Dividing().spnSolarAbsorptanceLast, QStringLiteral("20"));

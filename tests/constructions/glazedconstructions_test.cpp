@@ -98,6 +98,7 @@ TEST_F(GlazedConstructions, DifferingFrameColoursAreKeptAndAChosenOneIsWrittenTo
     EmptyType("Window");
     TCnsGlazed& a = AddGlazed(Windows(), "Single clear A", 1);
     TCnsGlazed& b = AddGlazed(Windows(), "Single clear B", 5);
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     ClickGlazedRow(2, Qt::ControlModifier);
@@ -124,6 +125,7 @@ TEST_F(GlazedConstructions, DifferingFrameColoursAreKeptAndAChosenOneIsWrittenTo
 TEST_F(GlazedConstructions, AFractionOfZeroOrBlankIsNotWritten) {
     EmptyType("Skylight");
     TCnsGlazed& sky = AddGlazed(Skylights(), "Dome skylight");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     EXPECT_EQ(GDetail().spnFraction->Text(), QStringLiteral("20"));
@@ -143,6 +145,7 @@ TEST_F(GlazedConstructions, AFrameBoundSkylightShowsCustomAndKeepsItsFrameId) {
     bound.gcFrameBound = true;
     bound.gcFrameID = -1;
     AddGlazed(Skylights(), "Plain skylight");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     EXPECT_EQ(GDetail().cmbType->currentText(), QStringLiteral("Custom"));
@@ -161,6 +164,7 @@ TEST_F(GlazedConstructions, AFrameBoundSkylightShowsCustomAndKeepsItsFrameId) {
 TEST_F(GlazedConstructions, AChosenSkylightFrameWritesItsFractionAndUValue) {
     EmptyType("Skylight");
     TCnsGlazed& sky = AddGlazed(Skylights(), "Dome skylight");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     const int timber = GDetail().cmbType->findText(QStringLiteral("Timber"));
@@ -202,6 +206,7 @@ TEST_F(GlazedConstructions, EnterAppliesAndARowChangeWritesThePendingEdit) {
     EmptyType("Window");
     TCnsGlazed& a = AddGlazed(Windows(), "Window A");
     TCnsGlazed& b = AddGlazed(Windows(), "Window B");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     Type(GDetail().spnSolarAbsorptance, QStringLiteral("65"));
@@ -221,6 +226,7 @@ TEST_F(GlazedConstructions, SeveralSelectedShowMultiSelectedAndAnEmptyDisabledGr
     EmptyType("Window");
     AddGlazed(Windows(), "Window A");
     AddGlazed(Windows(), "Window B");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     ClickGlazedRow(2, Qt::ControlModifier);
@@ -237,7 +243,8 @@ TEST_F(GlazedConstructions, ThreeLayersAreShownReadOnlyAndWrittenBackUnchanged) 
         SCOPED_TRACE(type);
         EmptyType(type);
         TCnsGlazed& window = AddGlazed(*dynamic_cast<TCnsGlazeds*>(GList().ConstructionList()), "Three layers");
-        Glazed().load();
+        Glazed().setupMisc();
+    Glazed().load();
         ClickGlazedRow(1);
         SortGridCore& g = GLayers().sgConstructionLayers->Core();
         ASSERT_EQ(g.RowCount(), 4);
@@ -253,8 +260,9 @@ TEST_F(GlazedConstructions, ThreeLayersAreShownReadOnlyAndWrittenBackUnchanged) 
         for (QPushButton* b : {GLayers().btnInsertAbove, GLayers().btnInsertBelow, GLayers().btnDelete})
             EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
+        // Apply as leaving the tab runs it, with nothing edited.
         window.SetcoAreaInUse(7.5f);
-        GHost().btnApply->click();
+        GHost().ApplyPending();
         EXPECT_EQ(window.coNumLayers, 3);
         EXPECT_EQ(window.LayerMaterial(1), WindowFilm);
         EXPECT_EQ(window.LayerMaterial(2), Glazing);
@@ -274,6 +282,7 @@ TEST_F(GlazedConstructions, AConstructionWithoutLayersSavesAndTheTabCanBeLeft) {
     TCnsGlazed& empty = AddGlazed(Windows(), "No layers");
     empty.coNumLayers = 0;
     for (int i = 1; i <= 3; ++i) empty.LayerMaterial(i) = empty.LayerThickness(i) = 0;
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     SortGridCore& g = GLayers().sgConstructionLayers->Core();
@@ -294,6 +303,7 @@ TEST_F(GlazedConstructions, AConstructionWithoutLayersSavesAndTheTabCanBeLeft) {
 TEST_F(GlazedConstructions, EnterInTheLayerListApplies) {
     EmptyType("Skylight");
     TCnsGlazed& sky = AddGlazed(Skylights(), "Dome skylight");
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     Type(GDetail().spnFraction, QStringLiteral("12"));
@@ -302,11 +312,32 @@ TEST_F(GlazedConstructions, EnterInTheLayerListApplies) {
     QTest::keyClick(GLayers().sgConstructionLayers, Qt::Key_Return);
     EXPECT_EQ(sky.gcWinFrameFract, 12);
     EXPECT_FALSE(GHost().btnApply->isEnabled());
+
+    Type(GDetail().spnFraction, QStringLiteral("14"));
+    QTest::keyClick(GLayers().edtDescription, Qt::Key_Return);
+    EXPECT_EQ(sky.gcWinFrameFract, 14);
+}
+
+TEST_F(GlazedConstructions, EnterInAnOpaqueLayerGridApplies) {
+    OpenBox();
+    ShowTab();
+    ChooseType(QStringLiteral("Floor/Ceiling"));
+    TConstructions& floors = *DV().FloorCeilingConstructions();
+    if (floors.GetCount() == 0) List().btnNew->click();
+    ClickRow(1);
+    const int before = floors.GetConstruction(0)->LayerThickness(1);
+    TypeThickness(1, std::to_string(before + 5));
+    ASSERT_TRUE(Host().btnApply->isEnabled());
+    Layers().sgConstructionLayers->setFocus();
+    QTest::keyClick(Layers().sgConstructionLayers, Qt::Key_Return);
+    EXPECT_EQ(floors.GetConstruction(0)->LayerThickness(1), before + 5);
+    EXPECT_FALSE(Host().btnApply->isEnabled());
 }
 
 TEST_F(GlazedConstructions, TheRatingModeChangesNothingForAGlazedType) {
     EmptyType("Window");
     TCnsGlazed& w = AddGlazed(Windows(), "Window A", 2);
+    Glazed().setupMisc();
     Glazed().load();
     ClickGlazedRow(1);
     const QString colour = GDetail().cmbFrameColour->currentText();

@@ -102,7 +102,8 @@ TfrmWatPotablewater::TfrmWatPotablewater(QWidget* parent) : TfrmWaterDetail(pare
     chart->setMargins(QMargins(0, 0, 0, 0));
     Series1 = new QPieSeries(chart);
     Series1->setObjectName(QStringLiteral("Series1"));
-    Series1->setPieSize(0.6);
+    Series1->setPieSize(0.45);
+    Series1->setHorizontalPosition(0.55);
     chart->addSeries(Series1);
     chtWaterUse = new QChartView(chart, client());
     chtWaterUse->setObjectName(QStringLiteral("chtWaterUse"));
@@ -159,6 +160,10 @@ void TfrmWatPotablewater::seasonal(Row row, std::array<float, 4>& values) const 
 void TfrmWatPotablewater::RefreshReadouts() {
     ClearReadouts();
     if (!system_) return;
+    if (!ReadFigures([this] { fillReadouts(); })) ClearReadouts();
+}
+
+void TfrmWatPotablewater::fillReadouts() {
     std::array<float, 4> values{};
     seasonal(Demand, values);
     edtDailyConsumption->setText(Q(FloatToStrDec2((double(values[0]) + values[1] + values[2] + values[3]) / 4)));

@@ -49,6 +49,7 @@ public:
     const QString TitleText = QStringLiteral("Percentage of water usage by water sources (%)");
 
 private:
+    void fillReadouts();
     void seasonal(Row row, std::array<float, 4>& values) const;
     TWaterSystem* system_ = nullptr;
     TWatPotablewater* potable_ = nullptr;

@@ -36,6 +36,7 @@ TWAUseUnit UnitOf(const QComboBox* combo, TWAUseUnit stored) {
 TfrmWatSource::TfrmWatSource(QWidget* parent, const QString& source) : TfrmWaterDetail(parent) {
     column_ = new QVBoxLayout(client());
     fields_ = new QGridLayout;
+    fields_->setColumnStretch(3, 1);
     column_->addLayout(fields_);
     const auto panel = [this](const char* name, const QString& caption, const char* prefix,
                               std::array<QLineEdit**, 5> edits) {
@@ -81,6 +82,7 @@ TSpinField* TfrmWatSource::addSpin(QGridLayout* grid, const char* name, const QS
     spin->SetRange(0, max);
     spin->SetIncrement(step);
     spin->setEnabled(editable);
+    spin->setFixedWidth(110);
     AddRow(grid, label, spin, unit);
     if (editable) connect(spin, &TSpinField::textChanged, this, [this, spin] { dataChange(spin); });
     return spin;
@@ -163,11 +165,13 @@ TfrmWatRainwaterTank::TfrmWatRainwaterTank(QWidget* parent) : TfrmWatSource(pare
 
     QGroupBox* roof = MakeGroup(client(), "grpRoofArea", QStringLiteral("Roof Area"));
     auto* roofGrid = new QGridLayout(roof);
+    roofGrid->setColumnStretch(3, 1);
     // The areas come from elsewhere and are written back as shown, so they keep every decimal.
     spnAreaHouseRoof = addSpin(roofGrid, "spnAreaHouseRoof", QStringLiteral("Area House Roof"), m2, 0, -1, 1, false);
     spnAreaShedRoof = addSpin(roofGrid, "spnAreaShedRoof", QStringLiteral("Area Shed Roof"), m2, 0, -1, 1, false);
     QGroupBox* share = MakeGroup(client(), "grpPercentDirectToTank", QStringLiteral("  Percentage directed to rainwater tank  "));
     auto* shareGrid = new QGridLayout(share);
+    shareGrid->setColumnStretch(3, 1);
     spnPercentDirectToTankHouseRoof = addSpin(shareGrid, "spnPercentDirectToTankHouseRoof", QStringLiteral("House Roof"),
                                               QStringLiteral("%"), 100, 0, 1, true);
     spnPercentDirectToTankShedRoof = addSpin(shareGrid, "spnPercentDirectToTankShedRoof", QStringLiteral("Shed Roof"),
@@ -177,6 +181,7 @@ TfrmWatRainwaterTank::TfrmWatRainwaterTank(QWidget* parent) : TfrmWatSource(pare
     groups->addWidget(share);
     column()->insertLayout(1, groups);
     auto* coefficient = new QGridLayout;
+    coefficient->setColumnStretch(3, 1);
     spnRunoffCoefficientRoof = addReadout(coefficient, "spnRunoffCoefficientRoof",
                                           QStringLiteral("Runoff coefficients Shed Roof, House Roof"), {});
     column()->insertLayout(2, coefficient);
@@ -264,12 +269,17 @@ void TfrmWatRainwaterTank::LoadDetail(TWater* item) {
     spnPercentDirectToTankHouseRoof->SetValue(tank->raPercentDirectToTankHouseRoof);
     spnPercentDirectToTankShedRoof->SetValue(tank->raPercentDirectToTankShedRoof);
     spnRunoffCoefficientRoof->setText(Text2(tank->GetraRunoffCoefficientRoof()));
-    if (HasFixtures(*tank)) {
-        Seasons demand{};
-        tank->GetSeasonalDemand(demand);
-        FillReadouts(*tank, demand, tank->GetraDailyDemand());
-    }
-    RefillCharts(tank);
+    const bool read = ReadFigures([&] {
+        if (HasFixtures(*tank)) {
+            Seasons demand{};
+            tank->GetSeasonalDemand(demand);
+            FillReadouts(*tank, demand, tank->GetraDailyDemand());
+        }
+    });
+    if (!read) ClearReadouts();
+    // Without its rainfall file the tank has no series to chart.
+    if (!ReadFigures([&] { RefillCharts(tank); }))
+        for (int c = 0; c < ChartCount; ++c) fillChart(static_cast<Chart>(c), {});
 }
 
 void TfrmWatRainwaterTank::SaveDetail(TWater* item) {
@@ -346,11 +356,14 @@ void TfrmWatWaterBore::LoadDetail(TWater* item) {
     item_ = bore;
     spnWaterUse->SetValue(bore->brWaterPump);
     SelectUnit(cmbWaterUseUnit, bore->brWaterPumpUnit);
-    if (HasFixtures(*bore)) {
-        Seasons demand{};
-        bore->GetSeasonalDemand(demand);
-        FillReadouts(*bore, demand, bore->GetbrDailyDemand());
-    }
+    const bool read = ReadFigures([&] {
+        if (HasFixtures(*bore)) {
+            Seasons demand{};
+            bore->GetSeasonalDemand(demand);
+            FillReadouts(*bore, demand, bore->GetbrDailyDemand());
+        }
+    });
+    if (!read) ClearReadouts();
 }
 
 void TfrmWatWaterBore::SaveDetail(TWater* item) {
@@ -388,12 +401,15 @@ void TfrmWatGreywaterDiversion::LoadDetail(TWater* item) {
     item_ = diversion;
     spnDiurnalUsePatternCoefficient->SetValue(diversion->grDiurnalUsePatternCoefficient);
     edtVolumeDivertedToGreywater->setText(QStringLiteral("0.00"));
-    if (HasFixtures(*diversion)) {
-        Seasons demand{};
-        diversion->GetSeasonalDemand(demand);
-        FillReadouts(*diversion, demand, diversion->GetgrDailyDemand());
-        edtVolumeDivertedToGreywater->setText(Text2(diversion->GetgrInflow()));
-    }
+    const bool read = ReadFigures([&] {
+        if (HasFixtures(*diversion)) {
+            Seasons demand{};
+            diversion->GetSeasonalDemand(demand);
+            FillReadouts(*diversion, demand, diversion->GetgrDailyDemand());
+            edtVolumeDivertedToGreywater->setText(Text2(diversion->GetgrInflow()));
+        }
+    });
+    if (!read) ClearReadouts();
 }
 
 void TfrmWatGreywaterDiversion::SaveDetail(TWater* item) {
@@ -438,12 +454,15 @@ void TfrmOnsiteTreatmentSystem::LoadDetail(TWater* item) {
     chk24HourDischragedCycle->setChecked(treatment->trHas24HrEmptyCycle);
     spnDiurnalUsePatternCoefficient->SetValue(treatment->trDiurnalUsePatternCoefficient);
     edtInflow->setText(QStringLiteral("0.00"));
-    if (HasFixtures(*treatment)) {
-        Seasons demand{};
-        treatment->GetSeasonalDemand(demand);
-        FillReadouts(*treatment, demand, treatment->GettrDailyDemand());
-        edtInflow->setText(Text2(treatment->GettrInflow()));
-    }
+    const bool read = ReadFigures([&] {
+        if (HasFixtures(*treatment)) {
+            Seasons demand{};
+            treatment->GetSeasonalDemand(demand);
+            FillReadouts(*treatment, demand, treatment->GettrDailyDemand());
+            edtInflow->setText(Text2(treatment->GettrInflow()));
+        }
+    });
+    if (!read) ClearReadouts();
 }
 
 void TfrmOnsiteTreatmentSystem::SaveDetail(TWater* item) {

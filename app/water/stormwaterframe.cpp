@@ -40,6 +40,7 @@ TfrmWatStormwater::TfrmWatStormwater(QWidget* parent) : TfrmWaterDetail(parent) 
     const auto group = [this](QVBoxLayout* side, const char* name, const QString& caption) {
         QGroupBox* box = MakeGroup(client(), name, caption);
         auto* grid = new QGridLayout(box);
+        grid->setColumnStretch(3, 1);
         side->addWidget(box);
         return grid;
     };
@@ -55,6 +56,7 @@ TfrmWatStormwater::TfrmWatStormwater(QWidget* parent) : TfrmWaterDetail(parent) 
         field->SetRange(0, max);
         field->SetIncrement(step);
         field->setEnabled(editable);
+        field->setFixedWidth(110);
         AddRow(grid, caption, field, unit);
         connect(field, &TSpinField::textChanged, this, [this, field] { onDataChange(field); });
         return field;
@@ -221,9 +223,14 @@ void TfrmWatStormwater::LoadDetail(TWater* item) {
         edtVolumeUsedLawn->setText(Text2(storm->GetstVolumeUsedLawn()));
         edtVolumeUsedGarden->setText(Text2(storm->GetstVolumeUsedGarden()));
         edtVolumeUsedCarwash->setText(Text2(storm->GetstVolumeUsedCarwash()));
-        edtVolumeFirstflush->setText(Text2(storm->GetstVolumeRainwaterFirstflush()));
-        edtOverflowRainwaterTank->setText(Text2(storm->GetstVolumeRainwaterTankOverflow()));
-        edtStormwaterRunoffPerDay->setText(Text2(storm->GetwaWaterUse()));
+        // The tank's figures need its balance.
+        for (QLineEdit* edit : {edtVolumeFirstflush, edtOverflowRainwaterTank, edtStormwaterRunoffPerDay})
+            edit->setText(Text2(0));
+        ReadFigures([&] {
+            edtVolumeFirstflush->setText(Text2(storm->GetstVolumeRainwaterFirstflush()));
+            edtOverflowRainwaterTank->setText(Text2(storm->GetstVolumeRainwaterTankOverflow()));
+            edtStormwaterRunoffPerDay->setText(Text2(storm->GetwaWaterUse()));
+        });
         edtRunoffCoefficientBricksTiles->setText(Text2(storm->GetstRunoffCoefficientBricksTiles()));
         edtRunoffCoefficientPerviousPaving->setText(Text2(storm->GetstRunoffCoefficientPaving()));
         edtRunoffCoefficientGravel->setText(Text2(storm->GetstRunoffCoefficientGravel()));

@@ -6,6 +6,7 @@
 #include "common/enterapplies.h"
 #include "common/look.h"
 #include "config/globals.h"
+#include "platform/errors.h"
 #include "water/water.h"
 
 namespace zor {
@@ -38,6 +39,15 @@ void TfrmWaterDetailMissing::BindItem(TWater* item) {
 
 void TfrmWaterDetailMissing::SetRecalculate(bool flag) {
     if (item_) item_->SetRecalculate(flag);
+}
+
+bool ReadFigures(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const ZorError&) {
+        return false;
+    }
 }
 
 namespace {

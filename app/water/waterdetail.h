@@ -81,6 +81,11 @@ public:
     QLabel* lblNote;
 };
 
+// Runs a read of balance figures. False when a balance could not run because its rainfall file is
+// missing: the page has told the user which one when it loaded, and the figures stay as they were
+// cleared rather than the program ending.
+bool ReadFigures(const std::function<void()>& read);
+
 // The frames of the item types, made by their own folders' registrations. Type 23 is the potable
 // read-out of the Calculations tab, type 24 the Stormwater tab's frame.
 using WaterDetailMaker = std::function<TfrmWaterDetail*(QWidget* parent)>;

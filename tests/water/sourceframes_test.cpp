@@ -486,3 +486,29 @@ TEST_F(SourceFrameTest, TheExampleHouseKeepsStormwaterAndANewTankThroughSaveAndO
 }
 
 }  // namespace
+
+namespace {
+
+// A climate zone whose rainfall file is missing: the page says which file when it loads, and the
+// frames show no figures of the balances that cannot run rather than ending the program.
+TEST_F(SourceFrameTest, WithoutTheRainfallFileTheFramesShowZerosAndThePageNamesTheFile) {
+    std::filesystem::remove(Program().RainfallDirectory + "RAINFL01.DAT");
+    RainfallSeries().clear();
+    Open();
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_NE(Messages().front().find("RAINFL01.DAT"), std::string::npos) << Messages().front();
+    TfrmWatStormwater* storm = Storm();
+    EXPECT_EQ(storm->edtStormwaterRunoffPerDay->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(storm->edtOverflowRainwaterTank->text(), QStringLiteral("0.00"));
+    auto* tank = Show<TfrmWatRainwaterTank>(wawRainwaterTank);
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(Readouts(tank), kZeros);
+    EXPECT_EQ(tank->Series(TfrmWatRainwaterTank::Rainfall)->count(), 0);
+    EXPECT_EQ(c->frmWaters->Cell(2, RowOf("Rainwater Tank")), "0.00");
+    c->frmWaters->SelectRow(RowOf("Potable Water"));
+    auto* potable = dynamic_cast<TfrmWatPotablewater*>(c->frmWater->ShownFrame());
+    ASSERT_NE(potable, nullptr);
+    EXPECT_EQ(potable->edtDailyConsumption->text(), QStringLiteral("0.00"));
+}
+
+}  // namespace

@@ -73,16 +73,7 @@ void TfrmWatSource::SetRecalculate(bool flag) {
 
 TSpinField* TfrmWatSource::addSpin(QGridLayout* grid, const char* name, const QString& label, const QString& unit,
                                    double max, int decimals, double step, bool editable) {
-    auto* spin = new TSpinField(client());
-    spin->setObjectName(QString::fromLatin1(name));
-    // A value typed beyond the limit is brought back to it with a beep on leaving the field.
-    spin->SetModuleBehaviour(true);
-    if (decimals < 0) spin->SetFreeDecimals(true);
-    else spin->SetDecimals(decimals);
-    spin->SetRange(0, max);
-    spin->SetIncrement(step);
-    spin->setEnabled(editable);
-    spin->setFixedWidth(110);
+    TSpinField* spin = MakeWaterSpin(client(), name, decimals, max, step, editable);
     AddRow(grid, label, spin, unit);
     if (editable) connect(spin, &TSpinField::textChanged, this, [this, spin] { dataChange(spin); });
     return spin;

@@ -44,19 +44,11 @@ TfrmWatStormwater::TfrmWatStormwater(QWidget* parent) : TfrmWaterDetail(parent) 
         side->addWidget(box);
         return grid;
     };
-    // decimals < 0: as many as the value needs (the areas shown come from elsewhere and are
-    // written back as shown, so they keep every decimal).
+    // The areas shown come from elsewhere and are written back as shown, so they keep every
+    // decimal (decimals < 0).
     const auto spin = [this](QGridLayout* grid, const char* name, const QString& caption, const QString& unit,
                              int decimals, double max, double step, bool editable) {
-        auto* field = new TSpinField(client());
-        field->setObjectName(QString::fromLatin1(name));
-        field->SetModuleBehaviour(true);
-        if (decimals < 0) field->SetFreeDecimals(true);
-        else field->SetDecimals(decimals);
-        field->SetRange(0, max);
-        field->SetIncrement(step);
-        field->setEnabled(editable);
-        field->setFixedWidth(110);
+        TSpinField* field = MakeWaterSpin(client(), name, decimals, max, step, editable);
         AddRow(grid, caption, field, unit);
         connect(field, &TSpinField::textChanged, this, [this, field] { onDataChange(field); });
         return field;

@@ -41,6 +41,19 @@ void TfrmWaterDetailMissing::SetRecalculate(bool flag) {
     if (item_) item_->SetRecalculate(flag);
 }
 
+TSpinField* MakeWaterSpin(QWidget* parent, const char* name, int decimals, double max, double step, bool editable) {
+    auto* field = new TSpinField(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->SetModuleBehaviour(true);
+    if (decimals < 0) field->SetFreeDecimals(true);
+    else field->SetDecimals(decimals);
+    field->SetRange(0, max);
+    field->SetIncrement(step);
+    field->setEnabled(editable);
+    field->setFixedWidth(110);
+    return field;
+}
+
 bool ReadFigures(const std::function<void()>& read) {
     try {
         read();

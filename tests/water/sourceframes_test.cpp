@@ -21,17 +21,7 @@ namespace {
 
 class SourceFrameTest : public zortest::WaterPageFixture {
 protected:
-    // The user types into a field of the frame and leaves it for the frame's own button.
-    void Type(TSpinField* spin, const QString& text, QWidget* leaveTo) {
-        ASSERT_TRUE(spin->isEnabled()) << spin->objectName().toStdString();
-        QApplication::setActiveWindow(window.get());
-        spin->setFocus();
-        ASSERT_TRUE(spin->hasFocus()) << spin->objectName().toStdString();
-        spin->SetText(QString());
-        QTest::keyClicks(spin, text);
-        leaveTo->setFocus();
-        QApplication::processEvents();
-    }
+    void Type(TSpinField* spin, const QString& text, QWidget* leaveTo) { TypeInto(spin, text, leaveTo); }
     TfrmWatStormwater* Storm() {
         Tab(TfrmWaterContent::Stormwater);
         return c->frmWatStormwater;

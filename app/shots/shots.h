@@ -56,6 +56,8 @@ void RegisterConstructionShots(const std::string& programFolder);
 // shot is taken), in non-rating and in rating mode.
 class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
+// The Constructions tab on each construction type, over the project given.
+void RegisterConstructionTypeShots(std::function<TProject*()> project);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -350,3 +350,20 @@ TEST_F(GlazedConstructions, TheRatingModeChangesNothingForAGlazedType) {
     EXPECT_FALSE(GHost().btnApply->isEnabled());
     EXPECT_EQ(w.gcFrameColour, 2);
 }
+
+TEST_F(GlazedConstructions, DeletingDropsTheWarningsOfTheSystemsGone) {
+    EmptyType("Window");
+    AddGlazed(Windows(), "KEEP-000001 window");
+    AddGlazed(Windows(), "GONE-000002 window");
+    Glazed().setupMisc();
+    Glazed().load();
+    Program().DataCheckWarnings = {"Window KEEP-000001 is obsolete", "Window GONE-000002 is obsolete"};
+    ClickGlazedRow(2);
+    Type(GDetail().spnSolarAbsorptance, QStringLiteral("45"));
+    Answer({mrYes});
+    GList().btnDelete->click();
+    ASSERT_EQ(Windows().GetCount(), 1);
+    EXPECT_EQ(Program().DataCheckWarnings, std::vector<std::string>{"Window KEEP-000001 is obsolete"});
+    EXPECT_FALSE(GHost().btnApply->isEnabled());
+    EXPECT_EQ(GRows().Cells(TfrmConstructions::colDescription, 1), "KEEP-000001 window");
+}

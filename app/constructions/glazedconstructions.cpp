@@ -131,7 +131,7 @@ TfrmCnsGlazed::TfrmCnsGlazed(QWidget* parent) : TfrmConstruction(parent) {
     connect(cmbType, &QComboBox::activated, this, [this] { cmbTypeChange(); });
     connect(cmbFrameColour, &QComboBox::activated, this, [this] { cmbFrameColourChange(); });
     for (TSpinField* f : {spnFraction, spnSolarAbsorptance})
-        connect(f, &TSpinField::textChanged, this, [this] { DataChanged(); });
+        connect(f, &TSpinField::textChanged, this, [this] { DataWasChanged(); });
     ChainTabOrder({cmbType, spnFraction, editFrameUValue, cmbFrameColour, spnSolarAbsorptance});
 
     clearDetail();
@@ -144,8 +144,6 @@ bool TfrmCnsGlazed::WindowTypes() const {
 bool TfrmCnsGlazed::ShowsFrameType() const { return !pnlFrameDataType->isHidden(); }
 
 bool TfrmCnsGlazed::ShowsFrameColour() const { return !pnlFrameDataColour->isHidden(); }
-
-void TfrmCnsGlazed::DataChanged() { DataWasChanged(); }
 
 void TfrmCnsGlazed::clearDetail() {
     LoadingScope loading;

@@ -69,7 +69,6 @@ private:
     // The panels shown for the type (hidden ones are neither loaded nor written).
     bool ShowsFrameType() const;
     bool ShowsFrameColour() const;
-    void DataChanged();
 };
 
 }  // namespace zor

@@ -1,0 +1,128 @@
+// The thermal-input tabs in the whole program: the shipped example house opened in the main window,
+// edited on its tabs, saved, opened again and written into the engine's deck.
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <map>
+#include <sstream>
+
+#include "building/designvariation.h"
+#include "building/externalwall.h"
+#include "building/project.h"
+#include "building/thermostat.h"
+#include "building/ventilation.h"
+#include "building/zone.h"
+#include "databook/databook.h"
+#include "main/projectcommands.h"
+#include "occupancy/thermostatpage.h"
+#include "projectfolder.h"
+#include "ventilation/ventilationpage.h"
+
+using namespace zor;
+
+namespace {
+
+class ThermalTabsInTheProgram : public zortest::ProjectFolderTest {
+protected:
+    ThermalTabsInTheProgram() {
+        Program().ProjectFeedback = false;
+        Program().UsingThermostat = true;
+    }
+    ~ThermalTabsInTheProgram() override { Program().ProjectFeedback = true; }
+
+    void Open(const std::string& path) {
+        files.answers.push_back(path);
+        Main().mnuOpenProjectClick(Main().mnuOpenProject);
+        ASSERT_NE(CurrentProject, nullptr);
+    }
+    void SaveAndReopen(const std::string& path) {
+        Main().mnuSaveProjectClick(Main().mnuSaveProject);
+        EXPECT_FALSE(Program().DataChanged);
+        Main().mnuCloseProjectClick(Main().mnuCloseProject);
+        ASSERT_EQ(CurrentProject, nullptr);
+        Open(path);
+    }
+    // The user picks the tab of the page.
+    template <class Page>
+    Page& ShowTab(int page) {
+        TfrmDatabook& book = *Main().Databook;
+        book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(page));
+        EXPECT_EQ(book.ActivePage(), page);
+        auto* frame = book.PageAs<Page>(page);
+        if (!frame) throw std::runtime_error("no such page");
+        return *frame;
+    }
+    static void Type(TSpinField* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+    std::map<std::string, int> WallAzimuths() {
+        std::map<std::string, int> azimuths;
+        TDesignVariation& dv = *CurrentProject->Current();
+        for (int z = 0; z < dv.Zones->GetCount(); ++z) {
+            TZone& zone = *dv.Zones->GetItem(z);
+            for (int w = 0; w < zone.ExternalWalls->GetCount(); ++w) {
+                const TElmExternalWall& wall = *zone.ExternalWalls->GetItem(w);
+                azimuths[wall.boName] = wall.GetexAzimuth();
+            }
+        }
+        return azimuths;
+    }
+    // The azimuth column of each external wall's card in the deck of the last Check Data.
+    std::vector<int> DeckWallAzimuths() {
+        std::istringstream deck(zortest::ReadText(Folder() + "scratch"));
+        std::vector<int> azimuths;
+        std::string line;
+        while (std::getline(deck, line))
+            if (line.rfind(kWallCard, 0) == 0) azimuths.push_back(std::stoi(line.substr(kAzimuthColumn, 6)));
+        return azimuths;
+    }
+    static constexpr const char* kWallCard = " 5  1";
+    static constexpr std::size_t kAzimuthColumn = 23;
+};
+
+TEST_F(ThermalTabsInTheProgram, AChangedAzimuthTurnsTheHouseAndIsSavedAndWrittenIntoTheDeck) {
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    const std::map<std::string, int> before = WallAzimuths();
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    const std::vector<int> deckBefore = DeckWallAzimuths();
+    ASSERT_EQ(deckBefore.size(), before.size());
+
+    TfrmVentilationMain& page = ShowTab<TfrmVentilationMain>(dpVentilation);
+    TfrmVentilationContent& c = *page.frmVentilationContent;
+    EXPECT_EQ(c.spinveAzimuth->Text(), "0");
+    ASSERT_TRUE(c.rbChangeAzimuth->isChecked());
+    Type(c.spinveAzimuth, "30");
+    QTest::mouseClick(c.btnApply, Qt::LeftButton);
+    EXPECT_TRUE(Program().DataChanged);
+    SaveAndReopen(path);
+
+    EXPECT_FLOAT_EQ(CurrentProject->Current()->Ventilation->veAzimuth, 30);
+    const std::map<std::string, int> after = WallAzimuths();
+    for (const auto& [name, azimuth] : before) EXPECT_EQ(after.at(name), (azimuth + 30) % 360) << name;
+    EXPECT_EQ(ShowTab<TfrmVentilationMain>(dpVentilation).frmVentilationContent->spinveAzimuth->Text(), "30");
+
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    const std::vector<int> deckAfter = DeckWallAzimuths();
+    ASSERT_EQ(deckAfter.size(), deckBefore.size());
+    for (std::size_t i = 0; i < deckAfter.size(); ++i) EXPECT_EQ(deckAfter[i], (deckBefore[i] + 30) % 360) << i;
+}
+
+TEST_F(ThermalTabsInTheProgram, ACoolingSetpointTypedBeyondItsRangeIsHeldAtTheEnd) {
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    CurrentProject->Current()->dvRatingMode = rmNonRating;
+    TfrmThermostatMain& page = ShowTab<TfrmThermostatMain>(dpThermostat);
+    TfrmThermostatContent& c = *page.frmThermostatContent;
+    ASSERT_TRUE(c.spnCoolTstatDay->isEnabled());
+    Type(c.spnCoolTstatDay, "35");
+    QTest::mouseClick(c.btnApply, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(CurrentProject->Current()->Thermostat->thCoolingDaytimeUsage, 31);
+    EXPECT_EQ(c.spnCoolTstatDay->Text(), "31.0");
+    EXPECT_TRUE(Program().DataChanged);
+}
+
+}  // namespace

@@ -70,17 +70,27 @@ protected:
         }
         return azimuths;
     }
-    // The azimuth column of each external wall's card in the deck of the last Check Data.
+    // The azimuth column of each external wall's card in the deck of the last Check Data: the cards
+    // under each zone's "C Walls" heading.
     std::vector<int> DeckWallAzimuths() {
         std::istringstream deck(zortest::ReadText(Folder() + "scratch"));
         std::vector<int> azimuths;
         std::string line;
-        while (std::getline(deck, line))
-            if (line.rfind(kWallCard, 0) == 0) azimuths.push_back(std::stoi(line.substr(kAzimuthColumn, 6)));
+        bool walls = false;
+        int cards = 0;  // of the zone's walls so far
+        while (std::getline(deck, line)) {
+            if (line.rfind("C Walls", 0) == 0) {
+                walls = true;
+                cards = 0;
+            } else if (walls && line.rfind(" 3", 0) == 0) {
+                azimuths.push_back(std::stoi(line.substr(26, 6)));
+                ++cards;
+            } else if (walls && cards > 0 && line.rfind("C", 0) == 0) {
+                walls = false;
+            }
+        }
         return azimuths;
     }
-    static constexpr const char* kWallCard = " 5  1";
-    static constexpr std::size_t kAzimuthColumn = 23;
 };
 
 TEST_F(ThermalTabsInTheProgram, AChangedAzimuthTurnsTheHouseAndIsSavedAndWrittenIntoTheDeck) {

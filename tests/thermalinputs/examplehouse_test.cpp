@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 #include "building/designvariation.h"
+#include "building/shading.h"
 #include "building/externalwall.h"
 #include "building/project.h"
 #include "building/thermostat.h"
@@ -15,7 +17,9 @@
 #include "databook/databook.h"
 #include "main/projectcommands.h"
 #include "occupancy/thermostatpage.h"
+#include "common/newname.h"
 #include "projectfolder.h"
+#include "shading/shadingpage.h"
 #include "ventilation/ventilationpage.h"
 
 using namespace zor;
@@ -91,6 +95,15 @@ protected:
         }
         return azimuths;
     }
+    // The eaves projections of the horizontal shading cards of the last Check Data's deck.
+    std::vector<std::string> DeckEavesProjections() {
+        std::istringstream deck(zortest::ReadText(Folder() + "scratch"));
+        std::vector<std::string> projections;
+        std::string line;
+        while (std::getline(deck, line))
+            if (line.rfind(" 1 20", 0) == 0) projections.push_back(line.substr(8, 6));
+        return projections;
+    }
 };
 
 TEST_F(ThermalTabsInTheProgram, AChangedAzimuthTurnsTheHouseAndIsSavedAndWrittenIntoTheDeck) {
@@ -133,6 +146,51 @@ TEST_F(ThermalTabsInTheProgram, ACoolingSetpointTypedBeyondItsRangeIsHeldAtTheEn
     EXPECT_FLOAT_EQ(CurrentProject->Current()->Thermostat->thCoolingDaytimeUsage, 31);
     EXPECT_EQ(c.spnCoolTstatDay->Text(), "31.0");
     EXPECT_TRUE(Program().DataChanged);
+}
+
+TEST_F(ThermalTabsInTheProgram, AnEavesProjectionEditedOnTheShadingTabIsSavedAndWrittenIntoTheDeck) {
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    const std::vector<std::string> before = DeckEavesProjections();
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(std::count(before.begin(), before.end(), "  0.90"), 0);
+
+    TfrmShadingMain& page = ShowTab<TfrmShadingMain>(dpShading);
+    QComboBox& names = *page.frmShadingHeading->cboShadingName;
+    names.setCurrentIndex(names.findText("Eaves 600"));
+    emit names.activated(names.currentIndex());
+    TfrmShadingContent& c = *page.frmShadingContent;
+    EXPECT_EQ(c.spnshEavesProjection->Text(), "600");
+    Type(c.spnshEavesProjection, "900");
+    QTest::mouseClick(c.btnApply, Qt::LeftButton);
+    EXPECT_TRUE(Program().DataChanged);
+
+    // A new scheme may not take a name already there, whatever its letter case.
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& dialog = static_cast<TfrmNewName&>(d);
+        dialog.txtNewName->setText("EAVES 450");
+        dialog.btnOk->click();
+        EXPECT_EQ(dialog.ModalResult(), mrNone) << "refused: the dialog stays open";
+        dialog.btnCancel->click();
+    });
+    QTest::mouseClick(c.btnNew, Qt::LeftButton);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(CurrentProject->Current()->Shadings->GetCount(), 2);
+
+    SaveAndReopen(path);
+    const TShading* scheme = CurrentProject->Current()->Shadings->getByBoName("Eaves 600", true);
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_FLOAT_EQ(scheme->shEavesProjection, 0.9f);
+    TfrmShadingMain& reopened = ShowTab<TfrmShadingMain>(dpShading);
+    EXPECT_EQ(reopened.frmShadingHeading->cboShadingName->currentText(), "Eaves 600");
+    EXPECT_EQ(reopened.frmShadingContent->spnshEavesProjection->Text(), "900");
+
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    const std::vector<std::string> after = DeckEavesProjections();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(std::count(after.begin(), after.end(), "  0.90"), std::count(before.begin(), before.end(), "  0.60"));
+    EXPECT_EQ(std::count(after.begin(), after.end(), "  0.60"), 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TfrmVentPressureDlg::TfrmVentPressureDlg(QWidget* parent) : TfrmZorBaseDlg(paren
         g.SetCells(c, 0, kColumns[static_cast<std::size_t>(c)].Heading);
         g.SetColWidths(c, kColumns[static_cast<std::size_t>(c)].Width);
     }
-    g.SetOptions(g.Options() | goEditing);
+    g.SetOptions((g.Options() | goEditing) & ~goRowSelect);
     // Zone, wall and azimuth say which wall a row is; only the coefficients can be chosen.
     g.OnSelectCell = [](int col, int, bool& canSelect) { canSelect = col >= colFirstCp; };
     btnCopy = MakeButton(body(), "btnCopy", QStringLiteral("&Copy"));

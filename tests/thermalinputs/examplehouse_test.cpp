@@ -19,6 +19,7 @@
 #include "occupancy/thermostatpage.h"
 #include "common/newname.h"
 #include "projectfolder.h"
+#include "settings/rotatemirrordlgs.h"
 #include "shading/shadingpage.h"
 #include "ventilation/ventilationpage.h"
 
@@ -191,6 +192,39 @@ TEST_F(ThermalTabsInTheProgram, AnEavesProjectionEditedOnTheShadingTabIsSavedAnd
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(std::count(after.begin(), after.end(), "  0.90"), std::count(before.begin(), before.end(), "  0.60"));
     EXPECT_EQ(std::count(after.begin(), after.end(), "  0.60"), 0);
+}
+
+TEST_F(ThermalTabsInTheProgram, RotateAndMirrorCommandsReachTheVentilationTab) {
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    const std::map<std::string, int> before = WallAzimuths();
+    TfrmVentilationMain& page = ShowTab<TfrmVentilationMain>(dpVentilation);
+    TfrmVentilationContent& c = *page.frmVentilationContent;
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& dialog = static_cast<TfrmRotateBuilding&>(d);
+        dialog.spinRotate->SetValue(90);
+        dialog.btnOk->click();
+    });
+    Main().mnuRotateBuildingClick(Main().mnuRotateBuilding);
+    EXPECT_EQ(c.spinveAzimuth->Text(), "90");
+    EXPECT_FLOAT_EQ(CurrentProject->Current()->Ventilation->veAzimuth, 90);
+    EXPECT_TRUE(c.btnApply->isEnabled());
+    // The command turned the walls; leaving the tab applies the page without turning them again.
+    ShowTab<TfrmThermostatMain>(dpThermostat);
+    const std::map<std::string, int> turned = WallAzimuths();
+    for (const auto& [name, azimuth] : before) EXPECT_EQ(turned.at(name), (azimuth + 90) % 360) << name;
+
+    ShowTab<TfrmVentilationMain>(dpVentilation);
+    dialogs.runner.answers.push_back([](QDialog& d) {
+        auto& dialog = static_cast<TfrmMirrorBuilding2&>(d);
+        dialog.spinMirrorAngle->SetValue(0);
+        dialog.rbDVchange->setChecked(true);
+        dialog.btnOk->click();
+    });
+    Main().mnuMirrorBuildingClick(Main().mnuMirrorBuilding);
+    const float mirrored = CurrentProject->Current()->Ventilation->veAzimuth;
+    EXPECT_EQ(c.spinveAzimuth->Text().toInt(), static_cast<int>(mirrored));
+    EXPECT_FALSE(c.btnApply->isEnabled());
 }
 
 }  // namespace

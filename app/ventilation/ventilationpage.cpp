@@ -314,8 +314,6 @@ void TfrmVentilationMain::setHost(EditorHost* host) {
     frmVentilationContent->Host = host;
 }
 
-void TfrmVentilationMain::setProject(TProject* project) { TfrmEditorPage::setProject(project); }
-
 void TfrmVentilationMain::load() {
     if (!frmVentilationContent)
         throw InternalError("frmVentilationContent should be already created at frmVentilationMain.create");

@@ -102,7 +102,6 @@ public:
     explicit TfrmVentilationMain(QWidget* parent = nullptr);
 
     void setHost(EditorHost* host) override;
-    void setProject(TProject* project) override;
     void load() override;
     void SaveOnExit() override { frmVentilationContent->btnApplyClick(); }
     void ResizeContent(int height, int width) override;

@@ -84,6 +84,8 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).
+# zorshots also renders the partition pages over the example project's Living/Kitchen:
+# elements-internal-walls, elements-floors and elements-ceilings.
 # zorshots also renders the Thermostat, Occupants, Ventilation and Shading tabs over the example
 # project (thermostat-page, occupants-page, ventilation-page, shading-page) and the pressure-coefficient
 # dialog over its walls (pressure-coefficients-dialog).

@@ -12,6 +12,7 @@
 #include "building/project.h"
 #include "building/rounding.h"
 #include "config/globals.h"
+#include "config/projectdefaults.h"
 #include "databook/databook.h"
 #include "embodied/embodied.h"
 #include "embodied/embodieddifference.h"
@@ -37,6 +38,8 @@ protected:
         Program().ProjectFeedback = false;
         // The modules' objects are made through the hooks the program installs at start.
         InstallModules();
+        // The difference dialog only where a test asks for it.
+        Program().ConfigProjectDefaults->cfDisplayECO2Changes = false;
     }
     ~EmbodiedTab() override { Program().ProjectFeedback = true; }
 
@@ -172,10 +175,14 @@ TEST_F(EmbodiedTab, WithoutZonesTheFramingAndDoorInputsStayAtNothingAndTheTotals
     EXPECT_EQ(page.frmEmbodiedHeading->cboEmbodiedInputType->currentText().toStdString(), "Wall Frame");
     EXPECT_EQ(page.frmEmbodiedHeading->lblEmissionsValue->text().toStdString(),
               std::to_string(RoundHalfEven(TotalInMode(dv, 0))));
-    // The summary lists only what the constructions use: nothing here, one empty row.
+    EXPECT_EQ(page.frmEmbodiedHeading->lblEmissionsValue->text().toStdString(), "0");
+    // The summary lists the two inputs' materials, at nothing.
     TSortGrid* summary = page.frmEmbodiedContent->frmEmbodiedSummarys->grdMaster;
-    EXPECT_EQ(summary->Core().RowCount(), 2);
-    EXPECT_EQ(summary->Core().Cells(0, 1), "");
+    EXPECT_GT(summary->Core().RowCount(), 1);
+    for (int row = 1; row < summary->Core().RowCount(); ++row) {
+        EXPECT_EQ(summary->Core().Cells(1, row), "0.000");
+        EXPECT_EQ(summary->Core().Cells(5, row), "0.0");
+    }
 
     // The Input page: the combo shows, and the stand-in host says the editor is missing.
     ShowPage(page, page.frmEmbodiedContent->tbsInput);
@@ -370,6 +377,7 @@ TEST_F(EmbodiedTab, AFactorUsedAboveFiveBecomesFiveWithABeep) {
 }
 
 TEST_F(EmbodiedTab, AFactorEditShowsTheDifferenceWithTheRecordedTotal) {
+    Program().ConfigProjectDefaults->cfDisplayECO2Changes = true;
     Open(WriteHouse("Box.PRO", zortest::BuildBoxOnSlab));
     TfrmEmbodiedMain& page = ShowTab();
     const float before = TotalInMode(Dv(), 0);

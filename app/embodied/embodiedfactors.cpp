@@ -2,7 +2,10 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPolygonF>
 #include <QVBoxLayout>
 
 #include "building/designvariation.h"
@@ -45,6 +48,24 @@ void ReadOnlyLook(QWidget* control) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, ClBtnFace());
     control->setPalette(palette);
+}
+
+// The return buttons' glyph: a turning-back arrow beside what it brings back ("1" or "ALL").
+QPixmap ReturnGlyph(const QString& what) {
+    QPixmap picture(44, 18);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0, 110, 0);
+    painter.setPen(QPen(green, 2));
+    painter.drawArc(QRectF(2, 3, 12, 12), 90 * 16, 270 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(green);
+    painter.drawPolygon(QPolygonF({QPointF(8, 0), QPointF(13, 3), QPointF(8, 7)}));
+    painter.setPen(ClWindowText());
+    painter.setFont(ProgramFont(11, true));
+    painter.drawText(QRect(17, 0, 27, 18), Qt::AlignLeft | Qt::AlignVCenter, what);
+    return picture;
 }
 
 }  // namespace
@@ -206,6 +227,7 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
     editMaterial = MakeEdit(grpDetails, "editMaterial");
     editMaterial->setReadOnly(true);
     spinPercentRecycled = MakeSpinField(grpDetails, QStringLiteral("spinPercentRecycled"), SpinLimits{0, 0, 100, 10, 0});
+    spinPercentRecycled->setFixedWidth(80);
     spinPercentRecycled->SetModuleBehaviour(true);
     spinPercentRecycled->setReadOnly(true);
     spinPercentRecycled->setEnabled(false);
@@ -220,16 +242,18 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
     memoDescription = new QPlainTextEdit(grpDetails);
     memoDescription->setObjectName(QStringLiteral("memoDescription"));
     memoDescription->setReadOnly(true);
-    memoDescription->setFixedHeight(50);
+    memoDescription->setFixedHeight(40);
     for (QWidget* field : {static_cast<QWidget*>(editItemIndex), static_cast<QWidget*>(editMaterial),
                            static_cast<QWidget*>(spinPercentRecycled), static_cast<QWidget*>(memoDescription)})
         ReadOnlyLook(field);
-    btnReturnToDefaultSingle = MakeButton(grpDetails, "btnReturnToDefaultSingle", QStringLiteral("1"));
+    btnReturnToDefaultSingle = MakeButton(grpDetails, "btnReturnToDefaultSingle", QString());
     btnReturnToDefaultSingle->setToolTip(QStringLiteral("Return to Default Emission Factors for this material only"));
-    btnReturnToDefaultAll = MakeButton(grpDetails, "btnReturnToDefaultAll", QStringLiteral("ALL"));
+    btnReturnToDefaultAll = MakeButton(grpDetails, "btnReturnToDefaultAll", QString());
     btnReturnToDefaultAll->setToolTip(QStringLiteral("Return to Default Emission Factors for ALL materials"));
+    btnReturnToDefaultSingle->setIcon(QIcon(ReturnGlyph(QStringLiteral("1"))));
+    btnReturnToDefaultAll->setIcon(QIcon(ReturnGlyph(QStringLiteral("ALL"))));
     for (QPushButton* button : {btnReturnToDefaultSingle, btnReturnToDefaultAll}) {
-        button->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        button->setIconSize(QSize(44, 18));
         button->setFixedWidth(60);
     }
     btnHelp = MakeButton(grpDetails, "btnHelp", QStringLiteral("&Help"));
@@ -237,39 +261,45 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
     btnApply = MakeButton(grpDetails, "btnApply", QStringLiteral("&Apply"));
 
     auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
     auto label = [this](const QString& text) { return new QLabel(text, grpDetails); };
     grid->addWidget(label(QStringLiteral("Material:")), 0, 0);
-    grid->addWidget(editMaterial, 0, 1, 1, 5);
-    grid->addWidget(label(QStringLiteral("Recycled:")), 1, 0);
-    grid->addWidget(spinPercentRecycled, 1, 1);
-    grid->addWidget(label(QStringLiteral("%")), 1, 2);
-    grid->addWidget(label(QStringLiteral("CO2 Emission Factors:")), 2, 0);
+    grid->addWidget(editMaterial, 0, 1, 1, 4);
+    auto* recycled = new QHBoxLayout;
+    recycled->addWidget(label(QStringLiteral("Recycled:")));
+    recycled->addWidget(spinPercentRecycled);
+    recycled->addWidget(label(QStringLiteral("%")));
+    recycled->addStretch(1);
+    grid->addLayout(recycled, 0, 5, 1, 2);
     for (int i = 0; i < 5; ++i) {
         auto* number = label(QString::number(i + 1));
         number->setAlignment(Qt::AlignCenter);
-        grid->addWidget(number, 2, 1 + i);
-        grid->addWidget(spinCO2EMF[i], 3, 1 + i);
+        grid->addWidget(number, 1, 1 + i);
+        grid->addWidget(spinCO2EMF[i], 2, 1 + i);
     }
-    grid->addWidget(label(QStringLiteral("Factor Used:")), 4, 0);
-    grid->addWidget(spinFactorUsed, 4, 1);
-    grid->addWidget(label(QStringLiteral("Description:")), 5, 0, Qt::AlignTop);
-    grid->addWidget(memoDescription, 5, 1, 1, 5);
-    grid->setColumnStretch(6, 1);
+    grid->addWidget(label(QStringLiteral("CO2 Emission Factors:")), 2, 0);
+    grid->addWidget(label(QStringLiteral("Factor Used:")), 3, 0);
+    grid->addWidget(spinFactorUsed, 3, 1);
     auto* returns = new QHBoxLayout;
     returns->addWidget(btnReturnToDefaultSingle);
     returns->addWidget(btnReturnToDefaultAll);
     returns->addStretch(1);
-    grid->addLayout(returns, 4, 3, 1, 3);
+    grid->addLayout(returns, 3, 2, 1, 4);
+    grid->addWidget(label(QStringLiteral("Description:")), 4, 0, Qt::AlignTop);
+    grid->addWidget(memoDescription, 4, 1, 1, 6);
+    grid->setColumnStretch(7, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnHelp);
     buttons->addWidget(btnCancel);
     buttons->addWidget(btnApply);
     auto* inGroup = new QVBoxLayout(grpDetails);
+    inGroup->setContentsMargins(8, 4, 8, 4);
+    inGroup->setSpacing(4);
     inGroup->addLayout(grid);
     inGroup->addLayout(buttons);
     auto* outer = new QVBoxLayout(c);
-    outer->setContentsMargins(41, 4, 41, 4);
+    outer->setContentsMargins(41, 0, 41, 0);
     outer->addWidget(grpDetails);
     setWidgetResizable(true);
 

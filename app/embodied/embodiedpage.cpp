@@ -429,6 +429,8 @@ void TfrmEmbodiedContent::NewInput() {
     } else {
         return;
     }
+    // A new input is an unsaved change like any edit, so closing the project asks to save it.
+    Program().DataChanged = true;
     if (EmbodiedInputList* list = InputList(kind)) {
         list->SetInputs(inputs_, variation_);
         list->LoadRows();
@@ -443,7 +445,10 @@ void TfrmEmbodiedContent::DeleteInput() {
     {
         LoadingScope loading;
         TEmbodiedInput* input = list ? list->SelectedInput() : selectedInput_;
-        if (input) inputs_->DeleteByBoCode(input->boCode);
+        if (input) {
+            inputs_->DeleteByBoCode(input->boCode);
+            Program().DataChanged = true;
+        }
         selectedInput_ = nullptr;
         if (list) list->ForgetSelectedInput();
     }

@@ -8,6 +8,7 @@
 #include "embodied/embodiedpage.h"
 #include "embodied/embodiedtakeoff.h"
 #include "grid/sortgrid.h"
+#include "installmodules.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
 #include "shots/shots.h"
@@ -34,6 +35,8 @@ std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool fact
     ScopedRecordingUI quiet;
     const std::string folder = IncludeTrailingPathDelimiter(programFolder);
     InitializeConfiguration(folder);
+    // The modules make their objects through the hooks the program installs at start.
+    InstallModules();
     static std::unique_ptr<TProject> project;
     try {
         LoadProgramLibraries();

@@ -285,6 +285,7 @@ TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent) : TfrmZorBase(parent) 
     fields->addWidget(editQuantity, 1, 1);
     fields->addWidget(lblUnit, 1, 2);
     fields->addWidget(grpCO2, 2, 0, 1, 3);
+    fields->setRowStretch(3, 1);
     fields->setColumnMinimumWidth(1, 200);
     auto* top = new QHBoxLayout;
     top->addLayout(fields);

@@ -473,3 +473,196 @@ TEST_F(EmbodiedTab, AnEditOnAnotherTabShowsInTheSummary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Input page through its seam: lists and a host that keep what the page asks of them, so that
+// the page's part (kinds, selection, Apply, New, Delete) is seen on the model.
+class KeptList : public QWidget, public EmbodiedInputList {
+public:
+    KeptList(QWidget* parent, int kind) : QWidget(parent), kind_(kind) {}
+    QWidget* Frame() override { return this; }
+    void SetInputs(TEmbodiedInputs* inputs, TDesignVariation* variation) override {
+        inputs_ = inputs;
+        variation_ = variation;
+    }
+    void LoadRows() override {
+        rows.clear();
+        if (!inputs_ || !variation_) return;
+        // The framing list shows the kind the heading chose.
+        const int kind = kind_ == eitRoofFraming ? variation_->EmbodiedInputKind : kind_;
+        for (TBunObject* item : *inputs_)
+            if (static_cast<TEmbodiedInput*>(item)->eiElement == kind) rows.push_back(static_cast<TEmbodiedInput*>(item));
+        int& remembered = variation_->EmbodiedListRows[EmbodiedInputListRow(kind)];
+        if (remembered < 1 || remembered > static_cast<int>(rows.size())) remembered = 1;
+        selected = rows.empty() ? 0 : remembered;
+        ++loads;
+        if (OnRowSelected) OnRowSelected();
+    }
+    TEmbodiedInput* SelectedInput() const override {
+        return selected >= 1 && selected <= static_cast<int>(rows.size()) ? rows[selected - 1] : nullptr;
+    }
+    void SelectLastRow() override {
+        if (OnCellSelected) OnCellSelected();
+        selected = static_cast<int>(rows.size());
+        if (variation_) variation_->EmbodiedListRows[EmbodiedInputListRow(variation_->EmbodiedInputKind)] = selected;
+        if (OnRowSelected) OnRowSelected();
+    }
+    void ForgetSelectedInput() override {
+        if (SelectedInput()) rows[selected - 1] = nullptr;
+    }
+    void SetDeleteEnabled(bool enabled) override { deleteEnabled = enabled; }
+
+    std::vector<TEmbodiedInput*> rows;
+    int selected = 0;
+    int loads = 0;
+    bool deleteEnabled = false;
+
+private:
+    int kind_;
+    TEmbodiedInputs* inputs_ = nullptr;
+    TDesignVariation* variation_ = nullptr;
+};
+
+class KeptHost : public QWidget, public EmbodiedInputHost {
+public:
+    explicit KeptHost(QWidget* parent) : QWidget(parent) {}
+    QWidget* Frame() override { return this; }
+    void ShowInput(TEmbodiedInput* input, int kind) override {
+        shown = input;
+        shownKind = kind;
+        dirty = false;
+    }
+    // An edit of the length shown, not yet applied.
+    void Edit(float length) {
+        pendingLength = length;
+        dirty = true;
+    }
+    void SaveInput(TEmbodiedInput* input) override {
+        if (input && dirty) input->eiLength = pendingLength;
+    }
+    void ClearInput() override {}
+    void HideDetailFrames() override {}
+    bool Dirty() const override { return dirty; }
+    void ClearDirty() override { dirty = false; }
+    void ApplyIfDirty() override {
+        if (dirty && OnApply) OnApply();
+    }
+
+    TEmbodiedInput* shown = nullptr;
+    int shownKind = -1;
+    bool dirty = false;
+    float pendingLength = 0;
+};
+
+class EmbodiedInputPage : public EmbodiedTab {
+protected:
+    EmbodiedInputPage() {
+        RegisterEmbodiedInputFrames([this](QWidget* master, QWidget* detail) {
+            EmbodiedInputFrames frames;
+            for (int kind = 0; kind < 9; ++kind) {
+                // Roof and wall framing share one list.
+                if (kind == eitWallFraming) {
+                    frames.Lists[kind] = frames.Lists[eitRoofFraming];
+                    continue;
+                }
+                auto* list = new KeptList(master, kind);
+                lists[kind] = list;
+                frames.Lists[kind] = list;
+            }
+            lists[eitWallFraming] = lists[eitRoofFraming];
+            host = new KeptHost(detail);
+            frames.Host = host;
+            return frames;
+        });
+    }
+    ~EmbodiedInputPage() override { RegisterEmbodiedInputFrames(nullptr); }
+
+    TfrmEmbodiedMain& ShowInputs() {
+        TfrmEmbodiedMain& page = ShowTab();
+        ShowPage(page, page.frmEmbodiedContent->tbsInput);
+        return page;
+    }
+    // The user picks a kind in the heading's list.
+    static void ChooseKind(TfrmEmbodiedMain& page, int kind) {
+        QComboBox* combo = page.frmEmbodiedHeading->cboEmbodiedInputType;
+        combo->setCurrentIndex(kind);
+        emit combo->activated(kind);
+    }
+
+    std::array<KeptList*, 9> lists{};
+    KeptHost* host = nullptr;
+};
+
+TEST_F(EmbodiedInputPage, ChoosingAKindShowsItsListAndStoresAPendingEditIntoItsOwnInput) {
+    Open(WriteHouse("Box.PRO", zortest::BuildBoxOnSlab));
+    TfrmEmbodiedMain& page = ShowInputs();
+    ChooseKind(page, eitWallFraming);
+    KeptList& framing = *lists[eitWallFraming];
+    EXPECT_TRUE(framing.isVisible());
+    EXPECT_FALSE(lists[eitDoorInternal]->isVisible());
+    ASSERT_NE(framing.SelectedInput(), nullptr);
+    TEmbodiedInput* wall = framing.SelectedInput();
+    EXPECT_EQ(wall->eiElement, eitWallFraming);
+    EXPECT_EQ(host->shown, wall);
+    EXPECT_EQ(host->shownKind, eitWallFraming);
+    // An automatic input cannot be deleted.
+    EXPECT_FALSE(framing.deleteEnabled);
+
+    host->Edit(7.5f);
+    ChooseKind(page, eitDoorInternal);
+    EXPECT_FLOAT_EQ(wall->eiLength, 7.5f);
+    EXPECT_EQ(Dv().EmbodiedInputKind, eitDoorInternal);
+    EXPECT_TRUE(lists[eitDoorInternal]->isVisible());
+    EXPECT_FALSE(framing.isVisible());
+    ASSERT_NE(host->shown, nullptr);
+    EXPECT_EQ(host->shown->eiElement, eitDoorInternal);
+}
+
+TEST_F(EmbodiedInputPage, NewAppendsAManualInputShownAndDeletableAndDeleteRemovesIt) {
+    Open(WriteHouse("Box.PRO", zortest::BuildBoxOnSlab));
+    TfrmEmbodiedMain& page = ShowInputs();
+    ChooseKind(page, eitOther);
+    KeptList& others = *lists[eitOther];
+    TEmbodiedInputs& inputs = *EmbodiedInputsOf(Dv());
+    const int before = inputs.GetCount();
+    Program().DataChanged = false;
+
+    others.OnNew();
+    ASSERT_EQ(inputs.GetCount(), before + 1);
+    auto* added = static_cast<TEmbodiedInput*>(inputs.GetItem(before));
+    EXPECT_EQ(added->eiElement, eitOther);
+    EXPECT_FALSE(added->eiIsAuto);
+    EXPECT_EQ(others.SelectedInput(), added);
+    EXPECT_EQ(host->shown, added);
+    EXPECT_TRUE(others.deleteEnabled);
+    EXPECT_TRUE(Program().DataChanged);
+
+    // Delete asks nothing; the heading follows and the project has unsaved changes.
+    Program().DataChanged = false;
+    others.OnDelete();
+    EXPECT_TRUE(Program().DataChanged);
+    EXPECT_EQ(inputs.GetCount(), before);
+    EXPECT_EQ(inputs.IndexOf(added), -1);
+    EXPECT_EQ(page.frmEmbodiedContent->SelectedInput(), nullptr);
+    EXPECT_EQ(host->shown, nullptr);
+    EXPECT_EQ(page.frmEmbodiedHeading->lblEmissionsValue->text().toStdString(),
+              std::to_string(RoundHalfEven(TotalInMode(Dv(), 0))));
+}
+
+TEST_F(EmbodiedInputPage, NewWallFramingTakesTheBuildersManualInput) {
+    Open(WriteHouse("Box.PRO", zortest::BuildBoxOnSlab));
+    TfrmEmbodiedMain& page = ShowInputs();
+    ChooseKind(page, eitWallFraming);
+    KeptList& framing = *lists[eitWallFraming];
+    const std::size_t rows = framing.rows.size();
+    framing.OnNew();
+    ASSERT_EQ(framing.rows.size(), rows + 1);
+    TEmbodiedInput* added = framing.rows.back();
+    EXPECT_EQ(added->eiElement, eitWallFraming);
+    EXPECT_FALSE(added->eiIsAuto);
+    EXPECT_EQ(framing.SelectedInput(), added);
+    EXPECT_EQ(host->shown, added);
+}
+
+}  // namespace

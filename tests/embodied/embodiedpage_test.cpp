@@ -21,8 +21,11 @@
 #include "embodied/embodiedpagerules.h"
 #include "embodied/embodiedtakeoff.h"
 #include "grid/sortgrid.h"
+#include "hotwater/hotwater.h"
+#include "hotwater/hotwaterpage.h"
 #include "houses.h"
 #include "installmodules.h"
+#include "lighting/lightingpage.h"
 #include "main/projectcommands.h"
 #include "objects/objectstream.h"
 #include "platform/paths.h"
@@ -663,6 +666,91 @@ TEST_F(EmbodiedInputPage, NewWallFramingTakesTheBuildersManualInput) {
     EXPECT_FALSE(added->eiIsAuto);
     EXPECT_EQ(framing.SelectedInput(), added);
     EXPECT_EQ(host->shown, added);
+}
+
+}  // namespace
+
+namespace {
+
+// What the data book and the editors use of the hot-water, lighting and embodied modules, walked
+// through the data book with the real main frames of the three tabs.
+class ModuleFramesInTheDataBook : public EmbodiedTab {
+protected:
+    template <class Page>
+    Page& ShowModuleTab(int tab) {
+        TfrmDatabook& book = *Main().Databook;
+        if (!book.TabShown(tab)) throw std::runtime_error("tab not shown");
+        book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(tab));
+        EXPECT_EQ(book.ActivePage(), tab);
+        auto* page = book.PageAs<Page>(tab);
+        if (!page) throw std::runtime_error("not the module's main frame");
+        return *page;
+    }
+};
+
+TEST_F(ModuleFramesInTheDataBook, EveryServiceOnTheBoxHouse) {
+    Program().ConfigProjectDefaults->cfDisplayECO2Changes = true;
+    Open(WriteHouse("Box.PRO", zortest::BuildBoxOnSlab));
+    TDesignVariation& dv = Dv();
+
+    // CalcEmbodiedInputs: an automatic input deleted since is rebuilt when the Embodied tab loads
+    // (setProject, then load).
+    TEmbodiedInputs& inputs = *EmbodiedInputsOf(dv);
+    CalcEmbodiedInputs(dv);
+    const int built = inputs.GetCount();
+    ASSERT_GT(built, 0);
+    inputs.Delete(0);
+    TfrmEmbodiedMain& embodied = ShowModuleTab<TfrmEmbodiedMain>(dpEmbodied);
+    EXPECT_EQ(inputs.GetCount(), built);
+    // CalcEmbodiedTotal: the variation's total in kg, as the heading holds it unrounded.
+    EXPECT_NEAR(embodied.frmEmbodiedHeading->edtEmissions->Value(), dv.CalcEmbodiedTotal(), 0.5);
+
+    // SaveOnExit: a factor typed and not applied is stored when the tab is left; the change check
+    // shows the "ECO2 Difference" dialog with the totals before and after.
+    ShowPage(embodied, embodied.frmEmbodiedContent->tbsPercentRecycled);
+    TfrmEmbodiedPercentRecycled& factor = PickMaterial(embodied, kTimber);
+    Type(factor.spinCO2EMF[0], "1000");
+    float original = 0, now = 0;
+    dialogs.runner.answers.push_back([&](QDialog& shown) {
+        auto& difference = dynamic_cast<TfrmEmbodiedDifference&>(shown);
+        original = difference.OriginalTotal;
+        now = difference.NewTotal;
+        QTest::mouseClick(difference.btnOk, Qt::LeftButton);
+    });
+    const float before = dv.CalcEmbodiedTotal();
+
+    // TfrmLightingMain: shown with the size of its tab (ResizeContent), then loaded.
+    TfrmLightingMain& lighting = ShowModuleTab<TfrmLightingMain>(dpLighting);
+    EXPECT_FLOAT_EQ(Materials().Find(kTimber)->emCO2EmissionFactor1, 1000);
+    ASSERT_EQ(dialogs.runner.captions, std::vector<std::string>{"ECO2 Difference"});
+    EXPECT_FLOAT_EQ(original, before);
+    EXPECT_FLOAT_EQ(now, dv.CalcEmbodiedTotal());
+    EXPECT_NE(now, original);
+    const int masterHeight = lighting.frmLightingContent->pnlMaster->height();
+    QWidget* book = Main().Databook;
+    book->resize(book->width(), book->height() - 120);
+    QApplication::processEvents();
+    EXPECT_LT(lighting.frmLightingContent->pnlMaster->height(), masterHeight);
+
+    // TfrmHotwaterMain: a new system, a volume typed and not applied, stored when the tab is left;
+    // after a change of rating mode the totals are shown again.
+    TfrmHotwaterMain& hotwater = ShowModuleTab<TfrmHotwaterMain>(dpHotwater);
+    hotwater.frmHotwaterContent->frmHotwaters->btnNew->click();
+    THotwater* system = hotwater.frmHotwaterContent->CurrentSystem();
+    ASSERT_NE(system, nullptr);
+    TfrmHotwater& detail = *hotwater.frmHotwaterContent->frmHotwater;
+    // The tank of the heater frame the new system shows.
+    TSpinField* tank = nullptr;
+    for (TSpinField* field : detail.findChildren<TSpinField*>(QStringLiteral("spnTankVolume")))
+        if (field->isVisible()) tank = field;
+    ASSERT_NE(tank, nullptr);
+    Type(tank, QStringLiteral("220"));
+    ASSERT_TRUE(detail.EditsPending());
+    ShowModuleTab<TfrmEmbodiedMain>(dpEmbodied);
+    EXPECT_FLOAT_EQ(system->hwTankVolume, 220);
+    hotwater.frmHotwaterHeading->edtEmissions->clear();
+    Main().Databook->HotwaterRatingModeChanged(true);
+    EXPECT_FALSE(hotwater.frmHotwaterHeading->edtEmissions->text().isEmpty());
 }
 
 }  // namespace

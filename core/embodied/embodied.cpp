@@ -85,9 +85,10 @@ ZOR_REGISTER_CLASS(TEmbodieds) {}
 namespace {
 // Every material list alive, so that saving one variation's user file can take in the edits of
 // the project's other variations without the building model knowing the module's objects.
+// Never destroyed: a list that a static object owns may be destroyed at exit after this would be.
 std::vector<const TEmbodieds*>& LiveLists() {
-    static std::vector<const TEmbodieds*> lists;
-    return lists;
+    static auto* lists = new std::vector<const TEmbodieds*>;
+    return *lists;
 }
 
 const Component* ProjectOf(const TEmbodieds& List) {

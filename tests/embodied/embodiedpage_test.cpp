@@ -754,3 +754,39 @@ TEST_F(ModuleFramesInTheDataBook, EveryServiceOnTheBoxHouse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EmbodiedTab, TheExampleHouseKeepsAFactorEditAndItsTotalAcrossSaveAndOpen) {
+    Program().ConfigProjectDefaults->cfDisplayECO2Changes = true;
+    const std::string path = Projects() + "ExampleHouse.PRO";
+    Open(path);
+    Main().mnuNonRatingModeClick(Main().mnuNonRatingMode);
+    ASSERT_TRUE(Main().NonRatingModeTicked());
+    TfrmEmbodiedMain& page = ShowTab();
+    ShowPage(page, page.frmEmbodiedContent->tbsPercentRecycled);
+    TfrmEmbodiedPercentRecycled& d = PickMaterial(page, kTimber);
+    const double shipped = d.spinCO2EMF[0]->Value();
+    Type(d.spinCO2EMF[0], QString::number(shipped + 250));
+    QString original, now;
+    dialogs.runner.answers.push_back([&](QDialog& shown) {
+        auto& difference = dynamic_cast<TfrmEmbodiedDifference&>(shown);
+        original = difference.lblOriginal->text();
+        now = difference.lblNew->text();
+        QTest::mouseClick(difference.btnOk, Qt::LeftButton);
+    });
+    const std::string before = page.frmEmbodiedHeading->lblEmissionsValue->text().toStdString();
+    QTest::mouseClick(d.btnApply, Qt::LeftButton);
+    ASSERT_EQ(dialogs.runner.captions, std::vector<std::string>{"ECO2 Difference"});
+    const std::string after = page.frmEmbodiedHeading->lblEmissionsValue->text().toStdString();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(original.toStdString(), before + " kg");
+    EXPECT_EQ(now.toStdString(), after + " kg");
+
+    SaveAndReopen(path);
+    EXPECT_FLOAT_EQ(Materials().Find(kTimber)->emCO2EmissionFactor1, static_cast<float>(shipped + 250));
+    TfrmEmbodiedMain& reopened = ShowTab();
+    EXPECT_EQ(reopened.frmEmbodiedHeading->lblEmissionsValue->text().toStdString(), after);
+}
+
+}  // namespace

@@ -288,6 +288,7 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
     grid->addWidget(label(QStringLiteral("Description:")), 4, 0, Qt::AlignTop);
     grid->addWidget(memoDescription, 4, 1, 1, 6);
     grid->setColumnStretch(7, 1);
+    grid->setRowStretch(5, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btnHelp);

@@ -1,6 +1,7 @@
 // The embodied-CO2 windows that zorshots renders.
 #include "building/designvariation.h"
 #include "building/project.h"
+#include "config/configuration.h"
 #include "config/globals.h"
 #include "config/startup.h"
 #include "embodied/embodied.h"
@@ -37,6 +38,11 @@ std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool fact
     InitializeConfiguration(folder);
     // The modules make their objects through the hooks the program installs at start.
     InstallModules();
+    // The program INI names the embodied data file, as the main window reads it at start.
+    if (Program().Configuration) {
+        WindowPlacement placement;
+        Program().Configuration->LoadSettings(placement);
+    }
     static std::unique_ptr<TProject> project;
     try {
         LoadProgramLibraries();

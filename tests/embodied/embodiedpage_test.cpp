@@ -259,6 +259,9 @@ TEST_F(EmbodiedTab, TheFactorListShowsNoMaterialUntilAClickAndNoneAboveIndex300)
     EXPECT_GT(RowOf(list.grdMaster, kTimber), 0);
     EXPECT_FALSE(d.btnApply->isEnabled());
     EXPECT_FALSE(d.btnCancel->isEnabled());
+    QTest::mouseClick(d.btnHelp, Qt::LeftButton);
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].Context, 10650);
 }
 
 TEST_F(EmbodiedTab, FactorUsedAloneChangesTheTotalsAndMarksNothing) {
@@ -440,6 +443,9 @@ TEST_F(EmbodiedTab, TheSummaryListsMaterialsThenWindowTypesInUse) {
     EXPECT_EQ(d.lblCO2Unit->text(), QString::fromUtf8("kg/m²"));
     EXPECT_FALSE(d.btnApply->isEnabled());
     EXPECT_FALSE(d.memoAssumptions->toPlainText().isEmpty());
+    QTest::mouseClick(d.btnHelp, Qt::LeftButton);
+    ASSERT_EQ(help.requests.size(), 1u);
+    EXPECT_EQ(help.requests[0].Context, 10150);
 }
 
 TEST_F(EmbodiedTab, ASquareMetreMaterialShowsItsUnitAndTheCubicMetreFactorUnit) {

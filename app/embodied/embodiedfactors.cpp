@@ -26,30 +26,6 @@ namespace zor {
 
 namespace {
 
-struct Column {
-    const char* caption;
-    int width;
-};
-constexpr Column kColumns[] = {{"Material", 350}, {"Unit", 40},     {"Factor Used", 80}, {"CO2 Em1", 60},
-                               {"CO2 Em2", 60},   {"CO2 Em3", 60},  {"CO2 Em4", 60},     {"CO2 Em5", 60},
-                               {"% Recycled", 80}, {"Description", 800}};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-
-// The hourglass while a list reloads, also when the reload fails.
-struct BusyCursor {
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-// A read-only field on the button face.
-void ReadOnlyLook(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, ClBtnFace());
-    control->setPalette(palette);
-}
-
 // The return buttons' glyph: a turning-back arrow beside what it brings back ("1" or "ALL").
 QPixmap ReturnGlyph(const QString& what) {
     QPixmap picture(44, 18);
@@ -72,53 +48,16 @@ QPixmap ReturnGlyph(const QString& what) {
 
 // ---- the list ----
 
-TfrmEmbodiedPercentRecycleds::TfrmEmbodiedPercentRecycleds(QWidget* parent) : TfrmZorBase(parent) {
-    setObjectName(QStringLiteral("frmEmbodiedPercentRecycleds"));
-    QWidget* c = client();
-    pnlLeft = MarginPanel(c, "pnlLeft", 41, 0);
-    pnlTop = MarginPanel(c, "pnlTop", 0, 19);
-    pnlRight = MarginPanel(c, "pnlRight", 41, 0);
-    pnlButtons = MarginPanel(c, "pnlButtons", 0, 41);
+TfrmEmbodiedPercentRecycleds::TfrmEmbodiedPercentRecycleds(QWidget* parent)
+    : TfrmEmbodiedList(parent, "frmEmbodiedPercentRecycleds",
+                       {{"Material", 350}, {"Unit", 40}, {"Factor Used", 80}, {"CO2 Em1", 60}, {"CO2 Em2", 60},
+                        {"CO2 Em3", 60}, {"CO2 Em4", 60}, {"CO2 Em5", 60}, {"% Recycled", 80}, {"Description", 800}},
+                       false) {
     btnSelectAll = MakeButton(pnlButtons, "btnSelectAll", QStringLiteral("Select All"));
     btnHelp = MakeButton(pnlButtons, "btnHelp", QStringLiteral("&Help"));
     btnSelectAll->hide();
     btnHelp->hide();
-    grdMaster = new TSortGrid(c);
-    grdMaster->setObjectName(QStringLiteral("grdMaster"));
-    SortGridCore& g = grdMaster->Core();
-    g.SetColCount(kColumnCount);
-    g.SetRowCount(2);
-    g.SetDefaultRowHeight(18);
-    g.SetMultiSelect(false);
-    g.SetOptions((g.Options() | goRowSelect) & ~goColSizing);
-    g.SortOptions().CanSort = false;
-    for (int col = 0; col < kColumnCount; ++col) {
-        g.SetColWidths(col, kColumns[col].width);
-        g.SetCells(col, 0, kColumns[col].caption);
-    }
-    g.OnSelectCell = [this](int, int row, bool& canSelect) {
-        canSelect = true;
-        if (!quiet_ && row != grdMaster->Core().Row()) grdMasterSelectCell();
-    };
-    g.OnRowSelected = [this] {
-        if (!quiet_) grdMasterRowSelected();
-    };
     connect(btnSelectAll, &QPushButton::clicked, this, [this] { btnSelectAllClick(); });
-
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->setSpacing(0);
-    middle->addWidget(pnlLeft);
-    middle->addWidget(grdMaster, 1);
-    middle->addWidget(pnlRight);
-    auto* column = new QVBoxLayout(c);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(pnlTop);
-    column->addLayout(middle, 1);
-    column->addWidget(pnlButtons);
-    setWidgetResizable(true);
-    grdMaster->setEnabled(false);
 }
 
 void TfrmEmbodiedPercentRecycleds::SetMaterials(TEmbodieds* materials, TDesignVariation* variation) {
@@ -126,25 +65,10 @@ void TfrmEmbodiedPercentRecycleds::SetMaterials(TEmbodieds* materials, TDesignVa
     variation_ = variation;
 }
 
-void TfrmEmbodiedPercentRecycleds::ClearRows() {
-    SortGridCore& g = grdMaster->Core();
-    g.SetRowCount(2);
-    for (int col = 0; col < g.ColCount(); ++col) {
-        g.SetCells(col, 1, "");
-        g.SetObjects(col, 1, nullptr);
-    }
-}
-
-void TfrmEmbodiedPercentRecycleds::RemoveSpareRow() {
-    SortGridCore& g = grdMaster->Core();
-    if (g.RowCount() >= 3) g.SetRowCount(g.RowCount() - 1);
-}
-
 void TfrmEmbodiedPercentRecycleds::LoadRow(TEmbodied* material) {
     if (!material) throw InternalError("TfrmEmbodiedPercentRecycleds LoadRow error");
     SortGridCore& g = grdMaster->Core();
-    const int row = ++lastRow_ + 1;
-    if (g.RowCount() <= row + 1) g.SetRowCount(row + 2);
+    const int row = NextRow();
     g.SetObjects(0, row, material);
     g.SetCells(0, row, material->boName);
     g.SetCells(1, row, material->emUnit);
@@ -156,71 +80,36 @@ void TfrmEmbodiedPercentRecycleds::LoadRow(TEmbodied* material) {
 
 void TfrmEmbodiedPercentRecycleds::LoadRows() {
     if (!materials_ || !grdMaster) return;
-    SortGridCore& g = grdMaster->Core();
-    const int current = g.Row();
-    {
-        quiet_ = true;
-        LoadingScope loading;
-        BusyCursor busy;
-        struct Restore {
-            TfrmEmbodiedPercentRecycleds* self;
-            ~Restore() {
-                self->grdMaster->Core().EndUpdate();
-                self->quiet_ = false;
-            }
-        };
-        ClearRows();
-        g.BeginUpdate();
-        Restore restore{this};
-        lastRow_ = -1;
+    const int current = grdMaster->Core().Row();
+    ReloadRows([this] {
         for (TBunObject* item : *materials_) {
             auto* material = static_cast<TEmbodied*>(item);
             if (material->emIndex <= kEmbodiedLastListedIndex) LoadRow(material);
         }
-        grdMaster->setEnabled(materials_->GetCount() > 0);
-        // Rows past the spare one: the rows loaded and one empty row, which goes below.
-        const int wanted = std::max(lastRow_ + 1, 1) + 2;
-        if (g.RowCount() > wanted) g.SetRowCount(wanted);
-        RemoveSpareRow();
-        if (current >= 1 && current < g.RowCount() && g.Row() != current) g.SetRow(current);
-        if (grdMaster->isEnabled() && IsControlShowing(grdMaster)) grdMaster->setFocus();
-    }
-}
-
-int TfrmEmbodiedPercentRecycleds::FirstSelectedRow() const {
-    const SortGridCore& g = grdMaster->Core();
-    for (int row : g.SelectedRows())
-        if (row >= 1 && row < g.RowCount()) return row;
-    return -1;
-}
-
-TEmbodied* TfrmEmbodiedPercentRecycleds::FirstSelectedMaterial() const {
-    const int row = FirstSelectedRow();
-    return row < 1 ? nullptr : static_cast<TEmbodied*>(grdMaster->Core().Objects(0, row));
+    });
+    grdMaster->setEnabled(materials_->GetCount() > 0);
+    SelectRowQuietly(current);
+    if (grdMaster->isEnabled() && IsControlShowing(grdMaster)) grdMaster->setFocus();
 }
 
 void TfrmEmbodiedPercentRecycleds::SelectAll() {
-    BusyCursor busy;
+    UI().SetBusy(true);
     SortGridCore& g = grdMaster->Core();
     for (int row = 1; row < g.RowCount(); ++row) g.SelectRow(row, true);
+    UI().SetBusy(false);
 }
 
 void TfrmEmbodiedPercentRecycleds::grdMasterRowSelected() {
     const int row = FirstSelectedRow();
     if (row >= 1 && variation_) variation_->EmbodiedListRows[kEmbodiedFactorListRow] = row;
-    if (onRowSelected_) onRowSelected_();
-}
-
-void TfrmEmbodiedPercentRecycleds::grdMasterSelectCell() {
-    if (onCellSelected_) onCellSelected_();
+    RowSelected();
 }
 
 // ---- the detail ----
 
-TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : TfrmZorBase(parent) {
-    setObjectName(QStringLiteral("frmEmbodiedPercentRecycled"));
-    QWidget* c = client();
-    grpDetails = MakeGroup(c, "grpDetails", QStringLiteral("ECO2 Emission Factor Details"));
+TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent)
+    : TfrmEmbodiedDetail(parent, "frmEmbodiedPercentRecycled", QStringLiteral("ECO2 Emission Factor Details"),
+                         kEmbodiedFactorHelpContext) {
     editItemIndex = MakeEdit(grpDetails, "editItemIndex");
     editItemIndex->setReadOnly(true);
     editItemIndex->hide();
@@ -256,9 +145,6 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
         button->setIconSize(QSize(44, 18));
         button->setFixedWidth(60);
     }
-    btnHelp = MakeButton(grpDetails, "btnHelp", QStringLiteral("&Help"));
-    btnCancel = MakeButton(grpDetails, "btnCancel", QStringLiteral("&Cancel"));
-    btnApply = MakeButton(grpDetails, "btnApply", QStringLiteral("&Apply"));
 
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(4);
@@ -289,27 +175,15 @@ TfrmEmbodiedPercentRecycled::TfrmEmbodiedPercentRecycled(QWidget* parent) : Tfrm
     grid->addWidget(memoDescription, 4, 1, 1, 6);
     grid->setColumnStretch(7, 1);
     grid->setRowStretch(5, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnApply);
     auto* inGroup = new QVBoxLayout(grpDetails);
     inGroup->setContentsMargins(8, 4, 8, 4);
     inGroup->setSpacing(4);
     inGroup->addLayout(grid);
-    inGroup->addLayout(buttons);
-    auto* outer = new QVBoxLayout(c);
-    outer->setContentsMargins(41, 0, 41, 0);
-    outer->addWidget(grpDetails);
-    setWidgetResizable(true);
+    inGroup->addLayout(ButtonRow());
 
     for (TSpinField* spin : spinCO2EMF) connect(spin, &TSpinField::textChanged, this, [this] { DataWasChanged(); });
     connect(spinPercentRecycled, &TSpinField::textChanged, this, [this] { DataWasChanged(); });
     connect(spinFactorUsed, &TSpinField::textChanged, this, [this] { spinFactorUsedChange(); });
-    connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     connect(btnReturnToDefaultSingle, &QPushButton::clicked, this, [this] { btnReturnToDefaultSingleClick(); });
     connect(btnReturnToDefaultAll, &QPushButton::clicked, this, [this] { btnReturnToDefaultAllClick(); });
     ChainTabOrder({spinCO2EMF[0], spinCO2EMF[1], spinCO2EMF[2], spinCO2EMF[3], spinCO2EMF[4], spinFactorUsed,
@@ -359,31 +233,7 @@ void TfrmEmbodiedPercentRecycled::ClearData() {
     UpdateButtons();
 }
 
-void TfrmEmbodiedPercentRecycled::UpdateButtons() {
-    btnApply->setEnabled(Dirty);
-    btnCancel->setEnabled(Dirty);
-    btnHelp->setEnabled(true);
-}
-
-void TfrmEmbodiedPercentRecycled::ApplyIfDirty() {
-    if (Dirty) btnApplyClick();
-}
-
-void TfrmEmbodiedPercentRecycled::DataWasChanged() {
-    if (Program().IsLoading) return;
-    Dirty = true;
-    Program().DataChanged = true;
-    UpdateButtons();
-}
-
-void TfrmEmbodiedPercentRecycled::btnApplyClick() {
-    Program().DataChanged = true;
-    if (onApply_) onApply_();
-}
-
 void TfrmEmbodiedPercentRecycled::btnCancelClick() { LoadData(Material); }
-
-void TfrmEmbodiedPercentRecycled::btnHelpClick() { Help().Help({HelpCommand::Context, kEmbodiedFactorHelpContext, {}}); }
 
 void TfrmEmbodiedPercentRecycled::btnReturnToDefaultSingleClick() {
     if (!Material || !variation_) return;

@@ -29,21 +29,6 @@ namespace zor {
 
 namespace {
 
-struct Column {
-    const char* caption;
-    int width;
-};
-constexpr Column kColumns[] = {{"Material", 400}, {"Quantity", 80},  {"Unit", 80},
-                               {"CO2 Factor", 80}, {"CO2 Unit", 80}, {"CO2 Emission (kg)", 120}};
-constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
-
-struct BusyCursor {
-    BusyCursor() { UI().SetBusy(true); }
-    ~BusyCursor() { UI().SetBusy(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 // Three decimals with eight digits of precision: a value of more than eight digits before the
 // decimal point goes to exponent form, as "1.2345679E+008".
 std::string Quantity(double value) {
@@ -64,58 +49,20 @@ QString UnitLabel(const std::string& unit) {
     return ToQ(unit);
 }
 
-void ReadOnlyLook(QWidget* control) {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, ClBtnFace());
-    control->setPalette(palette);
-}
-
 }  // namespace
 
 // ---- the list ----
 
-TfrmEmbodiedSummarys::TfrmEmbodiedSummarys(QWidget* parent) : TfrmZorBase(parent) {
-    setObjectName(QStringLiteral("frmEmbodiedSummarys"));
-    QWidget* c = client();
-    pnlButtons = MarginPanel(c, "pnlButtons", 0, 41);
+TfrmEmbodiedSummarys::TfrmEmbodiedSummarys(QWidget* parent)
+    : TfrmEmbodiedList(parent, "frmEmbodiedSummarys",
+                       {{"Material", 400}, {"Quantity", 80}, {"Unit", 80}, {"CO2 Factor", 80}, {"CO2 Unit", 80},
+                        {"CO2 Emission (kg)", 120}},
+                       true) {
     btnNew = MakeButton(pnlButtons, "btnNew", QStringLiteral("&New"));
     btnDuplicate = MakeButton(pnlButtons, "btnDuplicate", QStringLiteral("D&uplicate"));
     btnDelete = MakeButton(pnlButtons, "btnDelete", QStringLiteral("&Delete"));
     btnHelp = MakeButton(pnlButtons, "btnHelp", QStringLiteral("&Help"));
     for (QPushButton* button : {btnNew, btnDuplicate, btnDelete, btnHelp}) button->hide();
-    grdMaster = new TSortGrid(c);
-    grdMaster->setObjectName(QStringLiteral("grdMaster"));
-    SortGridCore& g = grdMaster->Core();
-    g.SetColCount(kColumnCount);
-    g.SetRowCount(2);
-    g.SetDefaultRowHeight(18);
-    g.SetMultiSelect(false);
-    g.SetOptions(g.Options() | goRowSelect | goColSizing);
-    g.SortOptions().CanSort = false;
-    for (int col = 0; col < kColumnCount; ++col) {
-        g.SetColWidths(col, kColumns[col].width);
-        g.SetCells(col, 0, kColumns[col].caption);
-    }
-    g.OnSelectCell = [this](int, int row, bool& canSelect) {
-        canSelect = true;
-        if (!quiet_ && row != grdMaster->Core().Row()) grdMasterSelectCell();
-    };
-    g.OnRowSelected = [this] {
-        if (!quiet_) grdMasterRowSelected();
-    };
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(MarginPanel(c, "pnlLeft", 41, 0));
-    middle->addWidget(grdMaster, 1);
-    middle->addWidget(MarginPanel(c, "pnlRight", 41, 0));
-    auto* column = new QVBoxLayout(c);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(MarginPanel(c, "pnlTop", 0, 19));
-    column->addLayout(middle, 1);
-    column->addWidget(pnlButtons);
-    setWidgetResizable(true);
-    grdMaster->setEnabled(false);
 }
 
 void TfrmEmbodiedSummarys::SetLists(TEmbodieds* materials, TEmbodiedWindowDatas* windows, TDesignVariation* variation) {
@@ -124,70 +71,29 @@ void TfrmEmbodiedSummarys::SetLists(TEmbodieds* materials, TEmbodiedWindowDatas*
     variation_ = variation;
 }
 
-void TfrmEmbodiedSummarys::ClearRows() {
+void TfrmEmbodiedSummarys::FillRow(void* object, const std::string& name, float quantity, const std::string& unit,
+                                   float factor, const std::string& co2Unit, float co2) {
     SortGridCore& g = grdMaster->Core();
-    g.SetRowCount(2);
-    for (int col = 0; col < g.ColCount(); ++col) {
-        g.SetCells(col, 1, "");
-        g.SetObjects(col, 1, nullptr);
-    }
-}
-
-void TfrmEmbodiedSummarys::RemoveSpareRow() {
-    SortGridCore& g = grdMaster->Core();
-    if (g.RowCount() >= 3) g.SetRowCount(g.RowCount() - 1);
-}
-
-int TfrmEmbodiedSummarys::NextRow() {
-    SortGridCore& g = grdMaster->Core();
-    const int row = ++lastRow_ + 1;
-    if (g.RowCount() <= row + 1) g.SetRowCount(row + 2);
-    return row;
+    const int row = NextRow();
+    g.SetObjects(0, row, object);
+    const std::string texts[] = {name, FormatFixed(quantity, 3), unit, FormatFixed(factor, 2), co2Unit, FormatFixed(co2, 1)};
+    for (int col = 0; col < 6; ++col) g.SetCells(col, row, texts[col]);
 }
 
 void TfrmEmbodiedSummarys::LoadRow(TEmbodied* material) {
     if (!material) throw InternalError("TfrmEmbodiedSummarys LoadRow error");
-    SortGridCore& g = grdMaster->Core();
-    const int row = NextRow();
-    g.SetObjects(0, row, material);
-    g.SetCells(0, row, material->boName);
-    g.SetCells(1, row, FormatFixed(material->Quantity, 3));
-    g.SetCells(2, row, material->emUnit);
-    g.SetCells(3, row, FormatFixed(material->FactorInUse, 2));
-    g.SetCells(4, row, "kg");
-    g.SetCells(5, row, FormatFixed(material->CO2, 1));
+    FillRow(material, material->boName, material->Quantity, material->emUnit, material->FactorInUse, "kg", material->CO2);
 }
 
 void TfrmEmbodiedSummarys::LoadWindowRow(TEmbodiedWindowData* window) {
     if (!window) throw InternalError("TfrmEmbodiedSummarys LoadRow error");
-    SortGridCore& g = grdMaster->Core();
-    const int row = NextRow();
-    g.SetObjects(0, row, window);
-    g.SetCells(0, row, window->boName);
-    g.SetCells(1, row, FormatFixed(window->TotalArea, 3));
-    g.SetCells(2, row, window->AreaUnit);
-    g.SetCells(3, row, FormatFixed(window->ewdECO2value, 2));
-    g.SetCells(4, row, window->CO2Unit);
-    g.SetCells(5, row, FormatFixed(window->TotalCO2, 1));
+    FillRow(window, window->boName, window->TotalArea, window->AreaUnit, window->ewdECO2value, window->CO2Unit,
+            window->TotalCO2);
 }
 
 void TfrmEmbodiedSummarys::LoadRows() {
     if (!materials_ || !grdMaster) return;
-    SortGridCore& g = grdMaster->Core();
-    {
-        quiet_ = true;
-        LoadingScope loading;
-        BusyCursor busy;
-        ClearRows();
-        g.BeginUpdate();
-        struct Restore {
-            TfrmEmbodiedSummarys* self;
-            ~Restore() {
-                self->grdMaster->Core().EndUpdate();
-                self->quiet_ = false;
-            }
-        } restore{this};
-        lastRow_ = -1;
+    ReloadRows([this] {
         // Materials whatever their order in the lists, then windows.
         for (TBunObject* item : *materials_) {
             auto* material = static_cast<TEmbodied*>(item);
@@ -198,52 +104,26 @@ void TfrmEmbodiedSummarys::LoadRows() {
                 auto* window = static_cast<TEmbodiedWindowData*>(item);
                 if (window->InUse) LoadWindowRow(window);
             }
-        grdMaster->setEnabled(materials_->GetCount() > 0 || (windows_ && windows_->GetCount() > 0));
-        const int wanted = std::max(lastRow_ + 1, 1) + 2;
-        if (g.RowCount() > wanted) g.SetRowCount(wanted);
-        RemoveSpareRow();
-    }
+    });
+    grdMaster->setEnabled(materials_->GetCount() > 0 || (windows_ && windows_->GetCount() > 0));
+    const SortGridCore& g = grdMaster->Core();
     int remembered = variation_ ? variation_->EmbodiedListRows[kEmbodiedSummaryListRow] : 1;
     if (remembered < 1 || remembered >= g.RowCount()) remembered = 1;
     if (variation_) variation_->EmbodiedListRows[kEmbodiedSummaryListRow] = remembered;
-    quiet_ = true;
-    if (g.Row() != remembered) g.SetRow(remembered);
-    if (!g.IsRowSelected(remembered)) {
-        g.ClearSelection();
-        g.SelectRow(remembered, true);
-    }
-    quiet_ = false;
+    SelectRowQuietly(remembered);
     grdMasterRowSelected();
-}
-
-int TfrmEmbodiedSummarys::FirstSelectedRow() const {
-    const SortGridCore& g = grdMaster->Core();
-    for (int row : g.SelectedRows())
-        if (row >= 1 && row < g.RowCount()) return row;
-    return -1;
-}
-
-void* TfrmEmbodiedSummarys::FirstSelectedObject() const {
-    const int row = FirstSelectedRow();
-    return row < 1 ? nullptr : grdMaster->Core().Objects(0, row);
 }
 
 void TfrmEmbodiedSummarys::grdMasterRowSelected() {
     const int row = FirstSelectedRow();
     if (row >= 1 && variation_) variation_->EmbodiedListRows[kEmbodiedSummaryListRow] = row;
-    if (onRowSelected_) onRowSelected_();
-}
-
-void TfrmEmbodiedSummarys::grdMasterSelectCell() {
-    if (onCellSelected_) onCellSelected_();
+    RowSelected();
 }
 
 // ---- the detail ----
 
-TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent) : TfrmZorBase(parent) {
-    setObjectName(QStringLiteral("frmEmbodiedSummary"));
-    QWidget* c = client();
-    grpDetails = MakeGroup(c, "grpDetails", QStringLiteral("Summary Details"));
+TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent)
+    : TfrmEmbodiedDetail(parent, "frmEmbodiedSummary", QStringLiteral("Summary Details"), kEmbodiedSummaryHelpContext) {
     editMaterial = MakeEdit(grpDetails, "editMaterial");
     editQuantity = MakeEdit(grpDetails, "editQuantity");
     lblUnit = new QLabel(grpDetails);
@@ -264,9 +144,6 @@ TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent) : TfrmZorBase(parent) 
     }
     memoAssumptions->setReadOnly(true);
     ReadOnlyLook(memoAssumptions);
-    btnHelp = MakeButton(grpDetails, "btnHelp", QStringLiteral("&Help"));
-    btnCancel = MakeButton(grpDetails, "btnCancel", QStringLiteral("&Cancel"));
-    btnApply = MakeButton(grpDetails, "btnApply", QStringLiteral("&Apply"));
 
     auto* co2 = new QGridLayout(grpCO2);
     co2->addWidget(new QLabel(QStringLiteral("Factor:"), grpCO2), 0, 0);
@@ -290,22 +167,10 @@ TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent) : TfrmZorBase(parent) 
     auto* top = new QHBoxLayout;
     top->addLayout(fields);
     top->addWidget(grpNotice, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btnHelp);
-    buttons->addWidget(btnCancel);
-    buttons->addWidget(btnApply);
     auto* inGroup = new QVBoxLayout(grpDetails);
     inGroup->addLayout(top, 1);
-    inGroup->addLayout(buttons);
-    auto* outer = new QVBoxLayout(c);
-    outer->setContentsMargins(41, 4, 41, 4);
-    outer->addWidget(grpDetails);
-    setWidgetResizable(true);
+    inGroup->addLayout(ButtonRow());
 
-    connect(btnApply, &QPushButton::clicked, this, [this] { btnApplyClick(); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     ChainTabOrder({editMaterial, editQuantity, spnCO2Factor, editCO2Emissions, memoAssumptions, btnHelp, btnCancel,
                    btnApply});
     ClearData();
@@ -376,30 +241,6 @@ void TfrmEmbodiedSummary::ClearData() {
     UpdateButtons();
 }
 
-void TfrmEmbodiedSummary::UpdateButtons() {
-    btnApply->setEnabled(Dirty);
-    btnCancel->setEnabled(Dirty);
-    btnHelp->setEnabled(true);
-}
-
-void TfrmEmbodiedSummary::ApplyIfDirty() {
-    if (Dirty) btnApplyClick();
-}
-
-void TfrmEmbodiedSummary::btnApplyClick() {
-    Program().DataChanged = true;
-    if (onApply_) onApply_();
-}
-
 void TfrmEmbodiedSummary::btnCancelClick() { LoadData(Material); }
-
-void TfrmEmbodiedSummary::btnHelpClick() { Help().Help({HelpCommand::Context, kEmbodiedSummaryHelpContext, {}}); }
-
-void TfrmEmbodiedSummary::DataWasChanged() {
-    if (Program().IsLoading) return;
-    Dirty = true;
-    Program().DataChanged = true;
-    UpdateButtons();
-}
 
 }  // namespace zor

@@ -6,11 +6,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <functional>
+#include <string>
 
 #include "common/spinfield.h"
-#include "common/zorbase.h"
+#include "embodied/embodiedframes.h"
 
 namespace zor {
 
@@ -19,11 +18,9 @@ class TEmbodied;
 class TEmbodieds;
 class TEmbodiedWindowData;
 class TEmbodiedWindowDatas;
-class TSortGrid;
-
 inline constexpr int kEmbodiedSummaryHelpContext = 10150;
 
-class TfrmEmbodiedSummarys : public TfrmZorBase {
+class TfrmEmbodiedSummarys : public TfrmEmbodiedList {
     Q_OBJECT
 public:
     explicit TfrmEmbodiedSummarys(QWidget* parent = nullptr);
@@ -35,36 +32,23 @@ public:
     // row is selected and shown through the row callback.
     virtual void LoadRows();
     void LoadWindowRow(TEmbodiedWindowData* window);
-    void ClearRows();
-    void RemoveSpareRow();
-    TSortGrid* Grid() const { return grdMaster; }
-    int FirstSelectedRow() const;
-    // The object of the first selected row: a TEmbodied or a TEmbodiedWindowData; null when none.
-    void* FirstSelectedObject() const;
-    void SetOnRowSelected(std::function<void()> callback) { onRowSelected_ = std::move(callback); }
-    void SetOnCellSelected(std::function<void()> callback) { onCellSelected_ = std::move(callback); }
 
-    void grdMasterRowSelected();
-    void grdMasterSelectCell();
+    // Remembers the row in the variation, then tells the page.
+    void grdMasterRowSelected() override;
 
-    QWidget* pnlButtons;
     QPushButton *btnNew, *btnDuplicate, *btnDelete, *btnHelp;
-    TSortGrid* grdMaster;
 
 private:
-    // The next data row, added as needed.
-    int NextRow();
+    // The next row: the object in column 0 and the six texts.
+    void FillRow(void* object, const std::string& name, float quantity, const std::string& unit, float factor,
+                 const std::string& co2Unit, float co2);
 
     TEmbodieds* materials_ = nullptr;
     TEmbodiedWindowDatas* windows_ = nullptr;
     TDesignVariation* variation_ = nullptr;
-    int lastRow_ = -1;
-    bool quiet_ = false;
-    std::function<void()> onRowSelected_;
-    std::function<void()> onCellSelected_;
 };
 
-class TfrmEmbodiedSummary : public TfrmZorBase {
+class TfrmEmbodiedSummary : public TfrmEmbodiedDetail {
     Q_OBJECT
 public:
     explicit TfrmEmbodiedSummary(QWidget* parent = nullptr);
@@ -74,20 +58,12 @@ public:
     virtual void SaveData(void* object);
     virtual void ClearData();
     void LoadWindowData(TEmbodiedWindowData* window);
-    void SetOnApply(std::function<void()> callback) { onApply_ = std::move(callback); }
-    void UpdateButtons();
-    void ApplyIfDirty();
 
-    void btnApplyClick();
-    void btnCancelClick();
-    void btnHelpClick();
-    void DataWasChanged();
+    void btnCancelClick() override;
 
     TEmbodied* Material = nullptr;
     void* Shown = nullptr;
-    bool Dirty = false;
 
-    QGroupBox* grpDetails;
     QLineEdit* editMaterial;
     QLineEdit* editQuantity;
     QLabel* lblUnit;
@@ -97,11 +73,9 @@ public:
     QLineEdit* editCO2Emissions;
     QGroupBox* grpNotice;
     QPlainTextEdit* memoAssumptions;
-    QPushButton *btnHelp, *btnCancel, *btnApply;
 
 private:
     void LoadNotice();
-    std::function<void()> onApply_;
 };
 
 }  // namespace zor

@@ -262,6 +262,9 @@ TEST_F(EmbodiedTab, TheFactorListShowsNoMaterialUntilAClickAndNoneAboveIndex300)
     QTest::mouseClick(d.btnHelp, Qt::LeftButton);
     ASSERT_EQ(help.requests.size(), 1u);
     EXPECT_EQ(help.requests[0].Context, 10650);
+    // A click on the first row, current from the start, shows its material.
+    Click(list.grdMaster, 1);
+    EXPECT_EQ(d.editMaterial->text().toStdString(), list.grdMaster->Core().Cells(0, 1));
 }
 
 TEST_F(EmbodiedTab, FactorUsedAloneChangesTheTotalsAndMarksNothing) {

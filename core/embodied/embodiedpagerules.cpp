@@ -13,6 +13,10 @@ EmbodiedHeadingFigures CalcEmbodiedHeadingFigures(TDesignVariation& Variation) {
     EmbodiedHeadingFigures figures;
     float total1 = 0, total2 = 0;
     {
+        EmbodiedFactorModeScope mode(0);
+        figures.Total = CalcEmbodiedTotal(Variation);
+    }
+    {
         EmbodiedFactorModeScope mode(1);
         total1 = CalcEmbodiedTotal(Variation);
     }
@@ -20,6 +24,7 @@ EmbodiedHeadingFigures CalcEmbodiedHeadingFigures(TDesignVariation& Variation) {
         EmbodiedFactorModeScope mode(2);
         total2 = CalcEmbodiedTotal(Variation);
     }
+    // Mode 0 again, last, so the rows and inputs are left as the lists show them.
     EmbodiedFactorModeScope mode(0);
     figures.Total = CalcEmbodiedTotal(Variation);
     figures.TotalShown = RoundHalfEven(figures.Total);

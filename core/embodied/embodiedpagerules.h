@@ -20,8 +20,9 @@ struct EmbodiedHeadingFigures {
     int StoredInTimber = 0;  // total with every first factor less with every second, rounded alike
 };
 
-// The totals in factor mode 0, then 1 and 2, then 0 again, so that every material total and every
-// input's value is left as mode 0 gives it; the mode is 0 afterwards, also on an exception.
+// The totals in factor mode 0, then 1 and 2, then 0 again (four whole calculations), so that every
+// material total and every input's value is left as mode 0 gives it; the mode is 0 afterwards, also
+// on an exception.
 EmbodiedHeadingFigures CalcEmbodiedHeadingFigures(TDesignVariation& Variation);
 
 // The factors and recycled share the emission-factor editor holds for a material.

@@ -6,10 +6,10 @@
 #include "config/startup.h"
 #include "embodied/embodied.h"
 #include "embodied/embodieddifference.h"
+#include "embodied/embodiedmodule.h"
 #include "embodied/embodiedpage.h"
 #include "embodied/embodiedtakeoff.h"
 #include "grid/sortgrid.h"
-#include "installmodules.h"
 #include "platform/paths.h"
 #include "platform/userinterface.h"
 #include "shots/shots.h"
@@ -36,8 +36,8 @@ std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool fact
     ScopedRecordingUI quiet;
     const std::string folder = IncludeTrailingPathDelimiter(programFolder);
     InitializeConfiguration(folder);
-    // The modules make their objects through the hooks the program installs at start.
-    InstallModules();
+    // The embodied lists are made through the hook the program installs at start.
+    InstallEmbodiedModule();
     // The program INI names the embodied data file, as the main window reads it at start.
     if (Program().Configuration) {
         WindowPlacement placement;

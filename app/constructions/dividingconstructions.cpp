@@ -16,35 +16,16 @@ TfrmCnsDividings::TfrmCnsDividings(QWidget* parent) : TfrmCnsExternals(parent) {
     setObjectName(QStringLiteral("frmCnsDividings"));
 }
 
-void TfrmCnsDividings::NewConstruction(const std::string& Name) {
-    auto c = TCnsDividing::make(ConstructionList(), true);
-    c->boName = Name;
-    c->ConstructionType = ConstructionType();
-    c->coNumLayers = 1;
-    // The shipped library's numbers: stored constructions keep meaning the same materials.
-    const bool wall = ConstructionType() == ctInternalWall;
-    const int material = wall ? 14 : 20;
-    const int thickness = wall ? 10 : 19;
-    c->LayerMaterial(1) = material;
-    c->LayerThickness(1) = thickness;
-    if (TConstructionLayer* layer = c->Layer(1)) {
-        layer->clMaterial = material;
-        layer->clThickness = thickness;
-    }
-    c->coFrameType = 3;
-    TConstruction* added = ConstructionList()->AddConstruction(std::move(c));
-    ShowAddedConstruction(*added);
+std::unique_ptr<TConstruction> TfrmCnsDividings::MakeConstruction() {
+    return TCnsDividing::make(ConstructionList(), true);
 }
 
-void TfrmCnsDividings::DuplicateConstruction(int Row, const std::string& Name) {
-    TConstruction* source = ConstructionList()->GetConstruction(Row - 1);
-    auto c = TCnsDividing::make(ConstructionList(), true);
-    c->CopyFrom(*source, true);
-    c->boName = Name;
-    c->ConstructionType = ConstructionType();
-    TConstruction* added = ConstructionList()->AddConstruction(std::move(c));
-    added->SetcoAreaInUse(0);
-    ShowAddedConstruction(*added);
+void TfrmCnsDividings::NewConstruction(const std::string& Name) {
+    // The shipped library's numbers: stored constructions keep meaning the same materials.
+    const bool wall = ConstructionType() == ctInternalWall;
+    std::unique_ptr<TConstruction> c = MakeConstruction();
+    c->coFrameType = 3;
+    AddNewConstruction(std::move(c), Name, wall ? 14 : 20, wall ? 10 : 19);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,11 +19,12 @@ public:
 
     // One layer: material 14 at 10 mm for an internal wall, 20 at 19 mm for a floor/ceiling.
     void NewConstruction(const std::string& Name) override;
-    // A copy of every field and layer with its own code and no area in use.
-    void DuplicateConstruction(int Row, const std::string& Name) override;
     // A delete that leaves constructions keeps Apply and Cancel as they were: the content's
     // after-delete callback decides, not the row-selected one.
     void btnDeleteClick() override { TfrmConstructions::btnDeleteClick(); }
+
+protected:
+    std::unique_ptr<TConstruction> MakeConstruction() override;
 };
 
 class TfrmCnsDividing : public TfrmCnsExternal {

@@ -19,7 +19,11 @@ TfrmElmExternalWallsContent::TfrmElmExternalWallsContent(QWidget* parent) : Tfrm
     Zones->SetOwnsObjects(false);
     frmWalls = new TfrmElmExternalWalls(pnlMaster);
     frmWall = new TfrmElmExternalWall;
+    // Wide enough for the wall's own column of azimuth, fixed shade, wing walls and screens.
+    frmWall->setMinimumWidth(780);
+    frmWall->resize(780, 270);
     Connect(frmWalls, frmWall);
+    frmDetail->splDetail->setSizes({frmWall->width(), 400});
     const int detailHeight = std::max(frmWall->sizeHint().height(), 250) + 4;
     SetDesignSizes(ListHeight, frmWalls->GridWidth() + ListMargins, detailHeight, frmWall->width());
 }

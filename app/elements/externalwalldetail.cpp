@@ -25,6 +25,8 @@ void showLines(QComboBox* list, int lines) { list->setMaxVisibleItems(lines); }
 }  // namespace
 
 TfrmElmExternalWall::TfrmElmExternalWall(QWidget* parent) : TfrmExternalElement(parent) {
+    // Making the frame is no edit: what it writes into its fields must not mark the project changed.
+    LoadingScope loading;
     setObjectName(QStringLiteral("frmElmExternalWall"));
     grpDetail->setTitle(QStringLiteral("Common Properties of Selected External Walls"));
     HelpContext = WallDetailHelp;
@@ -70,9 +72,9 @@ TfrmElmExternalWall::TfrmElmExternalWall(QWidget* parent) : TfrmExternalElement(
 
     resetWingWallHolders();
     for (auto& holder : ScreenHolders) holder = TExternalScreen::make(nullptr, true);
-    SetChanged(false);
     EnableOpening(false);
     DisableDetail();
+    SetChanged(false);
     btnHelp->setEnabled(true);
 }
 

@@ -220,3 +220,11 @@ TEST_F(ExternalWallDetailTest, ALengthOutOfRangeWritesNothingNotEvenTheWingWallD
     EXPECT_TRUE(wall->ewWingWallLeft) << "a refused apply drops nothing";
     EXPECT_TRUE(wall->ewHasWingWalls);
 }
+
+TEST_F(ExternalWallDetailTest, ANewDetailStartsUnchangedWithApplyDisabled) {
+    TfrmElmExternalWall detail;
+    EXPECT_FALSE(detail.Changed());
+    EXPECT_FALSE(detail.btnApply->isEnabled()) << "making the frame is no edit";
+    EXPECT_EQ(detail.spnOpening->Text(), QStringLiteral("0.00"));
+    EXPECT_FALSE(detail.cmbFixedShade->isEnabled());
+}

@@ -9,6 +9,8 @@ namespace zor {
 namespace {
 constexpr int ListHeight = 200;
 constexpr int ListMargins = 40;
+constexpr int Tabs[] = {TfrmElmWindowsDoorsContent::tabWindows, TfrmElmWindowsDoorsContent::tabDoors,
+                        TfrmElmWindowsDoorsContent::tabOpaqueLouvres};
 }  // namespace
 
 TfrmElmExternalWallsContent::TfrmElmExternalWallsContent(QWidget* parent) : TfrmElementsContent(parent) {
@@ -23,9 +25,21 @@ TfrmElmExternalWallsContent::TfrmElmExternalWallsContent(QWidget* parent) : Tfrm
     frmWall->setMinimumWidth(780);
     frmWall->resize(780, 270);
     Connect(frmWalls, frmWall);
-    frmDetail->splDetail->setSizes({frmWall->width(), 400});
-    const int detailHeight = std::max(frmWall->sizeHint().height(), 250) + 4;
-    SetDesignSizes(ListHeight, frmWalls->GridWidth() + ListMargins, detailHeight, frmWall->width());
+
+    frmOpenings = new TfrmElmWindowsDoorsContent;
+    frmDetail->SetDetailFrame(frmOpenings);
+    frmOpenings->SetOnWindowsNotify([this](TfrmElmWindows& windows) { WindowShadesChanged(windows); });
+    frmOpenings->SetOnTabChange([this] { OpeningsTabChanged(); });
+    for (int tab : Tabs) frmOpenings->List(tab)->SetOnChanged([this] { OpeningsChanged(); });
+    GatheredWindows = frmOpenings->frmWindows->NewGatheredList();
+    GatheredDoors = frmOpenings->frmDoors->NewGatheredList();
+    GatheredLouvres = frmOpenings->frmOpaqueLouvres->NewGatheredList();
+    releaseOpenings();
+
+    const int detailHeight = std::max({frmWall->height(), frmOpenings->MaxListHeight(), 250}) + 4;
+    const int openingsWidth = std::max(frmOpenings->MaxListWidth(), 400);
+    frmDetail->splDetail->setSizes({frmWall->width(), openingsWidth});
+    SetDesignSizes(ListHeight, frmWalls->GridWidth() + ListMargins, detailHeight, frmWall->width() + openingsWidth);
 }
 
 TfrmElmExternalWallsContent::~TfrmElmExternalWallsContent() = default;
@@ -35,11 +49,43 @@ TZone* TfrmElmExternalWallsContent::shownZone() const {
     return static_cast<TZone*>(Zones->GetItem(0));
 }
 
+TElements& TfrmElmExternalWallsContent::gathered(int tab) const {
+    switch (tab) {
+        case TfrmElmWindowsDoorsContent::tabDoors: return *GatheredDoors;
+        case TfrmElmWindowsDoorsContent::tabOpaqueLouvres: return *GatheredLouvres;
+        default: return *GatheredWindows;
+    }
+}
+
+std::vector<TElmExternalWall*> TfrmElmExternalWallsContent::selectedWalls() const {
+    std::vector<TElmExternalWall*> walls;
+    for (int row : frmWalls->grdMaster()->Core().SelectedRows())
+        if (auto* wall = dynamic_cast<TElmExternalWall*>(frmWalls->RowElement(row))) walls.push_back(wall);
+    return walls;
+}
+
+void TfrmElmExternalWallsContent::releaseOpenings() {
+    SingleWall = nullptr;
+    frmOpenings->ClearLists();
+    for (int tab : Tabs) {
+        gathered(tab).Clear();
+        TfrmOpeningList& list = *frmOpenings->List(tab);
+        list.SetParentWall(nullptr);
+        list.Elements = &gathered(tab);
+        list.OwnList = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
 void TfrmElmExternalWallsContent::load() {
     if (!Variation || !Elements) return;
+    // Removals still marked among the walls shown so far go before the lists are rebuilt.
+    for (int tab : Tabs) commitRemovals(tab);
+    releaseOpenings();
     Elements->Clear();
     Zones->Clear();
-    SingleWall = nullptr;
     TElements* ownerList = nullptr;
     if (ZoneCode == -1) {
         for (TBunObject* item : *Variation->Zones) {
@@ -74,7 +120,13 @@ void TfrmElmExternalWallsContent::load() {
     frmWall->ZoneCode = ZoneCode;
     frmWall->MasterGrid = frmWalls->grdMaster();
 
-    if (Variation->Zones->GetCount() == 0) frmWalls->EnableNew(false);
+    frmOpenings->SetZoneCode(ZoneCode);
+    frmOpenings->CurrentList()->SetDesignVariation(Variation);
+
+    if (Variation->Zones->GetCount() == 0) {
+        frmWalls->EnableNew(false);
+        for (int tab : Tabs) frmOpenings->List(tab)->EnableNew(false);
+    }
     WallsSelected();
     if (Elements->GetCount() == 0) frmWall->DisableDetail();
 }
@@ -85,8 +137,50 @@ void TfrmElmExternalWallsContent::save() {
 
 void TfrmElmExternalWallsContent::WallsSelected() {
     frmWall->LoadFromMaster();
+    CommitRemovalsOfTab();
     const std::vector<int>& rows = frmWalls->grdMaster()->Core().SelectedRows();
     SingleWall = rows.size() == 1 ? dynamic_cast<TElmExternalWall*>(frmWalls->RowElement(rows.front())) : nullptr;
+    LoadOpeningsOfTab();
+}
+
+void TfrmElmExternalWallsContent::LoadOpeningsOfTab() { loadOpenings(frmOpenings->TabIndex()); }
+
+void TfrmElmExternalWallsContent::loadOpenings(int tab) {
+    if (!Variation) return;
+    frmOpenings->frmDoors->ZoneCode = ZoneCode;
+    frmOpenings->frmOpaqueLouvres->ZoneCode = ZoneCode;
+    TfrmOpeningList& list = *frmOpenings->List(tab);
+    if (SingleWall) {
+        list.EnableNew(true);
+        list.SetParentWall(SingleWall);
+        list.Elements = &list.WallOpenings(*SingleWall);
+        list.OwnList = true;
+    } else {
+        list.EnableNew(false);
+        list.SetParentWall(nullptr);
+        list.Gather(gathered(tab), selectedWalls());
+        list.Elements = &gathered(tab);
+        list.OwnList = false;
+    }
+    list.SetDesignVariation(Variation);
+    switch (tab) {
+        case TfrmElmWindowsDoorsContent::tabWindows: list.Constructions = Variation->WindowConstructions(); break;
+        case TfrmElmWindowsDoorsContent::tabDoors: list.Constructions = Variation->DoorConstructions(); break;
+        default: list.Constructions = Variation->ExternalWallConstructions(); break;
+    }
+    list.Shadings = Variation->Shadings.get();
+    list.Zones = Zones.get();
+    list.LoadRows();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removals
+
+void TfrmElmExternalWallsContent::CommitRemovalsOfTab() { commitRemovals(frmOpenings->TabIndex()); }
+
+void TfrmElmExternalWallsContent::commitRemovals(int tab) {
+    if (SingleWall || !Elements) return;
+    frmOpenings->List(tab)->CommitRemovals(gathered(tab), *Elements);
 }
 
 void TfrmElmExternalWallsContent::PruneZoneWalls(TZone& zone) {
@@ -98,8 +192,11 @@ void TfrmElmExternalWallsContent::PruneZoneWalls(TZone& zone) {
 void TfrmElmExternalWallsContent::ElementsDeleted(const std::vector<int>& codes) {
     (void)codes;
     if (!Variation) return;
-    // Nothing may keep a wall that is about to be freed.
-    SingleWall = nullptr;
+    // The walls about to be freed take their openings with them: the gathered lists and the
+    // opening lists must hold none of those first. Marks on the openings of walls that stay are
+    // committed while their walls are still known.
+    for (int tab : Tabs) commitRemovals(tab);
+    releaseOpenings();
     if (ZoneCode == -1) {
         for (TBunObject* zone : *Variation->Zones) PruneZoneWalls(*static_cast<TZone*>(zone));
     } else if (TZone* zone = shownZone()) {
@@ -108,27 +205,60 @@ void TfrmElmExternalWallsContent::ElementsDeleted(const std::vector<int>& codes)
     if (Elements->GetCount() == 0) frmWall->DisableDetail();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Additions and the detail
+
 void TfrmElmExternalWallsContent::ElementsAdded() {
     TZone* zone = shownZone();
     if (!zone) return;
     // New and Paste make the walls in the zone's own list (the list frame's owner list).
     TElmExternalWalls& walls = *zone->ExternalWalls;
     frmWall->LoadFromMaster();
+    CommitRemovalsOfTab();
+    frmOpenings->CurrentList()->EnableNew(true);
     SingleWall = walls.GetCount() > 0 ? walls.GetItem(walls.GetCount() - 1) : nullptr;
+    LoadOpeningsOfTab();
     if (Elements->GetCount() == 1) {
         frmWall->EnableDetail();
         frmWall->UpdateOpening();
     }
 }
 
-void TfrmElmExternalWallsContent::DetailApplied() { frmWalls->RefreshSelectedRows(); }
+void TfrmElmExternalWallsContent::DetailApplied() {
+    frmWalls->RefreshSelectedRows();
+    // A wall's azimuth shows in its windows' and doors' rows.
+    frmOpenings->frmWindows->LoadRows();
+    frmOpenings->frmDoors->LoadRows();
+}
 
-void TfrmElmExternalWallsContent::CommitPendingEdits() { frmWall->btnApplyClick(); }
+void TfrmElmExternalWallsContent::CommitPendingEdits() {
+    frmWall->btnApplyClick();
+    CommitWindowRemovals();
+    CommitDoorRemovals();
+    CommitLouvreRemovals();
+}
+
+void TfrmElmExternalWallsContent::OpeningsChanged() { frmWalls->RefreshSelectedRows(); }
+
+void TfrmElmExternalWallsContent::OpeningsTabChanged() {
+    frmOpenings->SetZoneCode(ZoneCode);
+    LoadOpeningsOfTab();
+}
+
+void TfrmElmExternalWallsContent::WindowShadesChanged(TfrmElmWindows& windows) {
+    frmWall->ExcludeFixedShade("None", true);
+    const SortGridCore& g = windows.grdMaster()->Core();
+    for (int row = 1; row < g.RowCount(); ++row)
+        if (windows.RowElement(row)) frmWall->ExcludeFixedShade(g.Cells(TfrmElmWindows::colFixedShade, row), false);
+}
+
+void TfrmElmExternalWallsContent::ChangeOfRatingMode(TfrmDatabook*) { frmOpenings->ChangeOfRatingMode(); }
 
 void TfrmElmExternalWallsContent::ShowNoZones() { ClearAll(); }
 
 void TfrmElmExternalWallsContent::ClearAll() {
     frmWalls->ClearGrid();
+    releaseOpenings();
     frmWall->ClearWall();
 }
 

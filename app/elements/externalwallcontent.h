@@ -12,6 +12,7 @@
 #include "elements/elementspage.h"
 #include "elements/externalwalldetail.h"
 #include "elements/externalwalllist.h"
+#include "elements/openingstab.h"
 
 namespace zor {
 
@@ -33,14 +34,36 @@ public:
     void ShowNoZones() override;
     void ClearAll();
 
+    void ChangeOfRatingMode(TfrmDatabook* databook) override;
+
     // The list's selection changed: the detail and the openings follow it.
     void WallsSelected();
     // Deletes from the zone's own list every wall that Elements no longer holds.
     void PruneZoneWalls(TZone& zone);
 
+    // The list of the tab shown gets the openings of the one selected wall, or those of every
+    // selected wall gathered, and loads its rows.
+    void LoadOpeningsOfTab();
+    void LoadWindows() { loadOpenings(TfrmElmWindowsDoorsContent::tabWindows); }
+    void LoadDoors() { loadOpenings(TfrmElmWindowsDoorsContent::tabDoors); }
+    void LoadLouvres() { loadOpenings(TfrmElmWindowsDoorsContent::tabOpaqueLouvres); }
+    // With several walls selected, the gathered openings marked for removal leave their walls.
+    void CommitRemovalsOfTab();
+    void CommitWindowRemovals() { commitRemovals(TfrmElmWindowsDoorsContent::tabWindows); }
+    void CommitDoorRemovals() { commitRemovals(TfrmElmWindowsDoorsContent::tabDoors); }
+    void CommitLouvreRemovals() { commitRemovals(TfrmElmWindowsDoorsContent::tabOpaqueLouvres); }
+    // The openings content's callbacks.
+    void OpeningsChanged();
+    void OpeningsTabChanged();
+    // The wall may not use as its fixed shade a scheme its windows use.
+    void WindowShadesChanged(TfrmElmWindows& windows);
+
     TfrmElmExternalWalls* frmWalls;
     TfrmElmExternalWall* frmWall;
+    TfrmElmWindowsDoorsContent* frmOpenings;
     std::unique_ptr<TZones> Zones;  // the shown zone, or every zone (not owned)
+    // The openings of several selected walls, one list per kind (not owning).
+    std::unique_ptr<TElements> GatheredWindows, GatheredDoors, GatheredLouvres;
     // The one selected wall, whose own opening lists are shown; none with several or none selected.
     TElmExternalWall* SingleWall = nullptr;
 
@@ -49,6 +72,13 @@ protected:
 
 private:
     TZone* shownZone() const;
+    TElements& gathered(int tab) const;
+    void loadOpenings(int tab);
+    void commitRemovals(int tab);
+    // Every opening list lets go of what it showed: before walls are freed, nothing may keep their
+    // openings.
+    void releaseOpenings();
+    std::vector<TElmExternalWall*> selectedWalls() const;
 };
 
 }  // namespace zor

@@ -141,11 +141,18 @@ TEST_F(ExternalWallListTest, CheckCellsShowTheFlagsAndARightClickLeavesThemSo) {
     EXPECT_EQ(Grid().Cells(screens, 1), "") << "a wall without screens stays unchecked";
     Click(2, {}, insect, Qt::RightButton);
     EXPECT_EQ(Grid().Cells(insect, 2), "true");
-    dv->LastOpeningRow = 3;
     Click(1, {}, screens);
     EXPECT_FALSE(Wall(living, 0)->ewAdjBuilding) << "the list never writes a flag back";
-    EXPECT_EQ(dv->LastOpeningRow, -1) << "every release forgets the opening row";
     EXPECT_EQ(dv->LastElementRow, 1);
+
+    // Every release forgets the opening row: the wall's windows show from their first.
+    for (const char* name : {"Living N 2", "Living N 3"})
+        builder->Window(*Wall(living, 0), name, 1.0f, 1.0f, zortest::shipped::kSingleClear);
+    Click(2);
+    dv->LastOpeningRow = 3;
+    Click(1);
+    EXPECT_EQ(content->frmOpenings->frmWindows->grdMaster()->Core().RowCount() - 1, 3);
+    EXPECT_EQ(content->frmOpenings->frmWindows->grdMaster()->Core().Row(), 1);
 }
 
 TEST_F(ExternalWallListTest, WithoutZonesTheContentIsEmptyAndDisabled) {

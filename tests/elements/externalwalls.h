@@ -3,6 +3,7 @@
 // the roof space with its gable), shown and driven through its widgets.
 #include <gtest/gtest.h>
 
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 

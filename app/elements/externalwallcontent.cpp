@@ -23,7 +23,7 @@ TfrmElmExternalWallsContent::TfrmElmExternalWallsContent(QWidget* parent) : Tfrm
     frmWall = new TfrmElmExternalWall;
     // Wide enough for the wall's own column of azimuth, fixed shade, wing walls and screens.
     frmWall->setMinimumWidth(780);
-    frmWall->resize(780, 270);
+    frmWall->resize(780, 300);
     Connect(frmWalls, frmWall);
 
     frmOpenings = new TfrmElmWindowsDoorsContent;

@@ -31,7 +31,7 @@ void RegisterExternalWallShots(std::function<TProject*()> makeProject) {
         ScopedRecordingUI quiet;
         TDesignVariation* dv = project->Current();
         auto content = std::make_unique<TfrmElmExternalWallsContent>();
-        content->resize(1180, 640);
+        content->resize(1400, 680);
         content->setDesignVariation(dv);
         TElmExternalWall* wall = wallWith(dv, true);
         if (!wall) return content;

@@ -133,6 +133,22 @@ TEST_F(ExternalWallContentTest, TheWallsFixedShadeLacksTheSchemeOfItsWindowsAlso
         << "another wall's windows use none";
 }
 
+TEST_F(ExternalWallContentTest, ANewWallGetsItsOwnEmptyOpeningListsAtOnce) {
+    Show(living);
+    Click(1);
+    Click(2, Qt::ControlModifier);
+    ShowTab(TfrmElmWindowsDoorsContent::tabDoors);
+    List().btnNew->click();
+    TElmExternalWall* added = Wall(living, 3);
+    EXPECT_EQ(content->SingleWall, added);
+    TfrmOpeningList& doors = OpeningList(TfrmElmWindowsDoorsContent::tabDoors);
+    EXPECT_EQ(doors.Elements, added->Doors.get());
+    EXPECT_TRUE(doors.OwnList);
+    EXPECT_TRUE(doors.btnNew->isEnabled());
+    EXPECT_TRUE(OpeningNames(TfrmElmWindowsDoorsContent::tabDoors).empty());
+    EXPECT_EQ(Detail().LoadedCount, 1) << "the detail shows the new wall";
+}
+
 // Cut or Delete of walls whose openings are listed, gathered or own, on each tab: the walls go
 // with their openings, and nothing shown keeps one of those.
 TEST_F(ExternalWallContentTest, CutAndDeleteOfSeveralOrAllWallsOnEachOpeningsTab) {

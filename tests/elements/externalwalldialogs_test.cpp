@@ -87,6 +87,23 @@ TEST_F(ExternalWallDialogsTest, ScreensMustBeWholeAndInOrderBeforeOk) {
     }
 }
 
+TEST_F(ExternalWallDialogsTest, EnterInAScreenClosesOnlyWhenTheScreensPass) {
+    TfrmElmExternalScreensDlg dialog;
+    bool stayedOpen = false;
+    const int result = Run<TfrmElmExternalScreensDlg>(dialog, [&](TfrmElmExternalScreensDlg& d) {
+        TSpinField* height = d.frmScreens[0]->spnHeight;
+        TypeInto(height, QStringLiteral("2000"));
+        QTest::keyClick(height, Qt::Key_Return);
+        stayedOpen = d.isVisible();
+        TypeInto(d.frmScreens[0]->spnWidth, QStringLiteral("1000"));
+        QTest::keyClick(d.frmScreens[0]->spnWidth, Qt::Key_Return);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Please specify both Width and Height for a Screen"});
+    EXPECT_EQ(result, mrOk);
+    EXPECT_FALSE(dialog.AllEmpty);
+}
+
 TEST_F(ExternalWallDialogsTest, ScreenOffsetsMayBeNegativeSizesMayNot) {
     TfrmElmExternalScreensDlg dialog;
     TfrmElmExternalScreen& screen = *dialog.frmScreens[0];

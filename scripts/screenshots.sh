@@ -85,3 +85,5 @@ build/release/app/zorshots "$out"
 # zorshots also renders the external walls of the house with every kind, its wall with screens selected
 # (external-walls-page), that wall's screens (external-screens-dialog) and the wing walls of a wall with
 # two (wing-walls-dialog).
+# zorshots also renders the partition pages over the example project's Living/Kitchen:
+# elements-internal-walls, elements-floors and elements-ceilings.

@@ -88,6 +88,9 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).
+# zorshots also renders the external walls of the house with every kind, its wall with screens selected
+# (external-walls-page), that wall's screens (external-screens-dialog) and the wing walls of a wall with
+# two (wing-walls-dialog).
 # zorshots also renders the Constructions tab in the main window over the example project, on its
 # external walls (constructions-tab-example).
 # zorshots also renders the partition pages over the example project's Living/Kitchen:

@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
         water = zortest::MakeReportFixture("water");
         return water.Project.get();
     });
+    // The external walls of the fixture with every kind, built afresh for each picture.
+    zor::RegisterExternalWallShots([] {
+        static zortest::ReportFixture house;
+        house = zortest::MakeReportFixture("elements");
+        return house.Project.get();
+    });
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);

@@ -121,7 +121,6 @@ TEST_F(ExternalWallsInTheProgram, ALengthOutOfRangeIsRefusedWithTheFocusKept) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Length exceeds allowable range [0 - 99.9] metres"});
     EXPECT_EQ(QApplication::focusWidget(), detail.spnLength);
     EXPECT_FLOAT_EQ(WallNamed("Living/Kitchen", "Living N")->elLength, before);
-    // A value in range again before the window goes: closing on a refused value would ask for the
-    // focus back while the data book is being freed.
-    zortest::TypeInto(detail.spnLength, QStringLiteral("8000"));
+    // The window goes with the refused value still typed: the field's focus-out while the data book
+    // is taken down must reach nothing of it.
 }

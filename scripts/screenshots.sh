@@ -82,3 +82,7 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).
+# zorshots also renders the Roof content over the report fixture "elements": its roof space with the
+# roof holding a skylight selected (roofs-page-one-roof) and with both roofs selected
+# (roofs-page-two-roofs), and the skylight Edit dialog over the skylight (skylight-dialog-skylight)
+# and over the roof window (skylight-dialog-roof-window).

@@ -240,6 +240,9 @@ void TfrmElmSkylights::btnNewClick() {
         sky->skShaftReflectance = model->skShaftReflectance;
         sky->elConstruction = model->elConstruction;
         sky->elHasInsectScreens = model->elHasInsectScreens;
+        // The shaft of the construction it takes: a shaft left unknown would make the row's first
+        // showing put the construction's default over the reflectance just taken.
+        sky->skShaftType = model->skType == TSkylightType::stNormal ? model->skShaftType : stNoneShaft;
     }
     if (Roofs)
         if (const TElmRoof* roof = Roofs->getByBoCode(sky->skParentRoof, false)) {
@@ -645,13 +648,15 @@ void TfrmElmSkylight::LoadDetail(TElement* element) {
     }
     if (roofWindowShown_) MergeCombo(cmbFixedShade, sky.skIndoorShading, first);
     MergeCombo(cboOutdoorShading, sky.skOutdoorShading, first);
-    if (!typesDiffer_) {
+    // A roof window's shaft fields stay empty.
+    const bool shaftShown = !typesDiffer_ && !roofWindowShown_;
+    if (shaftShown) {
         MergeSpin(spnShaftLength, static_cast<double>(Millimetres(sky.skShaftLength)), first);
         MergeSpin(spnShaftReflectance, sky.skShaftReflectance, first);
         MergeCheck(chkDiffuser, sky.skDiffuser, first);
+        // Vented shows grey when the elements differ, as the diffuser does.
+        MergeCheck(chkVented, sky.skVented, first);
     }
-    // Vented shows grey when the elements differ, as the diffuser does.
-    MergeCheck(chkVented, sky.skVented, first);
 
     // The construction.
     if (first) {
@@ -672,7 +677,7 @@ void TfrmElmSkylight::LoadDetail(TElement* element) {
         if (cmbConstruction->currentText() != (own ? ToQ(own->boName) : QString()))
             cmbConstruction->setCurrentIndex(-1);
     }
-    if (!typesDiffer_) MergeSpin(spnShaftResistance, sky.skShaftResistance, first);
+    if (shaftShown) MergeSpin(spnShaftResistance, sky.skShaftResistance, first);
     // The shaft follows the construction; the model takes it as it is shown.
     if (first) {
         if (sky.skType != TSkylightType::stNormal) {

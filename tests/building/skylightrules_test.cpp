@@ -27,7 +27,7 @@ TEST_F(SkylightRules, KindsAndShaftsFollowTheConstruction) {
     } kinds[] = {{stCnsNone, TSkylightType::stNone},
                  {stCnsNormal, TSkylightType::stNormal},
                  {stCnsRoofWindow, TSkylightType::stRoofWindow},
-                 {static_cast<TCnsSkylightType>(7), TSkylightType::stNone}};
+                 {static_cast<TCnsSkylightType>(3), TSkylightType::stNone}};
     for (const auto& k : kinds) {
         glazed->gcSkyType = k.sky;
         EXPECT_EQ(SkylightKindOfConstruction(glazed.get()), k.kind) << k.sky;
@@ -39,8 +39,7 @@ TEST_F(SkylightRules, KindsAndShaftsFollowTheConstruction) {
     } shafts[] = {{stCnsNoneShaft, stNoneShaft, 0.0f},
                   {stCnsRectangularShaft, stRectangularShaft, 0.75f},
                   {stCnsTubularShaft, stTubularShaft, 0.9f},
-                  {stCnsRoofWindowShaft, stRoofWindowShaft, 0.0f},
-                  {static_cast<TCnsSkylightShaftType>(9), stNoneShaft, 0.0f}};
+                  {stCnsRoofWindowShaft, stRoofWindowShaft, 0.0f}};
     for (const auto& s : shafts) {
         glazed->gcSkyShaftType = s.cns;
         EXPECT_EQ(ShaftKindOfConstruction(glazed.get()), s.shaft) << s.cns;

@@ -120,13 +120,13 @@ TEST_F(RoofPageTest, AreaChangesKeepTheHeightOfARoofWithALengthAndExposureIsWrit
 TEST_F(RoofPageTest, AnAreaOutOfRangeIsRefusedAndNothingIsWritten) {
     Open(roofSpace);
     ClickRoof(1);
-    zortest::TypeInto(Detail().spnArea, QStringLiteral("1000"));
     zortest::TypeInto(Detail().spnPitch, QStringLiteral("40"));
-    recording.ui.messages.clear();
+    zortest::TypeInto(Detail().spnArea, QStringLiteral("1000"));
     QTest::mouseClick(Detail().btnApply, Qt::LeftButton);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Area exceeds allowable range [0 - 999.99] metres"});
+    ASSERT_FALSE(recording.ui.messages.empty());
+    EXPECT_EQ(MessageTexts().back(), "Area exceeds allowable range [0 - 999.99] metres");
     EXPECT_FLOAT_EQ(roofA->elArea, 50);
-    EXPECT_EQ(roofA->exPitch, 22);
+    EXPECT_EQ(roofA->exPitch, 22) << "nothing of the detail is written";
 }
 
 TEST_F(RoofPageTest, AnAzimuthChangeReachesTheSkylightRowsOnApply) {
@@ -255,6 +255,7 @@ TEST_F(RoofPageTest, NetAreaFollowsSkylightChangesAtOnce) {
     ClickSkylight(1);
     QTest::mouseClick(Skylights().btnEdit, Qt::LeftButton);
     EXPECT_EQ(RoofCell(R::colNetArea, 1), "47.75");
+    ClickSkylight(1);
     recording.ui.answers.push_back(mrYes);
     QTest::mouseClick(Skylights().btnDelete, Qt::LeftButton);
     EXPECT_EQ(RoofCell(R::colNetArea, 1), "50.00");

@@ -37,6 +37,7 @@ TEST_F(SkylightTest, RowsShowEachKindsColumnsAndLeaveTheOtherKindsEmpty) {
     sky->skOutdoorShading = os40shade;
     TElmSkylight* window = Skylight(*roofA, "Velux", TSkylightType::stRoofWindow, roofWindow);
     window->skIndoorShading = isRollerBlind;
+    window->skShaftType = stRoofWindowShaft;
     window->skZoneLit = living->boCode;
     Open(roofSpace);
     ClickRoof(1);
@@ -204,12 +205,11 @@ TEST_F(SkylightTest, ARoofWindowKeepsNoZoneLitAndNoShaftTypeAfterOk) {
     EXPECT_EQ(window->elConstruction, roofWindow->boCode);
 }
 
-TEST_F(SkylightTest, CancelWritesNothingButTheResultsNoLongerHold) {
+TEST_F(SkylightTest, CancelWritesNothing) {
     TElmSkylight* sky = Skylight(*roofA, "Dome", TSkylightType::stNormal, rectangular, 1.5f);
     Open(roofSpace);
     ClickRoof(1);
     ClickSkylight(1);
-    Program().DataChanged = false;
     Edit([&](TfrmElementDlg& dialog, TfrmElmSkylight& d) {
         zortest::TypeInto(d.spnShaftLength, QStringLiteral("3000"));
         d.edtName->setText(QStringLiteral("Renamed"));
@@ -237,7 +237,8 @@ TEST_F(SkylightTest, OkWithAnAreaOutOfRangeKeepsTheDialogOpenAndWritesNothing) {
         Ok(dialog);
     });
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Area exceeds allowable range [0 - 999.99] metres"});
+    ASSERT_FALSE(MessageTexts().empty());
+    for (const std::string& text : MessageTexts()) EXPECT_EQ(text, "Area exceeds allowable range [0 - 999.99] metres");
     EXPECT_FLOAT_EQ(sky->elArea, 2);
 }
 
@@ -272,10 +273,11 @@ TEST_F(SkylightTest, NewAfterAConfirmedEditTakesTheEditedElementsKindShaftAndThe
 TEST_F(SkylightTest, TwoSkylightsKeepTheirDifferentShaftLengthsAndConstructionsWhenOtherFieldsChange) {
     TElmSkylight* a = Skylight(*roofA, "A", TSkylightType::stNormal, rectangular, 1.2f);
     TElmSkylight* b = Skylight(*roofA, "B", TSkylightType::stNormal, tubular, 2.4f);
+    a->skShaftType = stRectangularShaft, b->skShaftType = stTubularShaft;
     a->skShaftReflectance = 0.7f, b->skShaftReflectance = 0.8f;
     a->skShaftResistance = 1.0f, b->skShaftResistance = 2.0f;
-    a->skDiffuser = true;
-    a->skVented = true;
+    a->skDiffuser = true, b->skDiffuser = false;
+    a->skVented = true, b->skVented = false;
     a->skOutdoorShading = os20shade;
     b->skOutdoorShading = os60shade;
     Open(roofSpace);

@@ -115,9 +115,27 @@ TfrmElmRoof::TfrmElmRoof(QWidget* parent) : TfrmExternalElement(parent) {
     cmbExposure = MakeList(pnlDetail, "cmbExposure");
     cmbExposure->setContextMenuPolicy(Qt::NoContextMenu);
     lblExposure = MakeLabel(pnlDetail, QStringLiteral("Exposure:"), cmbExposure);
+    // One column: the roof's fields beside the skylight list.
     QGridLayout* g = fieldGrid();
-    g->addWidget(lblExposure, 4, 4);
-    g->addWidget(cmbExposure, 4, 5, 1, 3);
+    while (g->count() > 0) delete g->takeAt(0);
+    cmbConstruction->setMinimumWidth(230);
+    cmbExposure->setMinimumWidth(110);
+    g->addWidget(lblConstruction, 0, 0);
+    g->addWidget(cmbConstruction, 0, 1, 1, 3);
+    g->addWidget(lblArea, 1, 0);
+    g->addWidget(spnArea, 1, 1);
+    g->addWidget(lblAreaUnit, 1, 2);
+    g->addWidget(lblAzimuth, 2, 0);
+    g->addWidget(spnAzimuth, 2, 1);
+    g->addWidget(lblAzimuthUnit, 2, 2);
+    g->addWidget(lblAzimuthDir, 2, 3);
+    g->addWidget(lblPitch, 3, 0);
+    g->addWidget(spnPitch, 3, 1);
+    g->addWidget(lblPitchUnit, 3, 2);
+    g->addWidget(lblExposure, 4, 0);
+    g->addWidget(cmbExposure, 4, 1, 1, 2);
+    g->setColumnStretch(3, 1);
+    g->setRowStretch(5, 1);
     for (QWidget* hidden :
          {static_cast<QWidget*>(cmbFixedShade), static_cast<QWidget*>(lblFixedShade), static_cast<QWidget*>(spnLength),
           static_cast<QWidget*>(lblLength), static_cast<QWidget*>(lblLengthUnit), static_cast<QWidget*>(spnHeight),
@@ -128,7 +146,7 @@ TfrmElmRoof::TfrmElmRoof(QWidget* parent) : TfrmExternalElement(parent) {
         hidden->hide();
     WatchChanges(cmbExposure);
     ChainTabOrder({cmbConstruction, spnArea, spnAzimuth, spnPitch, cmbExposure, btnApply, btnCancel, btnHelp});
-    resize(440, 250);
+    resize(360, 250);
     SetChanged(false);
     DisableDetail();
 }
@@ -187,6 +205,9 @@ TfrmElmRoofsContent::TfrmElmRoofsContent(QWidget* parent) : TfrmElementsContent(
     skylights_->resize(560, 300);
     Connect(list_, detail_);
     frmDetail->SetDetailFrame(skylights_);
+    // The roof detail keeps its own width beside the skylight list.
+    frmDetail->pnlLeft->setMinimumWidth(detail_->width());
+    frmDetail->splDetail->setSizes({detail_->width(), skylights_->width()});
     // Skylight changes alter the roofs' net areas.
     skylights_->SetOnChanged([this] { list_->RefreshSelectedRows(); });
     const int detailHeight = std::max(detail_->height(), skylights_->height()) + 4;

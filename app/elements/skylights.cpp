@@ -495,7 +495,8 @@ void TfrmElmSkylight::SetTypeState(TSkylightType type) {
                 cmbFixedShade->addItem(ToQ(gIndoorShadingNames[isNone]));
                 cmbFixedShade->addItem(ToQ(gIndoorShadingNames[isRollerBlind]));
             }
-            cmbFixedShade->setCurrentIndex(isNone);
+            // "None" for a new choice of kind; a roof window being shown keeps its own shading.
+            if (!loading || cmbFixedShade->currentIndex() < 0) cmbFixedShade->setCurrentIndex(isNone);
             ClearMergedCheck(chkDiffuser, false);
             ClearMergedCheck(chkVented, false);
             for (TSpinField* f : {spnShaftLength, spnShaftReflectance, spnShaftResistance}) f->SetText(QString());
@@ -662,10 +663,13 @@ void TfrmElmSkylight::LoadDetail(TElement* element) {
     if (first) {
         if (cmbType->currentIndex() < 0) cmbConstruction->setCurrentIndex(-1);
         if (Constructions && Constructions->GetCount() == 1) {
-            const TSkylightType kind =
+            // A construction that does not tell its kind leaves the element's own: the kind the
+            // dialog shows is the one OK stores.
+            TSkylightType kind =
                 sky.skType == TSkylightType::stRoofWindow
                     ? TSkylightType::stRoofWindow
                     : SkylightKindOfConstruction(dynamic_cast<const TCnsGlazed*>(Constructions->GetItem(0)));
+            if (kind == TSkylightType::stNone) kind = sky.skType;
             cmbType->setCurrentIndex(static_cast<int>(kind) - 1);
             typeTag_ = cmbType->currentIndex();
             cmbConstructionChange();

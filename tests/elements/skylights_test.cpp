@@ -189,12 +189,14 @@ TEST_F(SkylightTest, ARoofWindowKeepsNoZoneLitAndNoShaftTypeAfterOk) {
     window->skZoneLit = bedrooms->boCode;
     window->skShaftType = stRoofWindowShaft;
     window->skShaftLength = 2;
+    window->skIndoorShading = isRollerBlind;
     Open(living);
     ClickRoof(1);
     ClickSkylight(1);
     Edit([&](TfrmElementDlg& dialog, TfrmElmSkylight& d) {
+        EXPECT_EQ(d.cmbFixedShade->currentText(), QStringLiteral("Roller Blind"))
+            << "the only roof-window construction does not reset the shading shown";
         zortest::TypeInto(d.spnOpening, QStringLiteral("40"));
-        zortest::ChooseEntry(d.cmbFixedShade, QStringLiteral("Roller Blind"));
         Ok(dialog);
     });
     EXPECT_EQ(window->skZoneLit, -1);

@@ -40,6 +40,12 @@ TfrmElmRoofs::TfrmElmRoofs(QWidget* parent) : TfrmExternalElements(parent) {
         g.SetCells(c, 0, columns[c].caption);
         g.SetColWidths(c, columns[c].width);
     }
+    // A click in the roof list starts the skylight list at its first row again.
+    auto baseMouseUp = g.OnMouseUp;
+    g.OnMouseUp = [this, baseMouseUp](TMouseButton button, TShiftState shift, int x, int y) {
+        if (baseMouseUp) baseMouseUp(button, shift, x, y);
+        if (DesignVariation()) DesignVariation()->LastOpeningRow = -1;
+    };
     ZoneCol = colZone;
     ConstructionCol = colConstruction;
     AreaCol = colGrossArea;

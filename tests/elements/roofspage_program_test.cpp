@@ -1,45 +1,24 @@
 // The Roof content in the whole program over the example project: a roof made "Parasol", a
 // roof-window construction brought in through the Library Manager and a new roof window on the
 // roof, saved, opened again and written to the deck by Check Data; and an area out of range.
-#include <gtest/gtest.h>
-
-#include <QTabBar>
-#include <QTest>
 #include <QTreeWidget>
 
-#include "building/project.h"
-#include "databook/databook.h"
 #include "elements/roofs.h"
+#include "elementstabprogram.h"
 #include "library/librarymanager.h"
-#include "platform/clipboard.h"
-#include "projectfolder.h"
 #include "wallcontent.h"
 
 using namespace zor;
 
 namespace {
 
-class RoofsTabProgram : public zortest::ProjectFolderTest {
+class RoofsTabProgram : public zortest::ElementsTabProgramTest {
 protected:
-    void Open(const std::string& path) {
-        files.answers.push_back(path);
-        Main().mnuOpenProjectClick(Main().mnuOpenProject);
-        ASSERT_NE(CurrentProject, nullptr);
-        ASSERT_NE(Main().Databook, nullptr);
-    }
-    void ClickTab(int page) {
-        TfrmDatabook& book = *Main().Databook;
-        QTabBar* bar = book.pgcDesign->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(book.TabIndex(page)).center());
-        ASSERT_EQ(book.ActivePage(), page);
-    }
     // The Roof content of the Roof Space.
     TfrmElmRoofsContent& ShowRoofSpace() {
-        auto* tab = Main().Databook->PageAs<TfrmElementsMain>(dpElements);
-        if (!tab) throw std::runtime_error("the Elements tab is not the elements page");
-        zortest::ChooseEntry(tab->frmHeading->cmbZone, QStringLiteral("Roof Space"));
-        zortest::ChooseEntry(tab->frmHeading->cmbElementType, QStringLiteral("Roof"));
-        auto* content = dynamic_cast<TfrmElmRoofsContent*>(tab->Content(etRoofs));
+        zortest::ChooseEntry(Tab().frmHeading->cmbZone, QStringLiteral("Roof Space"));
+        zortest::ChooseEntry(Tab().frmHeading->cmbElementType, QStringLiteral("Roof"));
+        auto* content = dynamic_cast<TfrmElmRoofsContent*>(Tab().Content(etRoofs));
         if (!content || !content->isVisible()) throw std::runtime_error("no roof content shown");
         return *content;
     }
@@ -60,7 +39,6 @@ protected:
             if (roof->boName == name) return static_cast<TElmRoof*>(roof);
         return nullptr;
     }
-    ScopedMemoryClipboard clipboard;
 };
 
 }  // namespace

@@ -229,6 +229,8 @@ TfrmElmRoofsContent::~TfrmElmRoofsContent() {
 
 void TfrmElmRoofsContent::setDesignVariation(TDesignVariation* variation) {
     singleRoof_ = nullptr;
+    // The old variation may be gone already: the list must not look at it while it clears.
+    skylights_->SetDesignVariation(variation);
     skylights_->ClearGrid();
     skylights_->CurrentRoof = nullptr;
     skylights_->OwnerList = nullptr;

@@ -55,6 +55,8 @@ build/release/app/zorshots "$out"
 # differing types (zones-page-differing-types).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
+# zorshots also renders the Embodied tab of the example project in non-rating mode: its summary
+# (embodied-summary) and its emission factors with a material shown (embodied-factors).
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
+    zor::RegisterEmbodiedPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
     zor::RegisterPartitionPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);

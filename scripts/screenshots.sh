@@ -98,3 +98,7 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Thermostat, Occupants, Ventilation and Shading tabs over the example
 # project (thermostat-page, occupants-page, ventilation-page, shading-page) and the pressure-coefficient
 # dialog over its walls (pressure-coefficients-dialog).
+# zorshots also renders the Roof content over the report fixture "elements": its roof space with the
+# roof holding a skylight selected (roofs-page-one-roof) and with both roofs selected
+# (roofs-page-two-roofs), and the skylight Edit dialog over the skylight (skylight-dialog-skylight)
+# and over the roof window (skylight-dialog-roof-window).

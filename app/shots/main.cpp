@@ -10,6 +10,7 @@
 #include "common/look.h"
 #include "building/designvariation.h"
 #include "config/globals.h"
+#include "elements/roofshots.h"
 #include "constructions/material.h"
 #include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
     // The Lighting tab over the house with every module's data, made when its picture is rendered.
     zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // The Roof content over the house with every element kind, made when its pictures are rendered.
+    zor::RegisterRoofPageShots([] { return std::move(zortest::MakeReportFixture("elements").Project); });
     // After the tabs above: making the fixture starts the program state afresh with its own materials.
     zor::RegisterConstructionEditorShots(
         [] {

@@ -61,6 +61,9 @@ class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
 // The Constructions tab on each construction type, over the project given.
 void RegisterConstructionTypeShots(std::function<TProject*()> project);
+// The external-wall content with a wall selected, the screens and the wing-wall dialogs, over the
+// project the factory builds when each picture is rendered.
+void RegisterExternalWallShots(std::function<TProject*()> makeProject);
 // The Thermostat, Occupants, Ventilation and Shading tabs over the program folder's example project
 // (the thermostat switched on), and the pressure-coefficient dialog over its walls.
 void RegisterThermalInputShots(const std::string& programFolder);

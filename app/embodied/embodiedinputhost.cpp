@@ -141,9 +141,7 @@ void TfrmEmbodiedInput::DataWasChanged() {
     UpdateButtons();
 }
 
-namespace {
-
-EmbodiedInputFrames MakeFrames(QWidget* master, QWidget* detail) {
+EmbodiedInputFrames MakeEmbodiedInputEditors(QWidget* master, QWidget* detail) {
     EmbodiedInputFrames frames;
     const std::array<TfrmEmbodiedInputList*, 9> lists = MakeEmbodiedInputLists(master);
     for (size_t kind = 0; kind < lists.size(); ++kind) frames.Lists[kind] = lists[kind];
@@ -151,7 +149,9 @@ EmbodiedInputFrames MakeFrames(QWidget* master, QWidget* detail) {
     return frames;
 }
 
-const bool registered = RegisterEmbodiedInputFrames(MakeFrames);
+namespace {
+
+const bool registered = RegisterEmbodiedInputFrames(MakeEmbodiedInputEditors);
 
 }  // namespace
 

@@ -51,4 +51,8 @@ private:
     bool dirty_ = false;
 };
 
+// The lists of every kind inside master and this host inside detail; registered with the page at
+// start.
+EmbodiedInputFrames MakeEmbodiedInputEditors(QWidget* master, QWidget* detail);
+
 }  // namespace zor

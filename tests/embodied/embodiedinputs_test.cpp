@@ -34,6 +34,8 @@ protected:
         Program().ProjectFeedback = false;
         InstallModules();
         Program().ConfigProjectDefaults->cfDisplayECO2Changes = false;
+        // Other suites of this binary plug in stand-ins and leave the page's fallback behind them.
+        RegisterEmbodiedInputFrames(MakeEmbodiedInputEditors);
     }
     ~EmbodiedInputs() override { Program().ProjectFeedback = true; }
 
@@ -356,9 +358,10 @@ TEST_F(EmbodiedInputs, AFloorFramingInputWithoutALevelShowsNoAreaAndAStaircaseWi
     ASSERT_NE(zone, nullptr);
     Dv().Zones->DeleteByBoCode(zone->boCode);
     const size_t messages = Messages().size();
-    TfrmEmbodiedInputList& list = Choose(eitStaircase);
-    Click(list, list.FirstSelectedRow() == 1 ? 1 : list.FirstSelectedRow());
-    host->ShowInput(stairs, eitStaircase);
+    // Shown again: the list comes back to the same (remembered) row.
+    Choose(eitOther);
+    Choose(eitStaircase);
+    ASSERT_EQ(Selected(), stairs);
     ASSERT_GT(Messages().size(), messages);
     EXPECT_EQ(Messages().back(),
               "Internal error: TZones.getByBoCode - boCode(" + std::to_string(s.eiscZone) + ") not on list");

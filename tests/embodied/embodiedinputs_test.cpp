@@ -40,7 +40,7 @@ protected:
     ~EmbodiedInputs() override { Program().ProjectFeedback = true; }
 
     // The two-storey house as a non-rating project with the embodied module; opened on the Input page.
-    void OpenHouse() {
+    void OpenHouse(void (*Build)(zortest::HouseBuilder&) = zortest::BuildTwoStoreyHouse) {
         TDesignVariation* const current = CurrentDV();
         const int lastCode = Program().gbLastCode;
         std::unique_ptr<TProject> project = TProject::make(nullptr, true);
@@ -52,8 +52,8 @@ protected:
         project->SetprClimateZone(1);
         if (!EmbodiedInputsOf(*dv)) dv->AddModule("mtEmbodied", true);
         zortest::HouseBuilder b(*dv);
-        zortest::BuildTwoStoreyHouse(b);
-        path = Projects() + "TwoStorey.PRO";
+        Build(b);
+        path = Projects() + "House.PRO";
         SaveProjectFile(*project, path);
         project.reset();
         CurrentDV() = current;
@@ -335,6 +335,65 @@ TEST_F(EmbodiedInputs, ADoorMaterialResetsTheSizesAndTypedSizesGiveTheTakeoffsVo
     EXPECT_DOUBLE_EQ(f.spinHeight->Value(), Embodied().InternalDoorHeight[emdoTimberSolid]);
     EXPECT_DOUBLE_EQ(f.spinWidth->Value(), Embodied().InternalDoorWidth[emdoTimberSolid]);
     EXPECT_DOUBLE_EQ(f.spinThickness->Value(), Embodied().InternalDoorThickness[emdoTimberSolid]);
+}
+
+TEST_F(EmbodiedInputs, TypedSlabAndStaircaseSizesGiveTheTakeoffsQuantities) {
+    OpenHouse();
+    ASSERT_NE(AddNew(eitFoundationSlabOnground), nullptr);
+    TfrmEmbodiedSlabOnGround& slab = *host->frmEmbodiedSlabOnGround;
+    if (!slab.cbxHasInternalBeam->isChecked()) slab.cbxHasInternalBeam->click();
+    ASSERT_TRUE(slab.grpInt->isEnabled());
+    struct SlabCase {
+        const char *length, *width, *spacing, *edge, *beam;
+    };
+    for (const SlabCase& c : {SlabCase{"12", "8", "4.0", "0.09", "0.09"}, SlabCase{"20", "10", "2.5", "0.12", "0.05"},
+                              SlabCase{"-5", "10", "3.0", "0.09", "-0.1"}}) {
+        Type(slab.spinFloorLength, c.length);
+        Type(slab.spinFloorWidth, c.width);
+        Type(slab.spinIntSpacing, c.spacing);
+        Type(slab.spinEdgeCrossArea, c.edge);
+        Type(slab.spinIntCrossarea, c.beam);
+        const float length = std::max(0.0, std::atof(c.length)), width = std::atof(c.width);
+        const float beam = std::max(0.0, std::atof(c.beam));
+        float edge = 0, intLength = 0, intQuantity = 0;
+        CalcEmbodiedSlabBeams(true, std::atof(c.edge), length, width, Dv().Zones->GroundFloorPerimeter(),
+                              std::atof(c.spacing), beam, edge, intLength, intQuantity);
+        EXPECT_DOUBLE_EQ(slab.spinFloorLength->Value(), length) << c.length;
+        EXPECT_NEAR(slab.spinIntCrossarea->Value(), beam, 0.0005) << c.beam;
+        EXPECT_NEAR(slab.spinFloorArea->Value(), length * width, 0.05) << c.length;
+        EXPECT_NEAR(slab.spinEdgeQuantity->Value(), edge, 0.0005) << c.length;
+        EXPECT_NEAR(slab.spinIntQuantity->Value(), intQuantity, 0.0005) << c.length;
+        EXPECT_NEAR(slab.spinIntLength->Value(), intLength, 0.05) << c.length;
+    }
+
+    ASSERT_NE(AddNew(eitStaircase), nullptr);
+    TfrmEmbodiedStaircase& stairs = *host->frmEmbodiedStaircase;
+    const double ceiling = stairs.spinCeilingHeight->Value();
+    ASSERT_GT(ceiling, 0);
+    struct StairCase {
+        const char *width, *stringer, *stringerHeight, *riser, *going;
+    };
+    for (const StairCase& c : {StairCase{"0.9", "25", "285", "20", "20"}, StairCase{"1.2", "40", "300", "-20", "25"}}) {
+        Type(stairs.spinWidth, c.width);
+        Type(stairs.spinThicknessStringer, c.stringer);
+        Type(stairs.spinHeightStringer, c.stringerHeight);
+        Type(stairs.spinThicknessRiser, c.riser);
+        Type(stairs.spinThicknessGoing, c.going);
+        float rise = 0, run = 0, quantity = 0;
+        CalcEmbodiedStaircase(ceiling, std::atof(c.width), std::atof(c.stringer), std::atof(c.stringerHeight),
+                              std::max(0.0, std::atof(c.riser)), std::atof(c.going), rise, run, quantity);
+        EXPECT_NEAR(stairs.spinTotalRise->Value(), rise, 0.005) << c.width;
+        EXPECT_NEAR(stairs.spinTotalRun->Value(), run, 0.005) << c.width;
+        EXPECT_NEAR(stairs.spinQuantity->Value(), quantity, 0.0005) << c.width;
+    }
+}
+
+TEST_F(EmbodiedInputs, NewAddsNoStaircaseToAHouseOfOneLevel) {
+    OpenHouse(zortest::BuildBoxOnSlab);
+    TfrmEmbodiedInputList& stairs = Choose(eitStaircase);
+    QTest::mouseClick(stairs.btnNew, Qt::LeftButton);
+    EXPECT_EQ(Column(stairs, 1), std::vector<std::string>{""});
+    EXPECT_FALSE(stairs.grdMaster->isEnabled());
 }
 
 TEST_F(EmbodiedInputs, AFloorFramingInputWithoutALevelShowsNoAreaAndAStaircaseWithoutItsZoneSavesNothing) {

@@ -110,21 +110,8 @@ QLayout* TfrmEmbodiedInputDetail::TotalRow(QWidget* parent) {
 
 void TfrmEmbodiedInputDetail::LoadAssumptions() {
     if (!memoAssumptions) return;
-    std::vector<std::string> lines;
     const ProgramContext& p = Program();
-    const std::string name = p.ConfigLibrary && notes_ ? (*p.ConfigLibrary).*notes_ : std::string();
-    try {
-        if (name.empty())
-            lines.emplace_back("No assumptions");
-        else
-            LoadEmbodiedAssumptions(CheckedJoin(p.LibraryDirectory, name), lines);
-    } catch (const ZorError&) {
-        // Damaged notes leave the memo empty; the figures beside them are sound.
-        lines.clear();
-    }
-    QStringList text;
-    for (const std::string& line : lines) text << ToQ(line);
-    memoAssumptions->setPlainText(text.join(QLatin1Char('\n')));
+    LoadNotes(memoAssumptions, p.ConfigLibrary && notes_ ? (*p.ConfigLibrary).*notes_ : std::string());
 }
 
 bool TfrmEmbodiedInputDetail::Live() const { return Input && Dv() && !Program().IsLoading; }

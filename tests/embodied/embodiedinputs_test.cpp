@@ -452,6 +452,17 @@ TEST_F(EmbodiedInputs, AWindowInputChangesOnlyFrameAndGlazing) {
     EXPECT_EQ(w.eiwiGlazingType, emwgLaminated);
     EXPECT_EQ(w.eiwiConstruction, construction);
     EXPECT_EQ(w.eiwiNumPanes, panes);
+
+    // A shipped window may carry 0 panes: shown as stored and saved as it was.
+    w.eiwiNumPanes = 0;
+    Choose(eitOther);
+    Choose(eitWindow);
+    ASSERT_EQ(Selected(), input);
+    EXPECT_EQ(f.spinPanes->Text(), QStringLiteral("0"));
+    f.cboGlazingType->setCurrentIndex(emwgLowE);
+    Apply(f);
+    EXPECT_EQ(w.eiwiGlazingType, emwgLowE);
+    EXPECT_EQ(w.eiwiNumPanes, 0);
 }
 
 TEST_F(EmbodiedInputs, AnOtherInputIsSavedWithTheProjectAndCountsInTheHeading) {

@@ -494,4 +494,45 @@ TEST_F(EmbodiedInputs, AnOtherInputIsSavedWithTheProjectAndCountsInTheHeading) {
     EXPECT_EQ(page->frmEmbodiedHeading->lblEmissionsValue->text().toInt(), after);
 }
 
+TEST_F(EmbodiedInputs, TheExampleHouseKeepsAnOtherInputAndCountsIt) {
+    // The example as a non-rating project with the module ticked.
+    path = Projects() + "ExampleHouse.PRO";
+    files.answers.push_back(path);
+    Main().mnuOpenProjectClick(Main().mnuOpenProject);
+    ASSERT_NE(CurrentProject, nullptr);
+    Dv().dvRatingMode = rmNonRating;
+    if (!EmbodiedInputsOf(Dv())) Dv().AddModule("mtEmbodied", true);
+    Main().mnuSaveProjectClick(Main().mnuSaveProject);
+    Main().mnuCloseProjectClick(Main().mnuCloseProject);
+    files.answers.push_back(path);
+    Main().mnuOpenProjectClick(Main().mnuOpenProject);
+    ASSERT_NE(CurrentProject, nullptr);
+    ShowInputPage();
+    QComboBox& kinds = *page->frmEmbodiedHeading->cboEmbodiedInputType;
+    ASSERT_EQ(kinds.itemText(eitOther).toStdString(), "Other - miscellaneous");
+    const int before = page->frmEmbodiedHeading->lblEmissionsValue->text().toInt();
+    TfrmEmbodiedInputList& list = Choose(eitOther);
+    QTest::mouseClick(list.btnNew, Qt::LeftButton);
+    TfrmEmbodiedOther& f = *host->frmEmbodiedOther;
+    f.editDescription->setFocus();
+    QTest::keyClicks(f.editDescription, "Garden shed");
+    f.cboOtherMaterial->setCurrentIndex(f.cboOtherMaterial->findText(QStringLiteral("Timber (Softwood)")));
+    Type(f.spinQuantity, "2.5");
+    Apply(f);
+    const int after = page->frmEmbodiedHeading->lblEmissionsValue->text().toInt();
+    EXPECT_GT(after, before);
+
+    Main().mnuSaveProjectClick(Main().mnuSaveProject);
+    Main().mnuCloseProjectClick(Main().mnuCloseProject);
+    files.answers.push_back(path);
+    Main().mnuOpenProjectClick(Main().mnuOpenProject);
+    ASSERT_NE(CurrentProject, nullptr);
+    ShowInputPage();
+    TfrmEmbodiedInputList& again = Choose(eitOther);
+    EXPECT_EQ(Column(again, 2), std::vector<std::string>{"Garden shed"});
+    EXPECT_EQ(Column(again, 3), std::vector<std::string>{"Timber (Softwood)"});
+    EXPECT_EQ(Column(again, 4), std::vector<std::string>{"2.500"});
+    EXPECT_EQ(page->frmEmbodiedHeading->lblEmissionsValue->text().toInt(), after);
+}
+
 }  // namespace

@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     zor::RegisterPartitionPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
+    zor::RegisterThermalInputShots(ZOR_PROGRAM_DIR);
     // The Hotwater tab over the house with every module's data, made when its pictures are rendered
     // (after the others: making the house starts the program afresh).
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });

@@ -60,6 +60,9 @@ void RegisterConstructionShots(const std::string& programFolder);
 // shot is taken), in non-rating and in rating mode.
 class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
+// The Thermostat, Occupants, Ventilation and Shading tabs over the program folder's example project
+// (the thermostat switched on), and the pressure-coefficient dialog over its walls.
+void RegisterThermalInputShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

@@ -57,6 +57,9 @@ build/release/app/zorshots "$out"
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
 # zorshots also renders the Embodied tab of the example project in non-rating mode: its summary
 # (embodied-summary) and its emission factors with a material shown (embodied-factors).
+# zorshots also renders the Embodied tab's Input page of the example project, the list of each kind
+# the example has and its first input (embodied-input-subfloor, -slab-on-ground, -roof-framing,
+# -floor-framing, -wall-framing, -internal-doors, -window).
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).

@@ -36,7 +36,8 @@ void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
 // The Embodied tab over the program folder's example project (non-rating, with the module): its
-// summary (embodied-summary) and its emission factors with a material shown (embodied-factors).
+// summary (embodied-summary), its emission factors with a material shown (embodied-factors) and
+// its Input page on each kind the example has (embodied-input-<kind>).
 void RegisterEmbodiedPageShots(const std::string& programFolder);
 // The Water tab on each of its five tabs, over the project the factory builds when the picture is
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).

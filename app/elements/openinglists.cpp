@@ -551,7 +551,7 @@ void TfrmElmDoors::btnNewClick() {
 void TfrmElmDoors::btnEditClick() {
     auto* selected = new TfrmElmDoors(this);
     auto* detail = new TfrmElmDoor(this);
-    RunEditDialog(selected, detail, QStringLiteral("Selected Doors"), 582, 250, 582, 600, 2230);
+    RunEditDialog(selected, detail, QStringLiteral("Selected Doors"), 582, 300, 582, 600, 2230);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -621,7 +621,7 @@ void TfrmElmOpaqueLouvres::btnNewClick() {
 void TfrmElmOpaqueLouvres::btnEditClick() {
     auto* selected = new TfrmElmOpaqueLouvres(this);
     auto* detail = new TfrmElmOpaqueLouvre(this);
-    RunEditDialog(selected, detail, QStringLiteral("Selected Opaque Louvres"), 582, 240, 582, 600, 2240);
+    RunEditDialog(selected, detail, QStringLiteral("Selected Opaque Louvres"), 582, 265, 582, 600, 2240);
 }
 
 }  // namespace zor

@@ -175,12 +175,9 @@ TfrmOpeningDetail::TfrmOpeningDetail(QWidget* parent) : TfrmExternalElement(pare
                     if (std::optional<bool> on = MergedCheck(chkWeatherStripped)) SetWeatherStripped(e, *on);
                 },
                 [this](const TElement& e) {
-                    if (chkWeatherStripped->checkState() == Qt::PartiallyChecked) return;
-                    if (chkWeatherStripped->isChecked() != WeatherStripped(e)) {
-                        greyAllowed_ = true;
-                        chkWeatherStripped->setTristate(true);
-                        chkWeatherStripped->setCheckState(Qt::PartiallyChecked);
-                    }
+                    // Grey when they differ; the user's click then leaves grey for good.
+                    MergeCheck(chkWeatherStripped, WeatherStripped(e), false);
+                    if (chkWeatherStripped->checkState() == Qt::PartiallyChecked) greyAllowed_ = true;
                 },
                 [this] {
                     return !SavesWeatherStripping() || chkWeatherStripped->checkState() == Qt::PartiallyChecked;

@@ -333,6 +333,18 @@ TEST_F(OpeningsTest, CutFromAListGatheredFromTwoWallsRemovesEachWindowFromItsOwn
     EXPECT_EQ(changed, 2);
 }
 
+TEST_F(OpeningsTest, ADeleteFromAGatheredListFreesAWindowWhoseWallLinkWentAstrayFromTheWallHoldingIt) {
+    WindowOf(bedroomsS, 0)->wiParentWall = -1;
+    Show(0, bedrooms->boCode, {bedroomsN, bedroomsS});
+    EXPECT_EQ(Cell(Windows(), TfrmElmWindows::colWall, 2), "-1");
+    recording.ui.answers.push_back(mrYes);
+    Click(Windows(), 2);
+    Press(Windows().btnDelete);
+    EXPECT_EQ(bedroomsS->Windows->GetCount(), 0);
+    EXPECT_EQ(bedroomsN->Windows->GetCount(), 1);
+    EXPECT_EQ(gathered->GetCount(), 1);
+}
+
 TEST_F(OpeningsTest, PasteWhileEveryZoneIsShownTakesTheZoneOfTheWallsList) {
     Show(0, living->boCode, {livingN});
     Click(Windows(), 1);

@@ -85,3 +85,5 @@ build/release/app/zorshots "$out"
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).
+# zorshots also renders the partition pages over the example project's Living/Kitchen:
+# elements-internal-walls, elements-floors and elements-ceilings.

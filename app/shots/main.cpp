@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
+    zor::RegisterPartitionPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
     // The Hotwater tab over the house with every module's data, made when its pictures are rendered

@@ -79,11 +79,15 @@ build/release/app/zorshots "$out"
 # water-frame-spa-bath, water-frame-bathroom-basin, water-frame-toilet, water-frame-air-conditioner,
 # water-frame-swimming-pool, water-frame-outdoor-spa, water-frame-water-feature, water-frame-garden,
 # water-frame-lawn and water-frame-car-wash.
+# The Watersource tab's source frames over the same fixture: water-source-tank (with its charts),
+# water-source-bore, water-source-greywater, water-source-treatment, and water-potable (the potable read-out).
 # zorshots also renders the Hotwater tab over the house with every module's data: its three systems
 # with the gas storage system's bath, solar and solid-fuel booster frames (hotwater-page), one system
 # of each heater frame (hotwater-heater-*) and the reference system's dialog (hotwater-reference).
 # zorshots also renders the Lighting tab over the house with every module's data, with the
 # Living/Kitchen zone's two rows selected (lighting-page), and over a variation without zones
 # (lighting-page-missing-zones).
+# zorshots also renders the Constructions tab in the main window over the example project, on its
+# external walls (constructions-tab-example).
 # zorshots also renders the partition pages over the example project's Living/Kitchen:
 # elements-internal-walls, elements-floors and elements-ceilings.

@@ -1,5 +1,14 @@
+#include <QTabBar>
 #include <memory>
 #include <string>
+
+#include "building/designvariation.h"
+#include "building/project.h"
+#include "config/startup.h"
+#include "databook/databook.h"
+#include "main/mainwindow.h"
+#include "platform/paths.h"
+#include "platform/userinterface.h"
 
 #include "constructions/bridgingdialogs.h"
 #include "constructions/constructiondetailhost.h"
@@ -92,6 +101,24 @@ void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWa
 }
 
 void RegisterConstructionShots(const std::string& programFolder) {
+    // The Constructions tab in the main window over the example project, on its external walls.
+    RegisterShot("constructions-tab-example", [programFolder]() -> std::unique_ptr<QWidget> {
+        Program();
+        ScopedRecordingUI quiet;
+        const std::string folder = IncludeTrailingPathDelimiter(programFolder);
+        InitializeConfiguration(folder);
+        auto window = std::make_unique<TfrmMain>();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(1100, 800);
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        if (window->DoFileOpen(folder + "PROJECTS/ExampleHouse.PRO", window.get()) && window->Databook) {
+            CurrentProject->Current()->dvLastUsedConstructionType = ctExternalWall;
+            TfrmDatabook& book = *window->Databook;
+            book.pgcDesign->tabBar()->setCurrentIndex(book.TabIndex(dpConstructions));
+        }
+        return window;
+    });
     RegisterShot("material-selector", [programFolder] {
         materials(programFolder);
         auto dialog = std::make_unique<TfrmMaterialSelector>();

@@ -417,9 +417,12 @@ void TFrmConstructionLayersNonGlazing::SaveMaterialLayers(TConstruction& c) {
             edtDescription->setText(QString::fromStdString(c.boName));
         }
     }
+    // The grid shows layers for one construction only: with several selected it holds one empty
+    // row, which is no layer list to store into the first of them.
+    if (selectedListCount() != 1) return;
     SortGridCore& g = sgConstructionLayers->Core();
     const int rows = g.RowCount();
-    if (selectedListCount() == 1) {
+    {
         const bool objects = c.UsesLayerObjects();
         TMaterials* library = MaterialLibrary();
         for (int i = 1; i < rows && i <= MaxRows; ++i) {

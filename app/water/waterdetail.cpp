@@ -6,6 +6,7 @@
 #include "common/enterapplies.h"
 #include "common/look.h"
 #include "config/globals.h"
+#include "platform/errors.h"
 #include "water/water.h"
 
 namespace zor {
@@ -38,6 +39,28 @@ void TfrmWaterDetailMissing::BindItem(TWater* item) {
 
 void TfrmWaterDetailMissing::SetRecalculate(bool flag) {
     if (item_) item_->SetRecalculate(flag);
+}
+
+TSpinField* MakeWaterSpin(QWidget* parent, const char* name, int decimals, double max, double step, bool editable) {
+    auto* field = new TSpinField(parent);
+    field->setObjectName(QString::fromLatin1(name));
+    field->SetModuleBehaviour(true);
+    if (decimals < 0) field->SetFreeDecimals(true);
+    else field->SetDecimals(decimals);
+    field->SetRange(0, max);
+    field->SetIncrement(step);
+    field->setEnabled(editable);
+    field->setFixedWidth(110);
+    return field;
+}
+
+bool ReadFigures(const std::function<void()>& read) {
+    try {
+        read();
+        return true;
+    } catch (const ZorError&) {
+        return false;
+    }
 }
 
 namespace {

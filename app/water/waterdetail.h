@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "common/spinfield.h"
 #include "common/zorbase.h"
 
 namespace zor {
@@ -80,6 +81,16 @@ public:
     QLabel* lblTopic;
     QLabel* lblNote;
 };
+
+// A numeric field of the source and stormwater frames, from 0 to max (no limit for 0): decimals < 0
+// shows as many as the value needs. A value typed beyond the limit comes back to it with a beep
+// when the user leaves the field. A field the user cannot edit shows a value from elsewhere.
+TSpinField* MakeWaterSpin(QWidget* parent, const char* name, int decimals, double max, double step, bool editable);
+
+// Runs a read of balance figures. False when a balance could not run because its rainfall file is
+// missing: the page has told the user which one when it loaded, and the figures stay as they were
+// cleared rather than the program ending.
+bool ReadFigures(const std::function<void()>& read);
 
 // The frames of the item types, made by their own folders' registrations. Type 23 is the potable
 // read-out of the Calculations tab, type 24 the Stormwater tab's frame.

@@ -11,6 +11,7 @@
 #include "platform/helprouter.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
+#include "water/potableframe.h"
 #include "water/wateredit.h"
 #include "water/watersystem.h"
 
@@ -273,6 +274,11 @@ void TfrmWater::SetGroup(int group) {
 int TfrmWater::SelectedType() const {
     if (group_ == 4) return wawStormwater;
     return TypeOfGroupEntry(group_, cmbGroupType->currentIndex());
+}
+
+void TfrmWater::SetWaterSystem(TWaterSystem* system) {
+    System = system;
+    if (auto* potable = dynamic_cast<TfrmWatPotablewater*>(frmPotable)) potable->SetWaterSystem(system);
 }
 
 void TfrmWater::SetOccupantWaters(TWatOccupantWaters* list) {

@@ -36,7 +36,8 @@ public:
     int Group() const { return group_; }
     // The type of the chosen combo entry: 0 for none, 24 in group 4.
     int SelectedType() const;
-    void SetWaterSystem(TWaterSystem* system) { System = system; }
+    // Binds the system, and the potable read-out to it.
+    void SetWaterSystem(TWaterSystem* system);
     void SetOccupantWaters(TWatOccupantWaters* list);
     void SetHouseRoofArea(float area);
     void SetDefaultHelpContext(int context) { defaultHelpContext_ = context; }

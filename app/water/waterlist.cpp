@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/toolkit.h"
 #include "platform/userinterface.h"
+#include "water/waterdetail.h"
 #include "water/wateredit.h"
 #include "water/watersystem.h"
 
@@ -38,7 +39,9 @@ void TfrmWaters::LoadRow(int row, TWater* item) {
     core.SetCells(0, row, std::to_string(row));
     core.SetObjects(0, row, item);
     core.SetCells(1, row, gWaterTypeNames[static_cast<std::size_t>(item->waWaterType)]);
-    core.SetCells(2, row, FloatToStrDec2(item->GetwaWaterUse()));
+    float use = 0;
+    ReadFigures([&] { use = item->GetwaWaterUse(); });
+    core.SetCells(2, row, FloatToStrDec2(use));
 }
 
 void TfrmWaters::LoadSelectedRow(TWater* item) { LoadRow(SelectedRow(), item); }

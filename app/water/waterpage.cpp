@@ -214,10 +214,11 @@ TfrmWaterContent::TfrmWaterContent(QWidget* parent) : TfrmZorBase(parent) {
     growTo(frmWatOccupant->height() > detailHeight ? frmWatOccupants->height() + frmWatOccupant->height() : 0,
            std::max(frmWatOccupants->TotalColumnWidth(), frmWatOccupant->width()));
     // 4. The Stormwater tab's frame.
-    frmWatStormwater = MakeWaterDetailFrame(wawStormwater, pnlStormwaterDetail);
-    frmWatStormwater->setObjectName(QStringLiteral("frmWatStormwater"));
+    frmWatStormwater = new TfrmWatStormwater(pnlStormwaterDetail);
     moveInto(frmWatStormwater, pnlStormwaterDetail);
-    frmWatStormwater->SetApplyHandler([this] { ApplyStormwater(); });
+    frmWatStormwater->OnApply = [this] { ApplyStormwater(); };
+    frmWatStormwater->OnCancel = [this] { CancelStormwater(); };
+    frmWatStormwater->OnMarkDataChanged = [this] { markDataChanged(); };
     growTo(frmWatStormwater->height(), frmWatStormwater->width());
     // 5. The lists apply what their details hold before the selection moves.
     frmWatOccupants->SetApplyHandler([this] { frmWatOccupant->ApplyPendingOccupant(); });
@@ -326,7 +327,7 @@ void TfrmWaterContent::SaveOnExit() {
     if (activeTab_ == Occupants) {
         if (frmWatOccupant->Unsaved()) frmWatOccupant->btnApplyClick();
     } else if (activeTab_ == Stormwater) {
-        if (frmWatStormwater->Unsaved()) ApplyStormwater();
+        if (frmWatStormwater->Unsaved()) frmWatStormwater->btnApplyClick();
     } else if (frmWater->Unsaved()) {
         frmWater->SaveDetail(CurrentWater);
         // What reaches an existing item is an edit like Apply's: the sources' balances must run
@@ -537,12 +538,17 @@ void TfrmWaterContent::LoadStormwater() {
 }
 
 void TfrmWaterContent::ApplyStormwater() {
-    if (StormwaterItem) frmWatStormwater->SaveDetail(StormwaterItem);
-    markDataChanged();
+    if (StormwaterItem) {
+        frmWatStormwater->SaveDetail(StormwaterItem);
+        // The read-outs show the runoff of the areas and shares just written.
+        frmWatStormwater->LoadDetail(StormwaterItem);
+    }
     dataChanged();
 }
 
-void TfrmWaterContent::CancelStormwater() { LoadStormwater(); }
+void TfrmWaterContent::CancelStormwater() {
+    if (StormwaterItem) frmWatStormwater->LoadDetail(StormwaterItem);
+}
 
 // ---- main frame ----
 

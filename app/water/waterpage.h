@@ -14,6 +14,7 @@
 #include "water/waterhost.h"
 #include "water/waterlist.h"
 #include "water/occupants.h"
+#include "water/stormwaterframe.h"
 
 namespace zor {
 
@@ -96,7 +97,7 @@ public:
     TfrmWater* frmWater;
     TfrmWatOccupants* frmWatOccupants;
     TfrmWatOccupant* frmWatOccupant;
-    TfrmWaterDetail* frmWatStormwater;
+    TfrmWatStormwater* frmWatStormwater;
 
 private:
     void dataChanged();

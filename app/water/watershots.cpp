@@ -47,7 +47,9 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject) {
             return page;
         });
     }
-    // Each fixture frame with the fixture's item of that type.
+    // Each item's frame with the fixture's item of that type, on its tab: the fixture frames on the
+    // Indoor and Outdoor tabs, the source frames on the Watersource tab's Detail, Potable Water on
+    // its Calculations.
     const struct {
         const char* name;
         int type;
@@ -58,18 +60,29 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject) {
                   {"water-frame-toilet", wawToilet},               {"water-frame-air-conditioner", wawAirCon},
                   {"water-frame-swimming-pool", wawSwimmingPool},  {"water-frame-outdoor-spa", wawOutdoorSpa},
                   {"water-frame-water-feature", wawWaterFeature},  {"water-frame-garden", wawGarden},
-                  {"water-frame-lawn", wawLawn},                   {"water-frame-car-wash", wawCarWash}};
+                  {"water-frame-lawn", wawLawn},                   {"water-frame-car-wash", wawCarWash},
+                  {"water-source-tank", wawRainwaterTank},         {"water-source-bore", wawBore},
+                  {"water-source-greywater", wawGreywaterDiversion}, {"water-source-treatment", wawOnsiteTreatmentSystem},
+                  {"water-potable", wawPotable}};
     for (const auto& f : frames) {
         RegisterShot(f.name, [makeProject, f]() -> std::unique_ptr<QWidget> {
             TProject* project = makeProject();
+            const std::vector<float> rainfall = RainfallSeries();
             ScopedRecordingUI quiet;
+            // The tank's charts below its fields.
+            const int height = f.type == wawRainwaterTank ? 1240 : 960;
             auto page = std::make_unique<TfrmWaterMain>();
-            page->resize(1180, 960);
+            page->resize(1180, height);
             page->setProject(project);
-            page->ResizeContent(960, 1180);
+            page->ResizeContent(height, 1180);
             page->load();
+            RainfallSeries() = rainfall;
+            if (auto* system = dynamic_cast<TWaterSystem*>(project->Current()->WaterSystem.get()))
+                system->SetSourcesRecalculate();
             TfrmWaterContent* content = page->frmWaterContent;
-            content->ShowTab(IsIndoorFixture(f.type) ? TfrmWaterContent::Indoor : TfrmWaterContent::Outdoor);
+            content->ShowTab(IsSupplySource(f.type)    ? TfrmWaterContent::Watersource
+                             : IsIndoorFixture(f.type) ? TfrmWaterContent::Indoor
+                                                       : TfrmWaterContent::Outdoor);
             const std::string name = gWaterTypeNames[static_cast<std::size_t>(f.type)];
             for (int row = 1; row <= content->frmWaters->DataRows(); ++row)
                 if (content->frmWaters->Cell(1, row) == name) {

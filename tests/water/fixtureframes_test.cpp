@@ -39,16 +39,7 @@ protected:
         return static_cast<T&>(*item);
     }
     // The user types into a field and leaves it.
-    void Type(TSpinField* spin, const QString& text) {
-        ASSERT_TRUE(spin->isEnabled()) << spin->objectName().toStdString();
-        QApplication::setActiveWindow(window.get());
-        spin->setFocus();
-        ASSERT_TRUE(spin->hasFocus()) << spin->objectName().toStdString();
-        spin->SetText(QString());
-        QTest::keyClicks(spin, text);
-        c->frmWater->btnHelp->setFocus();
-        QApplication::processEvents();
-    }
+    void Type(TSpinField* spin, const QString& text) { TypeInto(spin, text, c->frmWater->btnHelp); }
     void Pick(QComboBox* combo, const QString& text) {
         ASSERT_TRUE(combo->isEnabled()) << combo->objectName().toStdString();
         const int index = combo->findText(text);

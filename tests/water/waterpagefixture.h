@@ -1,6 +1,7 @@
 #pragma once
 // The Water tab in the main window's data book over the "water" fixture project, opened in
 // non-rating mode, with helpers to drive its lists and read what the system holds.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "objects/objectstream.h"
 #include "platform/toolkit.h"
 #include "reportfixtures.h"
+#include "common/spinfield.h"
 #include "water/wateredit.h"
 #include "water/waterpage.h"
 #include "water/watersystem.h"
@@ -108,6 +110,17 @@ protected:
         return texts;
     }
     std::string Label(QLabel* label) const { return label->text().toStdString(); }
+    // The user types into a spin field and leaves it for another control.
+    void TypeInto(TSpinField* spin, const QString& text, QWidget* leaveTo) {
+        ASSERT_TRUE(spin->isEnabled()) << spin->objectName().toStdString();
+        QApplication::setActiveWindow(window.get());
+        spin->setFocus();
+        ASSERT_TRUE(spin->hasFocus()) << spin->objectName().toStdString();
+        spin->SetText(QString());
+        QTest::keyClicks(spin, text);
+        leaveTo->setFocus();
+        QApplication::processEvents();
+    }
 
     zortest::ReportFixture fixture;
     std::unique_ptr<TProject> project;

@@ -39,7 +39,9 @@ build/release/app/grid/zorgridshots "$out"
 # at 30 degrees, the module switches and the module export; the main window with the data book of
 # a sample project, in rating and in non-rating mode (main-window-nonrating); the main window with
 # the example project open and its data-check window.
-cmake --build --preset release --target zorshots data_projects
+# The pictures that open the example project read every module's tables, so the whole program folder
+# is staged first.
+cmake --build --preset release --target zorshots program_folder
 build/release/app/zorshots "$out"
 # zorshots also renders the summary report: the pages of a rated house (report_summary_rated_page*),
 # of a non-rating house with every module's page (report_summary_nonrating_page*) and its preview
@@ -56,6 +58,8 @@ build/release/app/zorshots "$out"
 # differing types (zones-page-differing-types).
 # zorshots also renders the project page filled from the example project (project-page-example) and
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
+# zorshots also renders the Embodied tab of the example project in non-rating mode: its summary
+# (embodied-summary) and its emission factors with a material shown (embodied-factors).
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).
@@ -91,3 +95,6 @@ build/release/app/zorshots "$out"
 # external walls (constructions-tab-example).
 # zorshots also renders the partition pages over the example project's Living/Kitchen:
 # elements-internal-walls, elements-floors and elements-ceilings.
+# zorshots also renders the Thermostat, Occupants, Ventilation and Shading tabs over the example
+# project (thermostat-page, occupants-page, ventilation-page, shading-page) and the pressure-coefficient
+# dialog over its walls (pressure-coefficients-dialog).

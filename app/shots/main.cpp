@@ -80,10 +80,12 @@ int main(int argc, char** argv) {
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
+    zor::RegisterEmbodiedPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterElementListShots(ZOR_PROGRAM_DIR);
     zor::RegisterPartitionPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterZonesPageShots(ZOR_PROGRAM_DIR);
     zor::RegisterConstructionShots(ZOR_PROGRAM_DIR);
+    zor::RegisterThermalInputShots(ZOR_PROGRAM_DIR);
     // The Hotwater tab over the house with every module's data, made when its pictures are rendered
     // (after the others: making the house starts the program afresh).
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });

@@ -35,6 +35,9 @@ void RegisterProjectShots(const std::string& programFolder);
 void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
+// The Embodied tab over the program folder's example project (non-rating, with the module): its
+// summary (embodied-summary) and its emission factors with a material shown (embodied-factors).
+void RegisterEmbodiedPageShots(const std::string& programFolder);
 // The Water tab on each of its five tabs, over the project the factory builds when the picture is
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
 class TProject;
@@ -58,6 +61,9 @@ void RegisterConstructionShots(const std::string& programFolder);
 // shot is taken), in non-rating and in rating mode.
 class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
+// The Thermostat, Occupants, Ventilation and Shading tabs over the program folder's example project
+// (the thermostat switched on), and the pressure-coefficient dialog over its walls.
+void RegisterThermalInputShots(const std::string& programFolder);
 // Every component's shots, once.
 void RegisterAllShots();
 

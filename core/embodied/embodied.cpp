@@ -47,6 +47,15 @@ void TEmbodied::Clear() {
     Quantity = FactorInUse = CO2 = 0;
     LoadedUnit.clear();
     InUse = false;
+    HasDataFileValues = false;
+    DataFileFactors = {};
+    DataFilePercentageRecycled = 0;
+}
+
+void TEmbodied::KeepDataFileValues() {
+    HasDataFileValues = true;
+    for (int number = 1; number <= 5; ++number) DataFileFactors[number - 1] = Factor(number);
+    DataFilePercentageRecycled = emPercentageRecycled;
 }
 
 float TEmbodied::Factor(int Number) const {
@@ -76,9 +85,10 @@ ZOR_REGISTER_CLASS(TEmbodieds) {}
 namespace {
 // Every material list alive, so that saving one variation's user file can take in the edits of
 // the project's other variations without the building model knowing the module's objects.
+// Never destroyed: a list that a static object owns may be destroyed at exit after this would be.
 std::vector<const TEmbodieds*>& LiveLists() {
-    static std::vector<const TEmbodieds*> lists;
-    return lists;
+    static auto* lists = new std::vector<const TEmbodieds*>;
+    return *lists;
 }
 
 const Component* ProjectOf(const TEmbodieds& List) {
@@ -99,6 +109,7 @@ std::vector<std::unique_ptr<TEmbodied>> ReadRows(TEmbodieds& Owner, const std::s
         auto row = TEmbodied::make(&Owner, false);
         row->ReadFromStream(s, true);
         row->FactorInUse = row->Factor(row->emCO2FactorUsed);
+        row->KeepDataFileValues();
         rows.push_back(std::move(row));
     }
     return rows;
@@ -227,6 +238,7 @@ void TEmbodieds::ReturnToDefaults(const std::string& FileName, bool All, TEmbodi
     auto* target = static_cast<TEmbodied*>(getByBoCode(Row->boCode));
     if (!source || !target) return;
     CopyComponent(*source, *target);
+    target->KeepDataFileValues();
     target->FactorInUse = target->Factor(target->emCO2FactorUsed);
     target->Modified = false;
 }

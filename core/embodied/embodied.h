@@ -2,6 +2,7 @@
 // The embodied-CO2 materials of a design variation: one row per material of the embodied data file,
 // overlaid with the user's changed factors from the file's "_user" companion, and the factor each
 // embodied figure uses under the program-wide factor mode.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,12 @@ public:
     float CO2 = 0;          // kg CO2-e
     std::string LoadedUnit;
     bool InUse = false;
+    // The five factors and the recycled share as the data file gives them, kept when the row is
+    // read from it, so that the modified mark is decided against the file and not against an
+    // earlier edit. A row that no data file gave has none.
+    bool HasDataFileValues = false;
+    std::array<float, 5> DataFileFactors{};
+    int DataFilePercentageRecycled = 0;
 
     void InitObject() override;
     // The defaults of every published and working field; boName too.
@@ -37,6 +44,8 @@ public:
     float Factor(int Number) const;
     // The factor of the factor mode: 0 the chosen one, 1 the first, 2 the second; 0 otherwise.
     float FactorForMode(int Mode) const;
+    // The row's factors and recycled share become its data-file values.
+    void KeepDataFileValues();
 
 protected:
     void AfterCreate(bool init) override;

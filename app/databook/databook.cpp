@@ -97,6 +97,9 @@ TfrmDatabook::~TfrmDatabook() {
     // The frames go with their sheets; while Qt takes the page control down nothing may reach them,
     // nor the data book, whose own part is gone by then.
     disconnect(pgcDesign, nullptr, this, nullptr);
+    // A field left with a refused entry takes the focus back as its sheet goes, which would
+    // activate this half-destroyed window.
+    disconnect(this, &QMdiSubWindow::aboutToActivate, this, nullptr);
     frames_.fill(nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "common/look.h"
 #include "building/designvariation.h"
 #include "config/globals.h"
+#include "elements/roofshots.h"
 #include "constructions/material.h"
 #include "hotwater/hotwatershots.h"
 #include "platform/clock.h"
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
         water = zortest::MakeReportFixture("water");
         return water.Project.get();
     });
+    // The external walls of the fixture with every kind, built afresh for each picture.
+    zor::RegisterExternalWallShots([] {
+        static zortest::ReportFixture house;
+        house = zortest::MakeReportFixture("elements");
+        return house.Project.get();
+    });
     // Last: it configures the program on the staged program folder.
     zor::RegisterProjectShots(ZOR_PROGRAM_DIR);
     zor::RegisterProjectPageShots(ZOR_PROGRAM_DIR);
@@ -91,6 +98,8 @@ int main(int argc, char** argv) {
     zor::RegisterHotwaterPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
     // The Lighting tab over the house with every module's data, made when its picture is rendered.
     zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
+    // The Roof content over the house with every element kind, made when its pictures are rendered.
+    zor::RegisterRoofPageShots([] { return std::move(zortest::MakeReportFixture("elements").Project); });
     // The openings tab frame and its edit dialogs over the house with every element kind, made
     // afresh when each picture is rendered.
     zor::RegisterOpeningShots([] {

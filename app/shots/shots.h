@@ -61,6 +61,9 @@ void RegisterConstructionShots(const std::string& programFolder);
 // shot is taken), in non-rating and in rating mode.
 class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
+// The external-wall content with a wall selected, the screens and the wing-wall dialogs, over the
+// project the factory builds when each picture is rendered.
+void RegisterExternalWallShots(std::function<TProject*()> makeProject);
 // The Thermostat, Occupants, Ventilation and Shading tabs over the program folder's example project
 // (the thermostat switched on), and the pressure-coefficient dialog over its walls.
 void RegisterThermalInputShots(const std::string& programFolder);

@@ -120,6 +120,10 @@ struct ProgramContext {
     bool CustomWindowLibValid = false, CustomRoofWindowLibValid = false;
     std::vector<std::string> ExpiredLibraries;
     bool NewInternalWallPending = false;
+    // The construction-box positions the skylight editor last chose for a skylight with a shaft
+    // and for a roof window, for the next element of that kind; -1 none yet.
+    int gLastSkylightConstructionIndex = -1;
+    int gLastRoofWindowConstructionIndex = -1;
     int NewInternalWallRow = 0;
     bool CtrlClicked = false;
     // Set and read by the hot-water editor pages only.

@@ -1,43 +1,13 @@
 // The Elements tab in the whole program: the example project opened through the main window, the
 // tab clicked, a zone and a type chosen, saved and opened again; and the pending edits of a wall
 // written when the user leaves the tab.
-#include <gtest/gtest.h>
-
-#include <QTabBar>
-#include <QTest>
-
-#include "building/project.h"
-#include "databook/databook.h"
-#include "platform/clipboard.h"
-#include "projectfolder.h"
+#include "elementstabprogram.h"
 #include "wallcontent.h"
 
 using namespace zor;
 
 namespace {
-
-class ElementsTabProgram : public zortest::ProjectFolderTest {
-protected:
-    void Open(const std::string& path) {
-        files.answers.push_back(path);
-        Main().mnuOpenProjectClick(Main().mnuOpenProject);
-        ASSERT_NE(CurrentProject, nullptr);
-        ASSERT_NE(Main().Databook, nullptr);
-    }
-    void ClickTab(int page) {
-        TfrmDatabook& book = *Main().Databook;
-        QTabBar* bar = book.pgcDesign->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(book.TabIndex(page)).center());
-        ASSERT_EQ(book.ActivePage(), page);
-    }
-    TfrmElementsMain& Tab() {
-        auto* tab = Main().Databook->PageAs<TfrmElementsMain>(dpElements);
-        if (!tab) throw std::runtime_error("the Elements tab is not the elements page");
-        return *tab;
-    }
-    ScopedMemoryClipboard clipboard;
-};
-
+using ElementsTabProgram = zortest::ElementsTabProgramTest;
 }  // namespace
 
 TEST_F(ElementsTabProgram, TheChosenZoneAndTypeAreStoredWithTheProject) {

@@ -135,7 +135,7 @@ TEST_F(ElementsPageTest, ChoosingAZoneOrATypeStartsTheListAtItsFirstRow) {
 
     ClickRow(2);
     zortest::ChooseEntry(Heading().cmbElementType, QStringLiteral("Roof"));
-    EXPECT_EQ(dv->LastElementRow, -1);
+    EXPECT_EQ(dv->LastElementRow, 1) << "forgotten, then the roof list opens at its first row";
     EXPECT_EQ(dv->dvLastElementType, etRoofs);
     EXPECT_EQ(dv->dvLastElementZone, b.ZoneNamed("Bedrooms")->boCode);
     EXPECT_EQ(Heading().lblTitle->text(), QStringLiteral("Roof"));

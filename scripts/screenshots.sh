@@ -48,6 +48,9 @@ build/release/app/zorshots "$out"
 # window in the main window's MDI area (report_summary_preview).
 # zorshots also renders the defaults dialog as the defaults command shows it with the example
 # project open (defaults-example-project) and the debug listing of its zones (debug-zones-example-project).
+# zorshots also renders the openings tab frame over the element fixture's walls (openings-windows,
+# openings-doors, openings-louvres) and the edit dialog of each kind (opening-window-dialog,
+# opening-door-dialog, opening-louvre-dialog).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
 # zorshots also renders the Zones tab of the example project with a zone of each infiltration frame

@@ -46,6 +46,8 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject);
 // The element list base over the walls of the program folder's example project, the detail base
 // under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
+// The openings tab frame (windows, doors, opaque louvres) and the edit dialog of each kind.
+void RegisterOpeningShots(std::function<TProject*()> makeProject);
 // The internal walls, floors and ceilings pages over the example project's Living/Kitchen.
 void RegisterPartitionPageShots(const std::string& programFolder);
 // The zone detail's infiltration frames, the simple roof dialog of each shape and the volume

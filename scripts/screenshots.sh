@@ -48,6 +48,9 @@ build/release/app/zorshots "$out"
 # window in the main window's MDI area (report_summary_preview).
 # zorshots also renders the defaults dialog as the defaults command shows it with the example
 # project open (defaults-example-project) and the debug listing of its zones (debug-zones-example-project).
+# zorshots also renders the openings tab frame over the element fixture's walls (openings-windows,
+# openings-doors, openings-louvres) and the edit dialog of each kind (opening-window-dialog,
+# opening-door-dialog, opening-louvre-dialog).
 # zorshots also renders the embodied-CO2 difference dialog after an increase and after a decrease
 # (embodied-difference-increase, embodied-difference-decrease).
 # zorshots also renders the Zones tab of the example project with a zone of each infiltration frame
@@ -57,6 +60,9 @@ build/release/app/zorshots "$out"
 # the postcode selection dialog with the candidates of a site address (multi-postcode-dialog).
 # zorshots also renders the Embodied tab of the example project in non-rating mode: its summary
 # (embodied-summary) and its emission factors with a material shown (embodied-factors).
+# zorshots also renders the Embodied tab's Input page of the example project, the list of each kind
+# the example has and its first input (embodied-input-subfloor, -slab-on-ground, -roof-framing,
+# -floor-framing, -wall-framing, -internal-doors, -window).
 # zorshots also renders the element detail base over two of the example project's walls
 # (element-detail-base), the Elements tab of a variation without zones (elements-tab-no-zones) and
 # the tab in the main window over the example project (elements-tab-example).

@@ -94,23 +94,57 @@ TfrmOpeningDetail::TfrmOpeningDetail(QWidget* parent) : TfrmExternalElement(pare
     lblOpenableType->hide();
     cmbOpenableType->hide();
 
+    // Two columns: the opening's own fields on the left, its place on the wall on the right.
     QGridLayout* g = fieldGrid();
-    g->setRowStretch(8, 0);
-    g->addWidget(lblName, 8, 0);
-    g->addWidget(edtName, 8, 1, 1, 2);
-    g->addWidget(lblWallShadedBy, 4, 4);
-    g->addWidget(edtWallShadedBy, 4, 5, 1, 3);
-    g->addWidget(lblHeadHeight, 5, 4);
-    g->addWidget(spnHeadHeight, 5, 5);
-    g->addWidget(new QLabel(QStringLiteral("mm"), d), 5, 6);
-    g->addWidget(lblHorizontalOffset, 6, 4);
-    g->addWidget(spnHorizontalOffset, 6, 5);
-    g->addWidget(new QLabel(QStringLiteral("mm"), d), 6, 6);
-    g->addWidget(chkWeatherStripped, 7, 4, 1, 2, Qt::AlignLeft);
-    g->addWidget(grpGapSize, 8, 4, 1, 4);
+    auto put = [g](QWidget* w, int row, int col, int rows = 1, int cols = 1, Qt::Alignment align = {}) {
+        g->removeWidget(w);
+        g->addWidget(w, row, col, rows, cols, align);
+    };
+    auto mm = [d] { return new QLabel(QStringLiteral("mm"), d); };
+    put(lblName, 0, 0);
+    put(edtName, 0, 1, 1, 2);
+    put(lblConstruction, 2, 0);
+    put(cmbConstruction, 2, 1, 1, 2);
+    cmbConstruction->setMinimumWidth(200);
+    put(lblHeight, 3, 0);
+    put(spnHeight, 3, 1);
+    put(lblHeightUnit, 3, 2);
+    put(lblLength, 4, 0);
+    put(spnLength, 4, 1);
+    put(lblLengthUnit, 4, 2);
+    put(lblArea, 5, 0);
+    put(spnArea, 5, 1);
+    put(lblAreaUnit, 5, 2);
+    put(lblOpening, 6, 0);
+    put(spnOpening, 6, 1);
+    put(lblOpeningUnit, 6, 2);
+    put(chkInsectScreens, 7, 0, 1, 2, Qt::AlignLeft);
+    put(chkCloseable, 7, 2);
+    put(pnlOpeningIsControlled, 10, 1);
+    put(lblFixedShade, 0, 4);
+    put(cmbFixedShade, 0, 5, 1, 3);
+    g->addWidget(lblWallShadedBy, 1, 4);
+    g->addWidget(edtWallShadedBy, 1, 5, 1, 3);
+    put(lblAzimuth, 2, 4);
+    put(spnAzimuth, 2, 5);
+    put(lblAzimuthUnit, 2, 6);
+    put(lblAzimuthDir, 2, 7);
+    put(lblPitch, 3, 4);
+    put(spnPitch, 3, 5);
+    put(lblPitchUnit, 3, 6);
+    g->addWidget(lblHeadHeight, 4, 4);
+    g->addWidget(spnHeadHeight, 4, 5);
+    lblHeadHeightUnit = mm();
+    g->addWidget(lblHeadHeightUnit, 4, 6);
+    g->addWidget(lblHorizontalOffset, 5, 4);
+    g->addWidget(spnHorizontalOffset, 5, 5);
+    g->addWidget(mm(), 5, 6);
+    g->addWidget(chkWeatherStripped, 6, 4, 1, 2, Qt::AlignLeft);
+    g->addWidget(grpGapSize, 7, 4, 2, 4);
     g->addWidget(lblOpenableType, 9, 4);
     g->addWidget(cmbOpenableType, 9, 5, 1, 3);
-    g->setRowStretch(12, 1);
+    for (int row = 0; row < g->rowCount(); ++row) g->setRowStretch(row, 0);
+    g->setRowStretch(11, 1);
     spnHeadHeight->setFixedWidth(90);
     spnHorizontalOffset->setFixedWidth(90);
 
@@ -141,12 +175,9 @@ TfrmOpeningDetail::TfrmOpeningDetail(QWidget* parent) : TfrmExternalElement(pare
                     if (std::optional<bool> on = MergedCheck(chkWeatherStripped)) SetWeatherStripped(e, *on);
                 },
                 [this](const TElement& e) {
-                    if (chkWeatherStripped->checkState() == Qt::PartiallyChecked) return;
-                    if (chkWeatherStripped->isChecked() != WeatherStripped(e)) {
-                        greyAllowed_ = true;
-                        chkWeatherStripped->setTristate(true);
-                        chkWeatherStripped->setCheckState(Qt::PartiallyChecked);
-                    }
+                    // Grey when they differ; the user's click then leaves grey for good.
+                    MergeCheck(chkWeatherStripped, WeatherStripped(e), false);
+                    if (chkWeatherStripped->checkState() == Qt::PartiallyChecked) greyAllowed_ = true;
                 },
                 [this] {
                     return !SavesWeatherStripping() || chkWeatherStripped->checkState() == Qt::PartiallyChecked;
@@ -304,12 +335,12 @@ TfrmElmWindow::TfrmElmWindow(QWidget* parent) : TfrmOpeningDetail(parent) {
     FillCombo(cmbIndoorCovering, gIndoorCoveringNames.data(), gIndoorCoveringNames.size());
     FillCombo(cmbOutdoorCovering, gOutdoorCoveringNames.data(), gOutdoorCoveringNames.size());
     QGridLayout* g = fieldGrid();
-    g->addWidget(lblWindowType, 9, 0);
-    g->addWidget(cmbWindowType, 9, 1, 1, 2);
-    g->addWidget(lblIndoorCovering, 10, 0);
-    g->addWidget(cmbIndoorCovering, 10, 1, 1, 2);
-    g->addWidget(lblOutdoorCovering, 11, 0);
-    g->addWidget(cmbOutdoorCovering, 11, 1, 1, 2);
+    g->addWidget(lblWindowType, 1, 0);
+    g->addWidget(cmbWindowType, 1, 1, 1, 2);
+    g->addWidget(lblIndoorCovering, 8, 0);
+    g->addWidget(cmbIndoorCovering, 8, 1, 1, 2);
+    g->addWidget(lblOutdoorCovering, 9, 0);
+    g->addWidget(cmbOutdoorCovering, 9, 1, 1, 2);
 
     auto window = [](const TElement& e) -> const TElmWindow& { return static_cast<const TElmWindow&>(e); };
     auto windowMut = [](TElement& e) -> TElmWindow& { return static_cast<TElmWindow&>(e); };
@@ -430,9 +461,10 @@ TfrmElmDoor::TfrmElmDoor(QWidget* parent) : TfrmOpeningDetail(parent) {
     // The head height is kept unless the doors share it; it is not edited here.
     lblHeadHeight->hide();
     spnHeadHeight->hide();
+    lblHeadHeightUnit->hide();
     lblFixedShade->hide();
     cmbFixedShade->hide();
-    resize(582, 250);
+    resize(582, 300);
 }
 
 float TfrmElmDoor::HeadHeight(const TElement& e) const { return static_cast<const TElmDoor&>(e).doHeadHeight; }
@@ -468,10 +500,11 @@ TfrmElmOpaqueLouvre::TfrmElmOpaqueLouvre(QWidget* parent) : TfrmOpeningDetail(pa
     grpDetail->setTitle(QStringLiteral("Common Properties of Selected Opaque Louvres"));
     spnHeadHeight->SetIncrement(1);
     for (QWidget* hidden : {static_cast<QWidget*>(lblHeadHeight), static_cast<QWidget*>(spnHeadHeight),
+                            static_cast<QWidget*>(lblHeadHeightUnit),
                             static_cast<QWidget*>(grpGapSize), static_cast<QWidget*>(chkWeatherStripped),
                             static_cast<QWidget*>(lblFixedShade), static_cast<QWidget*>(cmbFixedShade)})
         hidden->hide();
-    resize(582, 240);
+    resize(582, 265);
 }
 
 float TfrmElmOpaqueLouvre::HeadHeight(const TElement& e) const {

@@ -37,7 +37,7 @@ public:
     int GapIndex() const;
     void SetGapIndex(int index);
 
-    QLabel *lblName, *lblWallShadedBy, *lblHeadHeight, *lblHorizontalOffset;
+    QLabel *lblName, *lblWallShadedBy, *lblHeadHeight, *lblHeadHeightUnit, *lblHorizontalOffset;
     QLineEdit *edtName, *edtWallShadedBy;
     TSpinField *spnHeadHeight, *spnHorizontalOffset;
     QCheckBox* chkWeatherStripped;

@@ -140,12 +140,24 @@ void TfrmOpeningList::CommitRemovals(TElements& Gathered, const TElements& Walls
     }
 }
 
-TElmExternalWall* TfrmOpeningList::OwnWall(const TElement& opening, bool complain) const {
+TElmExternalWall* TfrmOpeningList::WallHolding(int code, int zoneCode, int wallCode) const {
     const TDesignVariation* dv = DesignVariation();
     if (!dv || !dv->Zones) return nullptr;
-    TZone* zone = dv->Zones->getByBoCode(opening.elParentZone, complain);
-    if (!zone || !zone->ExternalWalls) return nullptr;
-    return dynamic_cast<TElmExternalWall*>(zone->ExternalWalls->getByBoCode(ParentWallCode(opening), complain));
+    auto holds = [this, code](TBunObject* item) {
+        auto* wall = static_cast<TElmExternalWall*>(item);
+        return WallOpenings(*wall).getByBoCode(code) ? wall : nullptr;
+    };
+    // The wall the opening names first; an opening whose links went astray is still found.
+    if (TZone* zone = dv->Zones->getByBoCode(zoneCode, false); zone && zone->ExternalWalls)
+        if (TBunObject* wall = zone->ExternalWalls->getByBoCode(wallCode))
+            if (TElmExternalWall* found = holds(wall)) return found;
+    for (TBunObject* zone : *dv->Zones) {
+        const TElmExternalWalls* walls = static_cast<TZone*>(zone)->ExternalWalls.get();
+        if (!walls) continue;
+        for (TBunObject* wall : *walls)
+            if (TElmExternalWall* found = holds(wall)) return found;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,16 +224,9 @@ TElement* TfrmOpeningList::NewOpening(bool refreshRow) {
     auto fresh = std::unique_ptr<TElement>(dynamic_cast<TElement*>(made.release()));
     if (!fresh) throw InternalError("TfrmOpeningList.btnNewClick: not an element");
     // The template is the opening this list made last, wherever it went, as long as it exists.
-    if (lastNewCode_ != -1) {
-        const TElement* Template = nullptr;
-        const TDesignVariation* dv = DesignVariation();
-        for (int z = 0; dv && dv->Zones && !Template && z < dv->Zones->GetCount(); ++z) {
-            const TElmExternalWalls* walls = static_cast<TZone*>(dv->Zones->GetItem(z))->ExternalWalls.get();
-            for (int w = 0; walls && !Template && w < walls->GetCount(); ++w)
-                Template = WallOpenings(*static_cast<TElmExternalWall*>(walls->GetItem(w))).getByBoCode(lastNewCode_, false);
-        }
-        if (Template) TakeTemplate(*fresh, *Template);
-    }
+    if (lastNewCode_ != -1)
+        if (TElmExternalWall* wall = WallHolding(lastNewCode_, -1, -1))
+            TakeTemplate(*fresh, *WallOpenings(*wall).getByBoCode(lastNewCode_, false));
     lastNewCode_ = fresh->boCode;
     TElement* opening = own.Add(std::move(fresh));
     if (Elements != &own) Elements->AddReference(opening);
@@ -244,7 +249,9 @@ void TfrmOpeningList::RemoveSelectedOpenings(bool fromWalls) {
     // Each opening leaves the list (and the grid) before it is freed in its own wall.
     std::vector<std::pair<TElements*, int>> owned;
     for (TElement* opening : SelectedElements()) {
-        TElmExternalWall* wall = (fromWalls && !Elements->OwnsObjects()) ? OwnWall(*opening, false) : nullptr;
+        TElmExternalWall* wall = (fromWalls && !Elements->OwnsObjects())
+                                     ? WallHolding(opening->boCode, opening->elParentZone, ParentWallCode(*opening))
+                                     : nullptr;
         owned.emplace_back(wall ? &WallOpenings(*wall) : nullptr, opening->boCode);
     }
     ClearGrid();
@@ -551,7 +558,7 @@ void TfrmElmDoors::btnNewClick() {
 void TfrmElmDoors::btnEditClick() {
     auto* selected = new TfrmElmDoors(this);
     auto* detail = new TfrmElmDoor(this);
-    RunEditDialog(selected, detail, QStringLiteral("Selected Doors"), 582, 250, 582, 600, 2230);
+    RunEditDialog(selected, detail, QStringLiteral("Selected Doors"), 582, 300, 582, 600, 2230);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -621,7 +628,7 @@ void TfrmElmOpaqueLouvres::btnNewClick() {
 void TfrmElmOpaqueLouvres::btnEditClick() {
     auto* selected = new TfrmElmOpaqueLouvres(this);
     auto* detail = new TfrmElmOpaqueLouvre(this);
-    RunEditDialog(selected, detail, QStringLiteral("Selected Opaque Louvres"), 582, 240, 582, 600, 2240);
+    RunEditDialog(selected, detail, QStringLiteral("Selected Opaque Louvres"), 582, 265, 582, 600, 2240);
 }
 
 }  // namespace zor

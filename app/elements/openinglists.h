@@ -118,8 +118,9 @@ protected:
     virtual int HelpTopic() const { return 2210; }
 
 private:
-    // The window's zone and wall; nullptr when either is missing.
-    TElmExternalWall* OwnWall(const TElement& opening, bool complain) const;
+    // The wall of the variation whose own list holds the opening Code: the wall WallCode of the
+    // zone ZoneCode when it does, else whichever does; nullptr when none does.
+    TElmExternalWall* WallHolding(int Code, int ZoneCode, int WallCode) const;
     // Each selected opening out of the list and, when the list is gathered, out of its own wall.
     void RemoveSelectedOpenings(bool fromWalls);
     bool Gathered() const { return ZoneCode == -1 || !parentWall_; }

@@ -9,6 +9,9 @@
 #include "common/look.h"
 #include "common/marginpanel.h"
 #include "config/globals.h"
+#include "embodied/embodiedconstants.h"
+#include "platform/errors.h"
+#include "platform/paths.h"
 #include "grid/sortgrid.h"
 #include "platform/helprouter.h"
 #include "platform/userinterface.h"
@@ -174,6 +177,22 @@ void TfrmEmbodiedDetail::ReadOnlyLook(QWidget* control) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Base, ClBtnFace());
     control->setPalette(palette);
+}
+
+void TfrmEmbodiedDetail::LoadNotes(QPlainTextEdit* memo, const std::string& fileName) {
+    std::vector<std::string> lines;
+    try {
+        if (fileName.empty())
+            lines.emplace_back("No assumptions");
+        else
+            LoadEmbodiedAssumptions(CheckedJoin(Program().LibraryDirectory, fileName), lines);
+    } catch (const ZorError&) {
+        // Damaged notes leave the memo empty; the figures beside them are sound.
+        lines.clear();
+    }
+    QStringList text;
+    for (const std::string& line : lines) text << QString::fromStdString(line);
+    memo->setPlainText(text.join(QLatin1Char('\n')));
 }
 
 void TfrmEmbodiedDetail::UpdateButtons() {

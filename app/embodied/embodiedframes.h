@@ -5,9 +5,11 @@
 // A detail frame: a group box with Help, Cancel and Apply, Apply and Cancel enabled exactly while
 // it holds unapplied changes, and the apply callback.
 #include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "common/zorbase.h"
 
@@ -91,6 +93,9 @@ protected:
     QHBoxLayout* ButtonRow();
     // A read-only field on the button face.
     static void ReadOnlyLook(QWidget* control);
+    // The assumption notes of the library file of that name into the memo ("No assumptions" without
+    // a name or a file; nothing for a damaged file).
+    static void LoadNotes(QPlainTextEdit* memo, const std::string& fileName);
 
 private:
     int helpContext_;

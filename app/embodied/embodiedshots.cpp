@@ -31,7 +31,8 @@ namespace {
 
 // The Embodied tab over the example project in non-rating mode with the module, on the page given;
 // on the emission factors, the material of that name shown as after a click on its row.
-std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool factors, const std::string& material) {
+std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool factors, const std::string& material,
+                                     int inputKind = -1) {
     Program();
     ScopedRecordingUI quiet;
     const std::string folder = IncludeTrailingPathDelimiter(programFolder);
@@ -71,6 +72,12 @@ std::unique_ptr<QWidget> embodiedTab(const std::string& programFolder, bool fact
                 break;
             }
     }
+    if (inputKind >= 0) {
+        // The Input page with the kind chosen in the heading: its list and its first input.
+        content.pgcEmbodied->setCurrentWidget(content.tbsInput);
+        page->frmEmbodiedHeading->SetInputKind(inputKind);
+        page->frmEmbodiedHeading->cboEmbodiedInputTypeChange();
+    }
     return page;
 }
 
@@ -80,6 +87,15 @@ void RegisterEmbodiedPageShots(const std::string& programFolder) {
     RegisterShot("embodied-summary", [programFolder] { return embodiedTab(programFolder, false, ""); });
     RegisterShot("embodied-factors",
                  [programFolder] { return embodiedTab(programFolder, true, "Timber (Softwood)"); });
+    // The kinds the example has inputs of (no staircase on one level, no "Other" from the take-off).
+    static constexpr std::pair<const char*, int> inputShots[] = {
+        {"subfloor", eitFoundationSubfloor}, {"slab-on-ground", eitFoundationSlabOnground},
+        {"roof-framing", eitRoofFraming},    {"floor-framing", eitFloorFraming},
+        {"wall-framing", eitWallFraming},    {"internal-doors", eitDoorInternal},
+        {"window", eitWindow}};
+    for (const auto& [name, kind] : inputShots)
+        RegisterShot(std::string("embodied-input-") + name,
+                     [programFolder, kind = kind] { return embodiedTab(programFolder, false, "", kind); });
 }
 
 }  // namespace zor

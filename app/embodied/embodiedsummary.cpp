@@ -177,21 +177,8 @@ TfrmEmbodiedSummary::TfrmEmbodiedSummary(QWidget* parent)
 }
 
 void TfrmEmbodiedSummary::LoadNotice() {
-    std::vector<std::string> lines;
     const ProgramContext& p = Program();
-    const std::string name = p.ConfigLibrary ? p.ConfigLibrary->libEmbodiedImportantNoticeFile : std::string();
-    try {
-        if (name.empty())
-            lines.emplace_back("No assumptions");
-        else
-            LoadEmbodiedAssumptions(CheckedJoin(p.LibraryDirectory, name), lines);
-    } catch (const ZorError&) {
-        // A damaged notice leaves the memo empty; the figures beside it are sound.
-        lines.clear();
-    }
-    QStringList text;
-    for (const std::string& line : lines) text << ToQ(line);
-    memoAssumptions->setPlainText(text.join(QLatin1Char('\n')));
+    LoadNotes(memoAssumptions, p.ConfigLibrary ? p.ConfigLibrary->libEmbodiedImportantNoticeFile : std::string());
 }
 
 void TfrmEmbodiedSummary::LoadData(TEmbodied* material) {

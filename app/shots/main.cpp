@@ -100,6 +100,13 @@ int main(int argc, char** argv) {
     zor::RegisterLightingPageShots([] { return std::move(zortest::MakeReportFixture("modules").Project); });
     // The Roof content over the house with every element kind, made when its pictures are rendered.
     zor::RegisterRoofPageShots([] { return std::move(zortest::MakeReportFixture("elements").Project); });
+    // The openings tab frame and its edit dialogs over the house with every element kind, made
+    // afresh when each picture is rendered.
+    zor::RegisterOpeningShots([] {
+        static zortest::ReportFixture openings;
+        openings = zortest::MakeReportFixture("elements");
+        return openings.Project.get();
+    });
     // After the tabs above: making the fixture starts the program state afresh with its own materials.
     zor::RegisterConstructionEditorShots(
         [] {

@@ -36,7 +36,8 @@ void RegisterEmbodiedShots();
 // The project page filled from the program folder's example project; the postcode selection dialog.
 void RegisterProjectPageShots(const std::string& programFolder);
 // The Embodied tab over the program folder's example project (non-rating, with the module): its
-// summary (embodied-summary) and its emission factors with a material shown (embodied-factors).
+// summary (embodied-summary), its emission factors with a material shown (embodied-factors) and
+// its Input page on each kind the example has (embodied-input-<kind>).
 void RegisterEmbodiedPageShots(const std::string& programFolder);
 // The Water tab on each of its five tabs, over the project the factory builds when the picture is
 // rendered (water-occupants, water-watersource, water-indoor, water-outdoor, water-stormwater).
@@ -45,6 +46,8 @@ void RegisterWaterPageShots(std::function<TProject*()> makeProject);
 // The element list base over the walls of the program folder's example project, the detail base
 // under two of them; the Elements tab without zones and over the example project.
 void RegisterElementListShots(const std::string& programFolder);
+// The openings tab frame (windows, doors, opaque louvres) and the edit dialog of each kind.
+void RegisterOpeningShots(std::function<TProject*()> makeProject);
 // The internal walls, floors and ceilings pages over the example project's Living/Kitchen.
 void RegisterPartitionPageShots(const std::string& programFolder);
 // The zone detail's infiltration frames, the simple roof dialog of each shape and the volume

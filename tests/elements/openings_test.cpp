@@ -333,6 +333,18 @@ TEST_F(OpeningsTest, CutFromAListGatheredFromTwoWallsRemovesEachWindowFromItsOwn
     EXPECT_EQ(changed, 2);
 }
 
+TEST_F(OpeningsTest, ADeleteFromAGatheredListFreesAWindowWhoseWallLinkWentAstrayFromTheWallHoldingIt) {
+    WindowOf(bedroomsS, 0)->wiParentWall = -1;
+    Show(0, bedrooms->boCode, {bedroomsN, bedroomsS});
+    EXPECT_EQ(Cell(Windows(), TfrmElmWindows::colWall, 2), "-1");
+    recording.ui.answers.push_back(mrYes);
+    Click(Windows(), 2);
+    Press(Windows().btnDelete);
+    EXPECT_EQ(bedroomsS->Windows->GetCount(), 0);
+    EXPECT_EQ(bedroomsN->Windows->GetCount(), 1);
+    EXPECT_EQ(gathered->GetCount(), 1);
+}
+
 TEST_F(OpeningsTest, PasteWhileEveryZoneIsShownTakesTheZoneOfTheWallsList) {
     Show(0, living->boCode, {livingN});
     Click(Windows(), 1);
@@ -544,6 +556,33 @@ TEST_F(OpeningsTest, WeatherStrippingClearsAndDisablesTheGapAndUncheckingSelects
     EXPECT_TRUE(w->wiWeatherStripped);
     EXPECT_EQ(w->wiGapSize, gsLarge) << "a weather-stripped window keeps its stored gap";
     EXPECT_EQ(Cell(Windows(), TfrmElmWindows::colGapSize, 1), "");
+}
+
+TEST_F(OpeningsTest, AClickTakesTheGreyWeatherStrippingOutOfGreyAndLeavesEachGapAlone) {
+    TElmWindow* n = WindowOf(bedroomsN, 0);
+    TElmWindow* s = WindowOf(bedroomsS, 0);
+    n->wiWeatherStripped = true;
+    n->wiGapSize = gsSmall;
+    s->wiWeatherStripped = false;
+    s->wiGapSize = gsLarge;
+    Show(0, bedrooms->boCode, {bedroomsN, bedroomsS});
+    Press(Windows().btnSelectAll);
+    Edit(Windows(), [&](TfrmElmWindowDlg& d) {
+        auto& detail = DetailOf<TfrmElmWindow>(d);
+        ASSERT_EQ(detail.chkWeatherStripped->checkState(), Qt::PartiallyChecked);
+        Press(detail.chkWeatherStripped);
+        EXPECT_EQ(detail.chkWeatherStripped->checkState(), Qt::Checked);
+        EXPECT_FALSE(detail.grpGapSize->isEnabled());
+        Press(detail.chkWeatherStripped);
+        EXPECT_EQ(detail.chkWeatherStripped->checkState(), Qt::Unchecked) << "grey does not come back";
+        EXPECT_TRUE(detail.grpGapSize->isEnabled());
+        EXPECT_EQ(detail.GapIndex(), -1);
+        Ok(d);
+    });
+    EXPECT_FALSE(n->wiWeatherStripped);
+    EXPECT_FALSE(s->wiWeatherStripped);
+    EXPECT_EQ(n->wiGapSize, gsSmall) << "no gap chosen: each keeps its own";
+    EXPECT_EQ(s->wiGapSize, gsLarge);
 }
 
 TEST_F(OpeningsTest, TheFixedShadeNeverOffersTheWallsOwnSchemeWhichWallShadedByShows) {

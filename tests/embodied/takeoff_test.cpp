@@ -363,58 +363,6 @@ TEST_F(Takeoff, EachVariationIsValuedOnItsOwnBuilding) {
     EXPECT_FLOAT_EQ(box->CalcEmbodiedTotal(), CalcEmbodiedTotal(*box));
 }
 
-// ---- The two-storey house ----
-
-// "Living" (Living) on a slab, "Bedroom Wing" (0.6 m up) over "Sub-floor", "Upstairs" over Living,
-// "Roof Space" over Upstairs and the wing; brick veneer below, weatherboard above; eaves of
-// 0.45 m on three walls; windows of two constructions.
-void BuildTwoStoreyHouse(zortest::HouseBuilder& b, TDesignVariation& dv) {
-    TZone& living = *b.Zone("Living", ztLiving, 48, 2.7f, 0.0f);
-    TZone& wing = *b.Zone("Bedroom Wing", ztBedroom, 40, 2.4f, 0.6f);
-    TZone& subfloor = *b.Zone("Sub-floor", ztSubfloor, 40, 0.6f, 0.0f);
-    TZone& upstairs = *b.Zone("Upstairs", ztBedroom, 48, 2.4f, 2.7f);
-    TZone& roof = *b.Zone("Roof Space", ztRoofspace, 88, 1.5f, 5.1f);
-    TShading* eaves = static_cast<TShading*>(dv.Shadings->Add(dv.Shadings->NewItem(true)));
-    eaves->shEavesProjection = 0.45f;
-
-    b.Window(*b.Wall(living, "Living N", 8, 2.7f, 0, kBrick), "Living N window", 2.4f, 1.5f, kDoubleLowE);
-    b.Door(*b.Wall(living, "Living S", 8, 2.7f, 180, kBrick), "Living S door", 0.9f, 2.1f, kDoor);
-    b.Wall(living, "Living W", 6, 2.7f, 270, kBrick);
-    TElmExternalWall& wingE = *b.Wall(wing, "Wing E", 8, 2.4f, 90, kWeatherboard);
-    wingE.exFixedShade = eaves->boCode;
-    b.Window(wingE, "Wing E window", 1.2f, 1.2f, kSingleClear);
-    b.Wall(wing, "Wing N", 5, 2.4f, 0, kWeatherboard);
-    b.Wall(wing, "Wing S", 5, 2.4f, 180, kWeatherboard);
-    TElmExternalWall& upN = *b.Wall(upstairs, "Upstairs N", 8, 2.4f, 0, kWeatherboard);
-    upN.exFixedShade = eaves->boCode;
-    b.Window(upN, "Upstairs N window", 2.4f, 1.2f, kDoubleLowE);
-    TElmExternalWall& upS = *b.Wall(upstairs, "Upstairs S", 8, 2.4f, 180, kWeatherboard);
-    upS.exFixedShade = eaves->boCode;
-    b.Window(upS, "Upstairs S window", 1.5f, 1.2f, kSingleClear);
-    b.Wall(upstairs, "Upstairs E", 6, 2.4f, 90, kWeatherboard);
-    b.Wall(upstairs, "Upstairs W", 6, 2.4f, 270, kWeatherboard);
-    b.Wall(subfloor, "Sub-floor E", 8, 0.6f, 90, kBrick);
-    b.Wall(subfloor, "Sub-floor N", 5, 0.6f, 0, kBrick);
-    b.Wall(subfloor, "Sub-floor S", 5, 0.6f, 180, kBrick);
-
-    b.InternalWall("Living|Wing", living.boCode, wing.boCode, 8, 2.7f, kBrickInternal);
-    b.InternalWall("Upstairs within", upstairs.boCode, pzCurrent, 4, 2.4f, kStud);
-    b.FloorCeiling("Living slab", living.boCode, pzGround, 48, kSlab);
-    b.FloorCeiling("Wing floor", wing.boCode, subfloor.boCode, 40, kTimberFloor);
-    b.FloorCeiling("Sub-floor ground", subfloor.boCode, pzGround, 40, kSlab);
-    b.FloorCeiling("Upstairs floor", upstairs.boCode, living.boCode, 48, kTimberFloor);
-    b.FloorCeiling("Upstairs ceiling", roof.boCode, upstairs.boCode, 48, kCeiling);
-    b.FloorCeiling("Wing ceiling", roof.boCode, wing.boCode, 40, kCeiling);
-    b.Roof(roof, "Roof N", 50, 0, 23, kTiledRoof);
-    b.Roof(roof, "Roof S", 50, 180, 23, kTiledRoof);
-    // As the editors enter them: each floor in the zone above it, each ceiling under a roof space
-    // in the zone below it, so that their constructions are in use.
-    for (TBunObject* item : *dv.FloorCeilings) {
-        auto& e = *static_cast<TElmFloorCeiling*>(item);
-        e.elParentZone = e.AdjZoneA == roof.boCode ? e.AdjZoneB : e.AdjZoneA;
-    }
-}
-
 std::string Fixed(double value, int decimals = 4) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -474,7 +422,7 @@ std::string Listing(TDesignVariation& dv) {
 
 TEST_F(Takeoff, TheTwoStoreyHouseMatchesItsHandCheckedListing) {
     zortest::HouseBuilder b = Builder();
-    BuildTwoStoreyHouse(b, *dv);
+    zortest::BuildTwoStoreyHouse(b);
     CalcEmbodiedInputs(*dv);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Subfloor*", "SlabOnGround*", "Roof Framing*", "Floor Framing*",
                                                   "Floor Framing*", "Wall Framing*", "Door Internal*", "Staircase*",
@@ -541,7 +489,7 @@ TEST_F(Takeoff, TheTwoStoreyHouseMatchesItsHandCheckedListing) {
 
 TEST_F(Takeoff, TheSummaryAttributesInputsToMaterialsAndWindowRows) {
     zortest::HouseBuilder b = Builder();
-    BuildTwoStoreyHouse(b, *dv);
+    zortest::BuildTwoStoreyHouse(b);
     CalcEmbodiedInputs(*dv);
     TEmbodiedWindowDatas& rows = *EmbodiedWindowDatasOf(*dv);
     CalcEmbodiedMaterialTotals(*dv, *materials, 0);

@@ -99,6 +99,7 @@ build/release/app/zorshots "$out"
 # two (wing-walls-dialog).
 # zorshots also renders the Constructions tab in the main window over the example project, on its
 # external walls (constructions-tab-example).
+# And the Constructions tab on each type over the "constructions" report fixture (constructions-tab-<type>).
 # zorshots also renders the partition pages over the example project's Living/Kitchen:
 # elements-internal-walls, elements-floors and elements-ceilings.
 # zorshots also renders the Thermostat, Occupants, Ventilation and Shading tabs over the example

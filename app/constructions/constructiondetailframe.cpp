@@ -307,8 +307,8 @@ void TfrmCnsExternal::LimitFixingLayerNo(int Count) {
 
 void TfrmCnsExternal::setupMisc() {
     LoadingScope loading;
-    if (FillColours(cmbColourExternal, Colours(true))) spnSolarAbsorptanceExternal->SetValue(50);
-    if (FillColours(cmbColourInternal, Colours(false))) spnSolarAbsorptanceInternal->SetValue(50);
+    if (FillColours(cmbColourExternal, SurfaceColours(true))) spnSolarAbsorptanceExternal->SetValue(50);
+    if (FillColours(cmbColourInternal, SurfaceColours(false))) spnSolarAbsorptanceInternal->SetValue(50);
     const int n = ListCount();
     for (QWidget* w : {static_cast<QWidget*>(cmbColourExternal), static_cast<QWidget*>(cmbColourInternal),
                        static_cast<QWidget*>(spnSolarAbsorptanceExternal),
@@ -319,8 +319,8 @@ void TfrmCnsExternal::setupMisc() {
             DisableControls(w);
     }
     if (n == 0) {
-        if (const TColourList* c = Colours(true)) cmbColourExternal->setCurrentIndex(c->IndexOf(NotSpecified));
-        if (const TColourList* c = Colours(false)) cmbColourInternal->setCurrentIndex(c->IndexOf(NotSpecified));
+        if (const TColourList* c = SurfaceColours(true)) cmbColourExternal->setCurrentIndex(c->IndexOf(NotSpecified));
+        if (const TColourList* c = SurfaceColours(false)) cmbColourInternal->setCurrentIndex(c->IndexOf(NotSpecified));
         spnSolarAbsorptanceExternal->SetValue(50);
         spnSolarAbsorptanceInternal->SetValue(50);
     }
@@ -353,14 +353,22 @@ void TfrmCnsExternal::ShowEmissivity() {
     }
 }
 
-void TfrmCnsExternal::LoadDetail(TConstruction& Construction) {
+TfrmCnsExternal::SurfaceFields TfrmCnsExternal::Surfaces(TConstruction& Construction) {
     auto& c = dynamic_cast<TCnsExternal&>(Construction);
+    return {&c.ecColourExternal, &c.ecAbsorptanceExternal, &c.ecColourInternal, &c.ecAbsorptanceInternal,
+            &c.ecEmissivity};
+}
+
+const TColourList* TfrmCnsExternal::SurfaceColours(bool FirstBox) const { return Colours(FirstBox); }
+
+void TfrmCnsExternal::LoadDetail(TConstruction& c) {
+    const SurfaceFields s = Surfaces(c);
     const bool first = FirstSelected();
-    MergeSpin(spnSolarAbsorptanceExternal, c.ecAbsorptanceExternal, first);
-    MergeCombo(cmbColourExternal, c.ecColourExternal, first);
-    MergeSpin(spnSolarAbsorptanceInternal, c.ecAbsorptanceInternal, first);
-    MergeCombo(cmbColourInternal, c.ecColourInternal, first);
-    MergeSpin(spnEmissivity, c.ecEmissivity, first);
+    MergeSpin(spnSolarAbsorptanceExternal, *s.Absorptance1, first);
+    MergeCombo(cmbColourExternal, *s.Colour1, first);
+    MergeSpin(spnSolarAbsorptanceInternal, *s.Absorptance2, first);
+    MergeCombo(cmbColourInternal, *s.Colour2, first);
+    if (s.Emissivity) MergeSpin(spnEmissivity, *s.Emissivity, first);
     ShowEmissivity();
     if (!NonRatingMode()) {
         // No fixings in a rating.
@@ -380,13 +388,13 @@ void TfrmCnsExternal::LoadDetail(TConstruction& Construction) {
     MergeSpin(spnCrossSectionArea, c.coFixingCrossSectionArea, first);
 }
 
-void TfrmCnsExternal::saveDetail(TConstruction& Construction) {
-    auto& c = dynamic_cast<TCnsExternal&>(Construction);
-    if (std::optional<int> colour = MergedCombo(cmbColourExternal)) c.ecColourExternal = *colour;
-    if (!spnSolarAbsorptanceExternal->IsBlank()) c.ecAbsorptanceExternal = Rounded(spnSolarAbsorptanceExternal->Value());
-    if (std::optional<int> colour = MergedCombo(cmbColourInternal)) c.ecColourInternal = *colour;
-    if (!spnSolarAbsorptanceInternal->IsBlank()) c.ecAbsorptanceInternal = Rounded(spnSolarAbsorptanceInternal->Value());
-    if (!spnEmissivity->IsBlank()) c.ecEmissivity = static_cast<float>(spnEmissivity->Value());
+void TfrmCnsExternal::saveDetail(TConstruction& c) {
+    const SurfaceFields s = Surfaces(c);
+    if (std::optional<int> colour = MergedCombo(cmbColourExternal)) *s.Colour1 = *colour;
+    if (!spnSolarAbsorptanceExternal->IsBlank()) *s.Absorptance1 = Rounded(spnSolarAbsorptanceExternal->Value());
+    if (std::optional<int> colour = MergedCombo(cmbColourInternal)) *s.Colour2 = *colour;
+    if (!spnSolarAbsorptanceInternal->IsBlank()) *s.Absorptance2 = Rounded(spnSolarAbsorptanceInternal->Value());
+    if (s.Emissivity && !spnEmissivity->IsBlank()) *s.Emissivity = static_cast<float>(spnEmissivity->Value());
 
     const bool cleared = fixingCleared_;
     // Cleared fixing data store as none; merged ones only where the field shows a value.
@@ -411,7 +419,7 @@ void TfrmCnsExternal::saveDetail(TConstruction& Construction) {
 
 void TfrmCnsExternal::cmbColourExternalChange() {
     const int index = cmbColourExternal->currentIndex();
-    const TColourList* colours = Colours(true);
+    const TColourList* colours = SurfaceColours(true);
     if (colours && index >= 0 && index < colours->Count())
         spnSolarAbsorptanceExternal->SetValue(colours->At(index).object);
     ShowEmissivity();
@@ -420,7 +428,7 @@ void TfrmCnsExternal::cmbColourExternalChange() {
 
 void TfrmCnsExternal::cmbColourInternalChange() {
     const int index = cmbColourInternal->currentIndex();
-    const TColourList* colours = Colours(false);
+    const TColourList* colours = SurfaceColours(false);
     if (colours && index >= 0 && index < colours->Count())
         spnSolarAbsorptanceInternal->SetValue(colours->At(index).object);
     ShowEmissivity();

@@ -30,6 +30,7 @@
 #include "constructions/construction.h"
 #include "constructions/layergrid.h"
 #include "databook/editorhost.h"
+#include "reference/colours.h"
 #include "sortgrid.h"
 
 namespace zor {
@@ -83,7 +84,7 @@ protected:
     // An edit by the user: the changed flag, the results invalidated, the content told.
     void DataWasChanged();
     // Enter in a control: the content applies at once.
-    void EnterPressed();
+    virtual void EnterPressed();
     bool FirstSelected() const { return firstSelected_; }
     int CurrentIndex() const { return currentIndex_; }
     EditorHost& Host() const { return host_ ? *host_ : DetachedEditorHost(); }
@@ -144,6 +145,19 @@ public:
     TSpinField* spnNoPerSqM;
     TSpinField* spnCrossSectionArea;
     QComboBox* cmbFixingMaterial;
+
+protected:
+    // The colour and absorptance members of a construction's two surfaces, in box order, and its
+    // emissivity (none for a kind without one); the colour list of each box.
+    struct SurfaceFields {
+        int* Colour1;
+        int* Absorptance1;
+        int* Colour2;
+        int* Absorptance2;
+        float* Emissivity;
+    };
+    virtual SurfaceFields Surfaces(TConstruction& Construction);
+    virtual const TColourList* SurfaceColours(bool FirstBox) const;
 
 private:
     void cmbColourExternalChange();

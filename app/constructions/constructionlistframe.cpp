@@ -464,11 +464,27 @@ TfrmCnsExternals::TfrmCnsExternals(QWidget* parent) : TfrmConstructions(parent) 
     setObjectName(QStringLiteral("frmCnsExternals"));
 }
 
-void TfrmCnsExternals::NewConstruction(const std::string& Name) {
-    auto c = TCnsExternal::make(ConstructionList(), true);
+std::unique_ptr<TConstruction> TfrmCnsExternals::MakeConstruction() {
+    return TCnsExternal::make(ConstructionList(), true);
+}
+
+void TfrmCnsExternals::AddNewConstruction(std::unique_ptr<TConstruction> c, const std::string& Name, int Material,
+                                          int Thickness) {
     c->boName = Name;
     c->ConstructionType = ConstructionType();
     c->coNumLayers = 1;
+    c->LayerMaterial(1) = Material;
+    c->LayerThickness(1) = Thickness;
+    if (TConstructionLayer* layer = c->Layer(1)) {
+        layer->clMaterial = Material;
+        layer->clThickness = Thickness;
+    }
+    TConstruction* added = ConstructionList()->AddConstruction(std::move(c));
+    ShowAddedConstruction(*added);
+}
+
+void TfrmCnsExternals::NewConstruction(const std::string& Name) {
+    auto c = TCnsExternal::make(ConstructionList(), true);
     int material = 1, thickness = 200;
     float emissivity = 1.0f;
     if (ConstructionType() == ctDoor) {
@@ -476,20 +492,13 @@ void TfrmCnsExternals::NewConstruction(const std::string& Name) {
     } else if (ConstructionType() == ctRoof) {
         material = 39, thickness = 19, emissivity = 0.9f;
     }
-    c->LayerMaterial(1) = material;
-    c->LayerThickness(1) = thickness;
-    if (TConstructionLayer* layer = c->Layer(1)) {
-        layer->clMaterial = material;
-        layer->clThickness = thickness;
-    }
     c->ecEmissivity = emissivity;
-    TConstruction* added = ConstructionList()->AddConstruction(std::move(c));
-    ShowAddedConstruction(*added);
+    AddNewConstruction(std::move(c), Name, material, thickness);
 }
 
 void TfrmCnsExternals::DuplicateConstruction(int Row, const std::string& Name) {
     TConstruction* source = ConstructionList()->GetConstruction(Row - 1);
-    auto c = TCnsExternal::make(ConstructionList(), true);
+    std::unique_ptr<TConstruction> c = MakeConstruction();
     c->CopyFrom(*source, true);
     c->boName = Name;
     // Data-check messages name the construction by its type.

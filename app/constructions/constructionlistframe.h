@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/zorbase.h"
@@ -162,6 +163,13 @@ public:
     void grdMasterRowSelected() override;
     // Called after the selected rows changed (the content disables Apply and Cancel).
     std::function<void()> OnRowSelected;
+
+protected:
+    // An initialised construction of the kind the list holds.
+    virtual std::unique_ptr<TConstruction> MakeConstruction();
+    // A new construction of the list's type with one layer, added and shown.
+    void AddNewConstruction(std::unique_ptr<TConstruction> Construction, const std::string& Name, int Material,
+                            int Thickness);
 };
 
 }  // namespace zor

@@ -16,15 +16,19 @@ namespace {
 constexpr int DetailHeight = 363;
 }
 
-TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent(QWidget* parent) : TfrmConstructionsContent(parent) {
+TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent(QWidget* parent)
+    : TfrmCnsExternalWallsContent(parent, new TfrmCnsExternals, new TfrmCnsExternal) {}
+
+TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent(QWidget* parent, TfrmCnsExternals* List,
+                                                         TfrmCnsExternal* Detail)
+    : TfrmConstructionsContent(parent), list_(List), detail_(Detail) {
     setObjectName(QStringLiteral("frmCnsExternalWallsContent"));
     auto* master = new QVBoxLayout(pnlMaster);
     master->setContentsMargins(0, 0, 0, 0);
-    list_ = new TfrmCnsExternals(pnlMaster);
+    list_->setParent(pnlMaster);
     master->addWidget(list_);
     list_->OnRowSelected = [this] { DisableApplyCancel(); };
 
-    detail_ = new TfrmCnsExternal;
     detail_->SetEnterCallback([this] { ApplyNow(); });
     detail_->SetChangeCallback([this] { EnableApplyCancel(); });
 

@@ -49,6 +49,8 @@ public:
     static TfrmConstructionsContent* Make(QWidget* parent) { return new TfrmCnsExternalWallsContent(parent); }
 
 protected:
+    // A content over another kind of opaque list and detail (the two-sided ones), which it owns.
+    TfrmCnsExternalWallsContent(QWidget* parent, TfrmCnsExternals* List, TfrmCnsExternal* Detail);
     // The variation's list this content edits.
     virtual TConstructions* ShownList() const;
 

@@ -199,9 +199,11 @@ TFrmConstructionLayersNonGlazing::TFrmConstructionLayersNonGlazing(QWidget* pare
     connect(btnInsertAbove, &QPushButton::clicked, this, [this] { btnInsertAboveClick(); });
     connect(btnInsertBelow, &QPushButton::clicked, this, [this] { btnInsertBelowClick(); });
     connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-    InstallEnterApplies(c, [this] {
-        if (onApplyRequest_) onApplyRequest_();
-    });
+    // The grid handles Enter itself unless an in-place editor is open, so it asks for Apply on its own.
+    for (QWidget* scope : {c, static_cast<QWidget*>(sgConstructionLayers)})
+        InstallEnterApplies(scope, [this] {
+            if (onApplyRequest_) onApplyRequest_();
+        });
 
     ClearGrid();
     ShowBridgingColumns();
@@ -397,26 +399,29 @@ void TFrmConstructionLayersNonGlazing::LoadMaterialLayers(TConstruction& c) {
     }
 }
 
+void ApplyDescription(TConstructions& List, TConstruction& c, QLineEdit* Description) {
+    // Another construction's name asks for a new one.
+    const std::string text = Description->text().toStdString();
+    if (text == "(Multi-selected)" || text == c.boName) return;
+    std::vector<std::string> names;
+    for (int i = 0; i < List.GetCount(); ++i) names.push_back(List.GetConstruction(i)->boName);
+    if (std::find(names.begin(), names.end(), text) == names.end()) {
+        c.boName = text;
+        return;
+    }
+    const int own = List.IndexOf(&c);
+    if (own >= 0) names.erase(names.begin() + own);
+    std::string answer = text;
+    AskNewName(answer, "Construction description", names);
+    if (!answer.empty()) c.boName = answer;
+    LoadingScope loading;
+    Description->setText(QString::fromStdString(c.boName));
+}
+
 void TFrmConstructionLayersNonGlazing::SaveMaterialLayers(TConstruction& c) {
     if (Program().IsLoading) return;
     inserted_.erase(c.boCode);
-    // The description: another construction's name asks for a new one.
-    const std::string text = edtDescription->text().toStdString();
-    if (text != "(Multi-selected)" && text != c.boName) {
-        std::vector<std::string> names;
-        for (int i = 0; i < list_->GetCount(); ++i) names.push_back(list_->GetConstruction(i)->boName);
-        if (std::find(names.begin(), names.end(), text) == names.end()) {
-            c.boName = text;
-        } else {
-            const int own = list_->IndexOf(&c);
-            if (own >= 0) names.erase(names.begin() + own);
-            std::string answer = text;
-            AskNewName(answer, "Construction description", names);
-            if (!answer.empty()) c.boName = answer;
-            LoadingScope loading;
-            edtDescription->setText(QString::fromStdString(c.boName));
-        }
-    }
+    ApplyDescription(*list_, c, edtDescription);
     // The grid shows layers for one construction only: with several selected it holds one empty
     // row, which is no layer list to store into the first of them.
     if (selectedListCount() != 1) return;

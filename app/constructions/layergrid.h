@@ -62,6 +62,10 @@ struct LayerBridging {
     void WriteTo(TConstructionLayer& Layer) const;
 };
 
+// The description edit's text as the construction's name, when it is neither "(Multi-selected)" nor
+// the name already; another construction's name of the list asks for a new one.
+void ApplyDescription(TConstructions& List, TConstruction& Construction, QLineEdit* Description);
+
 class TFrmConstructionLayersNonGlazing : public TfrmZorBase {
     Q_OBJECT
 public:

@@ -123,6 +123,11 @@ int main(int argc, char** argv) {
             return static_cast<zor::TConstructions*>(zor::CurrentDV()->ExternalWallConstructions());
         },
         "Fibre cement on steel frame");
+    // The Constructions tab on every type, over the same fixture's house of every construction type.
+    zor::RegisterConstructionTypeShots([] {
+        static zortest::ReportFixture house = zortest::MakeReportFixture("constructions");
+        return house.Project.get();
+    });
 
     if (argc > 1 && std::strcmp(argv[1], "--list") == 0) {
         for (const zor::Shot& shot : zor::Shots()) std::cout << shot.name << '\n';

@@ -62,6 +62,8 @@ void RegisterConstructionShots(const std::string& programFolder);
 // shot is taken), in non-rating and in rating mode.
 class TConstructions;
 void RegisterConstructionEditorShots(std::function<TConstructions*()> externalWalls, const std::string& wallName);
+// The Constructions tab on each construction type, over the project given.
+void RegisterConstructionTypeShots(std::function<TProject*()> project);
 // The external-wall content with a wall selected, the screens and the wing-wall dialogs, over the
 // project the factory builds when each picture is rendered.
 void RegisterExternalWallShots(std::function<TProject*()> makeProject);

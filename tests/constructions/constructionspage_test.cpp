@@ -123,13 +123,14 @@ TEST_F(ConstructionsPage, TheTypeDropDownAppliesButALayerErrorDoesNotStopTheChan
     EXPECT_FALSE(Page().Content(ctExternalWall)->isVisible());
     EXPECT_TRUE(Content().isVisible());
 
-    // A type whose content is not there yet shows none.
+    // A glazed type shows its own content and never refuses.
     ChooseType(QStringLiteral("Skylight"));
     EXPECT_EQ(Page().frmHeading->lblTitle->text(), QStringLiteral("Skylight Constructions"));
-    EXPECT_EQ(Page().CurrentContent(), nullptr);
+    ASSERT_NE(Page().CurrentContent(), nullptr);
+    EXPECT_EQ(Page().CurrentContent(), Page().Content(ctSkylight));
     EXPECT_FALSE(Page().Content(ctDoor)->isVisible());
     ClickTab(dpZones);
-    EXPECT_EQ(ActivePage(), dpZones) << "a type without content never refuses";
+    EXPECT_EQ(ActivePage(), dpZones) << "a glazed type never refuses";
 }
 
 TEST_F(ConstructionsPage, ARatingModeToggleReloadsTheDetailAndTheLayers) {

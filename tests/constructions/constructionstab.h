@@ -1,8 +1,8 @@
 #pragma once
 // The Constructions tab in the main window's data book, on a private program folder: projects are
 // opened through the File menu, the tab is clicked, and the page, its external-wall content and the
-// content's frames are reached through the page. Door and roof contents are the external-wall
-// content over their own lists, as the later contents of those types are built.
+// content's frames are reached through the page (door and roof contents are the external-wall
+// content over their own lists).
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -28,35 +28,13 @@
 
 namespace zortest {
 
-class DoorContent : public zor::TfrmCnsExternalWallsContent {
-public:
-    using TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent;
-    static zor::TfrmConstructionsContent* Make(QWidget* parent) { return new DoorContent(parent); }
-
-protected:
-    zor::TConstructions* ShownList() const override { return Variation ? Variation->DoorConstructions() : nullptr; }
-};
-
-class RoofContent : public zor::TfrmCnsExternalWallsContent {
-public:
-    using TfrmCnsExternalWallsContent::TfrmCnsExternalWallsContent;
-    static zor::TfrmConstructionsContent* Make(QWidget* parent) { return new RoofContent(parent); }
-
-protected:
-    zor::TConstructions* ShownList() const override { return Variation ? Variation->RoofConstructions() : nullptr; }
-};
-
 class ConstructionsTab : public ProjectFolderTest {
 protected:
     ConstructionsTab() {
         zor::Program().ProjectFeedback = false;
-        zor::RegisterConstructionsContent(zor::ctDoor, DoorContent::Make);
-        zor::RegisterConstructionsContent(zor::ctRoof, RoofContent::Make);
     }
     ~ConstructionsTab() override {
         window.reset();
-        zor::RegisterConstructionsContent(zor::ctDoor, nullptr);
-        zor::RegisterConstructionsContent(zor::ctRoof, nullptr);
         zor::Program().ProjectFeedback = true;
     }
 

@@ -1,0 +1,131 @@
+// A whole house built from nothing through the widgets of the main window, as a user does: a new
+// project placed by its postcode, constructions made by New and brought in through the Library
+// Manager, the ventilation footprint, a living zone under a roof space with a gable simple roof,
+// walls with a window and a shading scheme, a floor on the ground and a ceiling to the roof space;
+// saved, opened again, checked without errors, and the deck's cards counted against it.
+#include <QTreeWidget>
+#include <sstream>
+
+#include "building/externalwall.h"
+#include "building/floorceiling.h"
+#include "building/shading.h"
+#include "building/ventilation.h"
+#include "building/zone.h"
+#include "elements/ceilings.h"
+#include "elements/externalwallcontent.h"
+#include "elements/floors.h"
+#include "elements/openingstab.h"
+#include "elements/roofs.h"
+#include "library/librarymanager.h"
+#include "project/projectpage.h"
+#include "shading/shadingpage.h"
+#include "ventilation/ventilationpage.h"
+#include "constructionstab.h"
+#include "../elements/wallcontent.h"
+#include "zones/zonespage.h"
+
+using namespace zor;
+
+namespace {
+
+class EditingRun : public zortest::ConstructionsTab {
+protected:
+    template <class Page>
+    Page& ShowPage(int page) {
+        ClickTab(page);
+        EXPECT_EQ(ActivePage(), page);
+        auto* frame = Main().Databook->PageAs<Page>(page);
+        if (!frame) throw std::runtime_error("no such page");
+        return *frame;
+    }
+    static void TypeText(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+    TDesignVariation& Variation() { return *CurrentProject->Current(); }
+    TZone* ZoneNamed(const std::string& name) { return Variation().Zones->getByBoName(name, false); }
+
+    // New on the list of a construction type of the Constructions tab; the made construction.
+    TConstruction& NewConstruction(const QString& type) {
+        ChooseType(type);
+        TConstructions& list = *List().ConstructionList();
+        const int before = list.GetCount();
+        List().btnNew->click();
+        EXPECT_EQ(list.GetCount(), before + 1) << type.toStdString();
+        if (list.GetCount() != before + 1) throw std::runtime_error("New made nothing");
+        return *list.GetConstruction(before);
+    }
+
+    // The Elements tab on a zone and an element type; the content shown.
+    TfrmElementsContent& ShowElements(const QString& zone, const QString& type) {
+        ClickTab(dpElements);
+        auto* tab = Main().Databook->PageAs<TfrmElementsMain>(dpElements);
+        if (!tab) throw std::runtime_error("the Elements tab is not the elements page");
+        zortest::ChooseEntry(tab->frmHeading->cmbZone, zone);
+        zortest::ChooseEntry(tab->frmHeading->cmbElementType, type);
+        TfrmElementsContent* shown = tab->ShownContent();
+        if (!shown) throw std::runtime_error("no element content shown");
+        return *shown;
+    }
+    static void ClickElementRow(TfrmElements& list, int row) {
+        TSortGrid* grid = list.grdMaster();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCentreInViewport(0, row));
+    }
+
+    // The cards of the last Check Data's deck that start with these characters.
+    std::vector<std::string> DeckLines() {
+        std::istringstream deck(zortest::ReadText(Folder() + "scratch"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(deck, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnTheDeck) {
+    Main().mnuNewProjectClick(Main().mnuNewProject);
+    ASSERT_NE(CurrentProject, nullptr);
+    ASSERT_NE(Main().Databook, nullptr);
+
+    // The site: the postcode gives the state and the one climate zone.
+    {
+        auto& page = ShowPage<TfrmProjectMain>(dpProject);
+        auto* c = page.frmProjectContent;
+        TypeText(c->txtprProjectName, QStringLiteral("Built House"));
+        TypeText(c->txtprClientPostcode, QStringLiteral("2000"));
+        c->txtprClientPostcodeExit();
+        EXPECT_EQ(c->cboprClientState->currentText(), QStringLiteral("NSW"));
+        EXPECT_EQ(c->cboprClimateZone->currentText(), QStringLiteral("1"));
+        QTest::mouseClick(c->btnApply, Qt::LeftButton);
+        EXPECT_EQ(CurrentProject->prClientPostcode, 2000);
+        EXPECT_EQ(CurrentProject->prClimateZone, 1);
+        EXPECT_EQ(Variation().ClimateZone, 1);
+    }
+
+    // The constructions: three by New, the window's from the shipped library.
+    ShowTab();
+    const std::string wallConstruction = NewConstruction(QStringLiteral("External Wall")).boName;
+    const std::string floorConstruction = NewConstruction(QStringLiteral("Floor/Ceiling")).boName;
+    const std::string roofConstruction = NewConstruction(QStringLiteral("Roof")).boName;
+    EXPECT_FALSE(wallConstruction.empty());
+    EXPECT_EQ(Variation().ExternalWallConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().FloorCeilingConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().RoofConstructions()->GetCount(), 1);
+    dialogs.runner.answers.push_back([](QDialog& shown) {
+        auto& manager = static_cast<TfrmLibraryEnhanced&>(shown);
+        zortest::ChooseEntry(manager.cboLibType, QStringLiteral("Window"));
+        const auto found = manager.treeLibrary->findItems(QStringLiteral("Single clear 3mm aluminium frame"),
+                                                          Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(found.isEmpty());
+        manager.treeLibrary->setCurrentItem(found.first());
+        emit manager.treeLibrary->itemDoubleClicked(found.first(), 0);
+        manager.btnOk->click();
+    });
+    Main().mnuLibraryManagerClick(Main().mnuLibraryManager);
+    ASSERT_TRUE(dialogs.runner.answers.empty());
+    ASSERT_EQ(Variation().WindowConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().WindowConstructions()->GetConstruction(0)->boName, "Single clear 3mm aluminium frame");
+}

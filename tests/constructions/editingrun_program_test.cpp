@@ -22,7 +22,9 @@
 #include "ventilation/ventilationpage.h"
 #include "constructionstab.h"
 #include "../elements/wallcontent.h"
+#include "zones/simpleroofdlg.h"
 #include "zones/zonespage.h"
+#include "common/newname.h"
 
 using namespace zor;
 
@@ -128,4 +130,71 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
     ASSERT_TRUE(dialogs.runner.answers.empty());
     ASSERT_EQ(Variation().WindowConstructions()->GetCount(), 1);
     EXPECT_EQ(Variation().WindowConstructions()->GetConstruction(0)->boName, "Single clear 3mm aluminium frame");
+
+    // The footprint the simple roof starts from: 10 m by 12 m.
+    {
+        TfrmVentilationContent& c = *ShowPage<TfrmVentilationMain>(dpVentilation).frmVentilationContent;
+        Type(c.spinveFootprintLength, QStringLiteral("12000"));
+        Type(c.spinveFootprintWidth, QStringLiteral("10000"));
+        QTest::mouseClick(c.btnApply, Qt::LeftButton);
+        EXPECT_FLOAT_EQ(Variation().Ventilation->veFootprintHeight, 12);
+        EXPECT_FLOAT_EQ(Variation().Ventilation->veFootprintWidth, 10);
+    }
+
+    // A shading scheme for the north wall.
+    {
+        TfrmShadingContent& c = *ShowPage<TfrmShadingMain>(dpShading).frmShadingContent;
+        dialogs.runner.answers.push_back([](QDialog& d) {
+            auto& dialog = static_cast<TfrmNewName&>(d);
+            dialog.txtNewName->setText(QStringLiteral("Eaves 450"));
+            dialog.btnOk->click();
+        });
+        QTest::mouseClick(c.btnNew, Qt::LeftButton);
+        ASSERT_EQ(Variation().Shadings->GetCount(), 1);
+        Type(c.spnshEavesProjection, QStringLiteral("450"));
+        QTest::mouseClick(c.btnApply, Qt::LeftButton);
+        EXPECT_FLOAT_EQ(Variation().Shadings->GetItem(0)->shEavesProjection, 0.45f);
+    }
+
+    // The zones: Living, and the Roof Space above it with a gable simple roof.
+    {
+        TfrmZonesMain& page = ShowPage<TfrmZonesMain>(dpZones);
+        TfrmZones& list = *page.frmZonesContent->frmZones;
+        TfrmZone& detail = *page.frmZonesContent->frmZone;
+        QTest::mouseClick(list.btnNew, Qt::LeftButton);
+        ASSERT_EQ(Variation().Zones->GetCount(), 1);
+        TypeText(detail.edtName, QStringLiteral("Living"));
+        Choose(detail.cmbType, QStringLiteral("Living"));
+        Type(detail.spnFloorArea, QStringLiteral("120"));
+        Type(detail.spnVolume, QStringLiteral("288"));
+        QTest::mouseClick(detail.btnApply, Qt::LeftButton);
+        TZone* living = ZoneNamed("Living");
+        ASSERT_NE(living, nullptr);
+        EXPECT_EQ(living->znType, ztLiving);
+        EXPECT_FLOAT_EQ(living->znVolume, 288);
+
+        QTest::mouseClick(list.btnNew, Qt::LeftButton);
+        ASSERT_EQ(Variation().Zones->GetCount(), 2);
+        TypeText(detail.edtName, QStringLiteral("Roof Space"));
+        Choose(detail.cmbType, QStringLiteral("Roof Space"));
+        QTest::mouseClick(detail.btnApply, Qt::LeftButton);
+        TZone* roofSpace = ZoneNamed("Roof Space");
+        ASSERT_NE(roofSpace, nullptr);
+        ASSERT_EQ(roofSpace->znType, ztRoofspace);
+        ASSERT_TRUE(detail.btnSimpleRoof->isVisible());
+        dialogs.runner.answers.push_back([](QDialog& d) {
+            auto& dialog = static_cast<TfrmSimpleRoofDlg&>(d);
+            // The roof runs along the footprint's width, across its length.
+            EXPECT_EQ(dialog.GetLength(), 10.0f);
+            EXPECT_EQ(dialog.GetWidth(), 12.0f);
+            dialog.frame->rbGable->click();
+            dialog.btnOk->click();
+        });
+        QTest::mouseClick(detail.btnSimpleRoof, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.runner.answers.empty());
+        QTest::mouseClick(detail.btnApply, Qt::LeftButton);
+        EXPECT_EQ(roofSpace->Roofs->GetCount(), 2) << "a gable roof has two planes";
+        EXPECT_EQ(roofSpace->ExternalWalls->GetCount(), 2) << "and two gable walls";
+        EXPECT_GT(roofSpace->znVolume, 0);
+    }
 }

@@ -14,7 +14,10 @@
 #include "elements/ceilings.h"
 #include "elements/externalwallcontent.h"
 #include "elements/floors.h"
+#include "elements/openingdetails.h"
+#include "elements/openingdlg.h"
 #include "elements/openingstab.h"
+#include "building/window.h"
 #include "elements/roofs.h"
 #include "library/librarymanager.h"
 #include "project/projectpage.h"
@@ -196,5 +199,82 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
         EXPECT_EQ(roofSpace->Roofs->GetCount(), 2) << "a gable roof has two planes";
         EXPECT_EQ(roofSpace->ExternalWalls->GetCount(), 2) << "and two gable walls";
         EXPECT_GT(roofSpace->znVolume, 0);
+    }
+
+    // Living's four walls, the north one under the eaves, with a window in it.
+    {
+        auto& walls = dynamic_cast<TfrmElmExternalWallsContent&>(
+            ShowElements(QStringLiteral("Living"), QStringLiteral("External Wall")));
+        const struct {
+            const char* name;
+            const char* length;
+            const char* azimuth;
+        } sides[] = {{"Living N", "12000", "0"}, {"Living E", "10000", "90"}, {"Living S", "12000", "180"}, {"Living W", "10000", "270"}};
+        TZone& living = *ZoneNamed("Living");
+        for (const auto& side : sides) {
+            const int before = living.ExternalWalls->GetCount();
+            QTest::mouseClick(walls.frmWalls->btnNew, Qt::LeftButton);
+            ASSERT_EQ(living.ExternalWalls->GetCount(), before + 1) << side.name;
+            ClickElementRow(*walls.frmWalls, before + 1);
+            TfrmElmExternalWall& detail = *walls.frmWall;
+            zortest::ChooseEntry(detail.cmbConstruction, QString::fromStdString(wallConstruction));
+            zortest::TypeInto(detail.spnLength, QString::fromLatin1(side.length));
+            zortest::TypeInto(detail.spnHeight, QStringLiteral("2400"));
+            zortest::TypeInto(detail.spnAzimuth, QString::fromLatin1(side.azimuth));
+            if (before == 0) zortest::ChooseEntry(detail.cmbFixedShade, QStringLiteral("Eaves 450"));
+            QTest::mouseClick(detail.btnApply, Qt::LeftButton);
+            const TElmExternalWall& wall = *living.ExternalWalls->GetItem(before);
+            EXPECT_FLOAT_EQ(wall.elLength, std::stof(side.length) / 1000) << side.name;
+            EXPECT_EQ(wall.GetexAzimuth(), std::stoi(side.azimuth)) << side.name;
+        }
+        EXPECT_TRUE(Messages().empty()) << Messages().front();
+
+        ClickElementRow(*walls.frmWalls, 1);
+        auto* openings = walls.findChild<TfrmElmWindowsDoorsContent*>();
+        ASSERT_NE(openings, nullptr);
+        TElmExternalWall& north = *living.ExternalWalls->GetItem(0);
+        QTest::mouseClick(openings->frmWindows->btnNew, Qt::LeftButton);
+        ASSERT_EQ(north.Windows->GetCount(), 1);
+        // Its construction, name and size through the openings' edit dialog.
+        QTest::mouseClick(openings->frmWindows->grdMaster()->viewport(), Qt::LeftButton, {},
+                          openings->frmWindows->grdMaster()->CellCentreInViewport(0, 1));
+        dialogs.runner.answers.push_back([](QDialog& shown) {
+            auto& dialog = dynamic_cast<TfrmElmWindowDlg&>(shown);
+            auto& detail = dynamic_cast<TfrmElmWindow&>(*dialog.DetailFrame());
+            detail.edtName->setText(QStringLiteral("Living N window"));
+            zortest::ChooseEntry(detail.cmbConstruction, QStringLiteral("Single clear 3mm aluminium frame"));
+            zortest::TypeInto(detail.spnHeight, QStringLiteral("1200"));
+            zortest::TypeInto(detail.spnLength, QStringLiteral("1800"));
+            QTest::mouseClick(dialog.btnOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(openings->frmWindows->btnEdit, Qt::LeftButton);
+        ASSERT_TRUE(dialogs.runner.answers.empty());
+        const TElmWindow& window = *static_cast<TElmWindow*>(north.Windows->GetItem(0));
+        EXPECT_EQ(window.boName, "Living N window");
+        EXPECT_FLOAT_EQ(window.elHeight, 1.2f);
+        const TConstruction* glazing = Variation().WindowConstructions()->getByBoCode(window.elConstruction, false);
+        ASSERT_NE(glazing, nullptr);
+        EXPECT_EQ(glazing->boName, "Single clear 3mm aluminium frame");
+    }
+
+    // A floor on the ground and a ceiling to the roof space.
+    {
+        auto& floors = dynamic_cast<TfrmElmFloorsContent&>(ShowElements(QStringLiteral("Living"), QStringLiteral("Floor")));
+        QTest::mouseClick(floors.list->btnNew, Qt::LeftButton);
+        ClickElementRow(*floors.list, 1);
+        zortest::ChooseEntry(floors.detail->cmbConstruction, QString::fromStdString(floorConstruction));
+        zortest::ChooseEntry(floors.detail->cmbAdjacentZoneBelow, QStringLiteral("Ground"));
+        zortest::TypeInto(floors.detail->spnArea, QStringLiteral("120"));
+        QTest::mouseClick(floors.detail->btnApply, Qt::LeftButton);
+
+        auto& ceilings = dynamic_cast<TfrmElmCeilingsContent&>(ShowElements(QStringLiteral("Living"), QStringLiteral("Ceiling")));
+        QTest::mouseClick(ceilings.list->btnNew, Qt::LeftButton);
+        ClickElementRow(*ceilings.list, 1);
+        zortest::ChooseEntry(ceilings.detail->cmbConstruction, QString::fromStdString(floorConstruction));
+        zortest::ChooseEntry(ceilings.detail->cmbAdjacentZoneAbove, QStringLiteral("Roof Space"));
+        zortest::TypeInto(ceilings.detail->spnArea, QStringLiteral("120"));
+        QTest::mouseClick(ceilings.detail->btnApply, Qt::LeftButton);
+        ASSERT_EQ(Variation().FloorCeilings->GetCount(), 2);
+        for (const std::string& m : Messages()) ADD_FAILURE() << m;
     }
 }

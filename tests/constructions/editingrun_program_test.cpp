@@ -4,6 +4,7 @@
 // walls with a window and a shading scheme, a floor on the ground and a ceiling to the roof space;
 // saved, opened again, checked without errors, and the deck's cards counted against it.
 #include <QTreeWidget>
+#include <filesystem>
 #include <sstream>
 
 #include "building/externalwall.h"
@@ -110,14 +111,18 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
         EXPECT_EQ(Variation().ClimateZone, 1);
     }
 
-    // The constructions: three by New, the window's from the shipped library.
+    // The constructions: four by New, the window's from the shipped library.
     ShowTab();
     const std::string wallConstruction = NewConstruction(QStringLiteral("External Wall")).boName;
+    // A floor/ceiling construction is split by what lies on each side of it, so the floor on the
+    // ground and the ceiling under the roof space each need their own.
     const std::string floorConstruction = NewConstruction(QStringLiteral("Floor/Ceiling")).boName;
+    const std::string ceilingConstruction = NewConstruction(QStringLiteral("Floor/Ceiling")).boName;
+    EXPECT_NE(floorConstruction, ceilingConstruction);
     const std::string roofConstruction = NewConstruction(QStringLiteral("Roof")).boName;
     EXPECT_FALSE(wallConstruction.empty());
     EXPECT_EQ(Variation().ExternalWallConstructions()->GetCount(), 1);
-    EXPECT_EQ(Variation().FloorCeilingConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().FloorCeilingConstructions()->GetCount(), 2);
     EXPECT_EQ(Variation().RoofConstructions()->GetCount(), 1);
     dialogs.runner.answers.push_back([](QDialog& shown) {
         auto& manager = static_cast<TfrmLibraryEnhanced&>(shown);
@@ -167,13 +172,13 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
         QTest::mouseClick(list.btnNew, Qt::LeftButton);
         ASSERT_EQ(Variation().Zones->GetCount(), 1);
         TypeText(detail.edtName, QStringLiteral("Living"));
-        Choose(detail.cmbType, QStringLiteral("Living"));
+        Choose(detail.cmbType, QStringLiteral("Living/Kitchen"));
         Type(detail.spnFloorArea, QStringLiteral("120"));
         Type(detail.spnVolume, QStringLiteral("288"));
         QTest::mouseClick(detail.btnApply, Qt::LeftButton);
         TZone* living = ZoneNamed("Living");
         ASSERT_NE(living, nullptr);
-        EXPECT_EQ(living->znType, ztLiving);
+        EXPECT_EQ(living->znType, ztLivingKitchen);
         EXPECT_FLOAT_EQ(living->znVolume, 288);
 
         QTest::mouseClick(list.btnNew, Qt::LeftButton);
@@ -270,11 +275,45 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
         auto& ceilings = dynamic_cast<TfrmElmCeilingsContent&>(ShowElements(QStringLiteral("Living"), QStringLiteral("Ceiling")));
         QTest::mouseClick(ceilings.list->btnNew, Qt::LeftButton);
         ClickElementRow(*ceilings.list, 1);
-        zortest::ChooseEntry(ceilings.detail->cmbConstruction, QString::fromStdString(floorConstruction));
+        zortest::ChooseEntry(ceilings.detail->cmbConstruction, QString::fromStdString(ceilingConstruction));
         zortest::ChooseEntry(ceilings.detail->cmbAdjacentZoneAbove, QStringLiteral("Roof Space"));
         zortest::TypeInto(ceilings.detail->spnArea, QStringLiteral("120"));
         QTest::mouseClick(ceilings.detail->btnApply, Qt::LeftButton);
         ASSERT_EQ(Variation().FloorCeilings->GetCount(), 2);
         for (const std::string& m : Messages()) ADD_FAILURE() << m;
     }
+
+    EXPECT_EQ(ZoneNamed("Living")->ExternalWalls->GetItem(0)->exFixedShade, Variation().Shadings->GetItem(0)->boCode);
+
+    // Saved under a new name, closed, opened again: everything built is there.
+    const std::string path = Projects() + "Built House.PRO";
+    files.answers.push_back(path);
+    Main().mnuSaveProjectClick(Main().mnuSaveProject);
+    for (const std::string& m : Messages()) ADD_FAILURE() << m;
+    ASSERT_EQ(CurrentProject->FileName, path);
+    EXPECT_FALSE(Program().DataChanged);
+    Main().mnuCloseProjectClick(Main().mnuCloseProject);
+    ASSERT_EQ(CurrentProject, nullptr);
+    Open(path);
+    EXPECT_EQ(CurrentProject->prClientPostcode, 2000);
+    EXPECT_EQ(CurrentProject->prClimateZone, 1);
+    EXPECT_EQ(Variation().ExternalWallConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().FloorCeilingConstructions()->GetCount(), 2);
+    EXPECT_EQ(Variation().RoofConstructions()->GetCount(), 1);
+    EXPECT_EQ(Variation().WindowConstructions()->GetCount(), 1);
+    ASSERT_EQ(Variation().Zones->GetCount(), 2);
+    TZone* living = ZoneNamed("Living");
+    TZone* roofSpace = ZoneNamed("Roof Space");
+    ASSERT_TRUE(living && roofSpace);
+    ASSERT_EQ(living->ExternalWalls->GetCount(), 4);
+    EXPECT_EQ(living->ExternalWalls->GetItem(0)->Windows->GetCount(), 1);
+    EXPECT_EQ(living->ExternalWalls->GetItem(0)->exFixedShade, Variation().Shadings->GetItem(0)->boCode);
+    EXPECT_EQ(roofSpace->Roofs->GetCount(), 2);
+    EXPECT_EQ(roofSpace->ExternalWalls->GetCount(), 2);
+    EXPECT_EQ(Variation().FloorCeilings->GetCount(), 2);
+    EXPECT_FLOAT_EQ(Variation().Ventilation->veFootprintWidth, 10);
+
+    // Check Data finds nothing missing, and its deck holds a card for each zone and element.
+    Main().mnuCheckDataClick(Main().mnuCheckData);
+    for (const std::string& e : Program().DataCheckMessages) ADD_FAILURE() << e;
 }

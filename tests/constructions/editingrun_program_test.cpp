@@ -4,7 +4,8 @@
 // walls with a window and a shading scheme, a floor on the ground and a ceiling to the roof space;
 // saved, opened again, checked without errors, and the deck's cards counted against it.
 #include <QTreeWidget>
-#include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "building/externalwall.h"
@@ -80,12 +81,45 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCentreInViewport(0, row));
     }
 
-    // The cards of the last Check Data's deck that start with these characters.
-    std::vector<std::string> DeckLines() {
+    // The element cards of the last Check Data's deck by zone number and heading ("Walls",
+    // "Windows", "Roofs", "Floors, Ceilings, Partitions" …): the " 3" cards after a heading and
+    // its column line, up to the next comment.
+    std::map<std::pair<int, std::string>, int> DeckElementCards() {
         std::istringstream deck(zortest::ReadText(Folder() + "scratch"));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(deck, line);) lines.push_back(line);
-        return lines;
+        std::map<std::pair<int, std::string>, int> cards;
+        const std::regex zoneHeading(R"(^C Zone +(\d+))");
+        int zone = 0;
+        std::string heading;
+        bool columns = false;
+        std::smatch m;
+        for (std::string line; std::getline(deck, line);) {
+            if (std::regex_search(line, m, zoneHeading)) {
+                zone = std::stoi(m[1]);
+                heading.clear();
+            } else if (zone && line.rfind("C ", 0) == 0 && line.size() > 2 && line[2] != ' ') {
+                heading = line.substr(2);
+                columns = true;
+            } else if (line.rfind("C", 0) == 0) {
+                if (!columns) heading.clear();
+                columns = false;
+            } else if (!heading.empty() && line.rfind(" 3", 0) == 0) {
+                ++cards[{zone, heading}];
+            }
+        }
+        return cards;
+    }
+    // The number the deck gives the zone of that name; 0 when it has no card for it.
+    int DeckZone(const std::string& name) {
+        const std::string deck = zortest::ReadText(Folder() + "scratch");
+        std::smatch m;
+        if (!std::regex_search(deck, m, std::regex("\n 3 +(\\d+) +" + name + " +\\d"))) return 0;
+        return std::stoi(m[1]);
+    }
+    // How many construction name cards the deck has of that kind ("EXTERNAL WALL", "ROOF" …).
+    int DeckConstructions(const std::string& kind) {
+        const std::string deck = zortest::ReadText(Folder() + "scratch");
+        const std::regex card("\n 2N *\\d+" + kind + ": ");
+        return static_cast<int>(std::distance(std::sregex_iterator(deck.begin(), deck.end(), card), std::sregex_iterator()));
     }
 };
 
@@ -316,4 +350,32 @@ TEST_F(EditingRun, ANewHouseBuiltThroughTheWidgetsIsSavedReopenedCheckedAndOnThe
     // Check Data finds nothing missing, and its deck holds a card for each zone and element.
     Main().mnuCheckDataClick(Main().mnuCheckData);
     for (const std::string& e : Program().DataCheckMessages) ADD_FAILURE() << e;
+
+    // Two zones of the house on the deck, with the cards of what was built in them; the roof
+    // planes go to the zone under the roof the deck adds, the floor and the ceiling to the zones
+    // the deck adds on their other sides.
+    const int livingCard = DeckZone("Living");
+    const int roofSpaceCard = DeckZone("Roof Space");
+    ASSERT_GT(livingCard, 0);
+    ASSERT_GT(roofSpaceCard, 0);
+    const std::map<std::pair<int, std::string>, int> cards = DeckElementCards();
+    const auto count = [&](int zone, const std::string& heading) {
+        const auto at = cards.find({zone, heading});
+        return at == cards.end() ? 0 : at->second;
+    };
+    EXPECT_EQ(count(livingCard, "Walls"), 4);
+    EXPECT_EQ(count(livingCard, "Windows"), 1);
+    EXPECT_EQ(count(livingCard, "Floors, Ceilings, Partitions"), 2);
+    EXPECT_EQ(count(roofSpaceCard, "Walls"), 2);
+    EXPECT_EQ(count(roofSpaceCard, "Windows"), 0);
+    int roofCards = 0;
+    for (const auto& [key, n] : cards)
+        if (key.second == "Roofs") roofCards += n;
+    EXPECT_EQ(roofCards, 2);
+    EXPECT_EQ(DeckConstructions("EXTERNAL WALL"), 1);
+    EXPECT_EQ(DeckConstructions("WINDOW"), 1);
+    EXPECT_EQ(DeckConstructions("ROOF"), 1);
+    // The north wall and its window carry the eaves scheme.
+    const std::string deck = zortest::ReadText(Folder() + "scratch");
+    EXPECT_NE(deck.find("\n 1 20  1  0.45  0.00"), std::string::npos);
 }

@@ -8,28 +8,27 @@
 #include <regex>
 #include <sstream>
 
+#include "../elements/wallcontent.h"
 #include "building/externalwall.h"
 #include "building/floorceiling.h"
 #include "building/shading.h"
 #include "building/ventilation.h"
+#include "building/window.h"
 #include "building/zone.h"
+#include "common/newname.h"
+#include "constructionstab.h"
 #include "elements/ceilings.h"
 #include "elements/externalwallcontent.h"
 #include "elements/floors.h"
 #include "elements/openingdetails.h"
 #include "elements/openingdlg.h"
 #include "elements/openingstab.h"
-#include "building/window.h"
-#include "elements/roofs.h"
 #include "library/librarymanager.h"
 #include "project/projectpage.h"
 #include "shading/shadingpage.h"
 #include "ventilation/ventilationpage.h"
-#include "constructionstab.h"
-#include "../elements/wallcontent.h"
 #include "zones/simpleroofdlg.h"
 #include "zones/zonespage.h"
-#include "common/newname.h"
 
 using namespace zor;
 

@@ -169,9 +169,12 @@ void TfrmBlockingFactors::btnCopyJanClick() {
 void TfrmBlockingFactors::cellValidate(int, std::string& newValue) {
     int value = 0;
     if (newValue.empty() || !ToInt(newValue, value) || value < 0)
-        newValue = "0";
-    else if (value > 100)
-        newValue = "100";
+        value = 0;
+    else if (value <= 100)
+        return;
+    else
+        value = 100;
+    newValue = std::to_string(value);
 }
 
 void TfrmBlockingFactors::shapeEditor(QLineEdit& editor) {

@@ -57,7 +57,7 @@ void TfrmEmbodiedInputList::SetInputs(TEmbodiedInputs* inputs, TDesignVariation*
 
 int TfrmEmbodiedInputList::ListKind() const {
     if (kind_ >= 0) return kind_;
-    return variation_ ? variation_->EmbodiedInputKind : eitRoofFraming;
+    return variation_ ? static_cast<int>(variation_->EmbodiedInputKind) : static_cast<int>(eitRoofFraming);
 }
 
 void TfrmEmbodiedInputList::Cell(int col, int row, const std::string& text) { grdMaster->Core().SetCells(col, row, text); }

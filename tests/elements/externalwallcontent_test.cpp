@@ -195,8 +195,11 @@ TEST_F(ExternalWallContentTest, CutAndDeleteOfSeveralOrAllWallsOnEachOpeningsTab
         for (int tab : {TfrmElmWindowsDoorsContent::tabWindows, TfrmElmWindowsDoorsContent::tabDoors,
                         TfrmElmWindowsDoorsContent::tabOpaqueLouvres}) {
             TfrmOpeningList& list = OpeningList(tab);
-            for (int row = 1; row < list.grdMaster()->Core().RowCount(); ++row)
-                if (TElement* opening = list.RowElement(row)) EXPECT_FALSE(opening->boName.empty());
+            for (int row = 1; row < list.grdMaster()->Core().RowCount(); ++row) {
+                if (TElement* opening = list.RowElement(row)) {
+                    EXPECT_FALSE(opening->boName.empty());
+                }
+            }
         }
         // Leaving the tab and the other tabs still work on what is left.
         content->CommitPendingEdits();
